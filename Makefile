@@ -1,0 +1,44 @@
+# The two commands a newcomer needs: `make run` and `make test`.
+BUILD      ?= build
+GENERATOR  := -G Ninja
+LAUNCHER   := -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+FUZZ_SECS  ?= 60
+
+.PHONY: all deps configure build run test check fuzz bench shots clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake -S . -B $(BUILD) $(GENERATOR) $(LAUNCHER) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
+	@cmake --build $(BUILD)
+
+run: build
+	@scripts/run $(BUILD) $(LEAGUE)
+
+test: build
+	@ctest --test-dir $(BUILD) --output-on-failure -j2
+
+# Core tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+check: deps
+	@cmake -S . -B $(BUILD)-asan $(GENERATOR) $(LAUNCHER) -DCMAKE_BUILD_TYPE=Debug \
+	  -DTORNELO_SANITIZE=ON -DTORNELO_GUI=OFF -DTORNELO_UNINSTALLER=OFF >/dev/null
+	@cmake --build $(BUILD)-asan
+	@ctest --test-dir $(BUILD)-asan --output-on-failure -j2 -L core
+
+# libFuzzer on the league file readers, FUZZ_SECS seconds each.
+fuzz: deps
+	@CXX=clang++ cmake -S . -B $(BUILD)-fuzz $(GENERATOR) $(LAUNCHER) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DTORNELO_FUZZ=ON -DTORNELO_GUI=OFF -DTORNELO_UNINSTALLER=OFF >/dev/null
+	@cmake --build $(BUILD)-fuzz
+	@scripts/fuzz $(BUILD)-fuzz $(FUZZ_SECS)
+
+bench: build
+	@$(BUILD)/bench/tornelo-bench
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz

@@ -1,0 +1,152 @@
+#include "league/Procedimientos.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "league/FicheroLiga.h"
+
+namespace tornelo {
+namespace fs = std::filesystem;
+
+TextoAviso TextosDe(Aviso aviso) {
+  switch (aviso) {
+    case Aviso::Ninguno: return {"", ""};
+    case Aviso::FicheroNoExiste: return {"El fichero no existe", "Error"};
+    case Aviso::DebeIntroducirNombre: return {"Debe introducir un nombre de fichero", ""};
+    case Aviso::ErrorApertura: return {"Error en la apertura del fichero", "Error"};
+    case Aviso::NoSePudoGuardar: return {"No se pudo guardar el archivo", "Error"};
+    case Aviso::ErrorAlCerrar: return {"Error al cerrar el fichero", "Error"};
+    case Aviso::NoHayFicheroAbierto: return {"No hay fichero abierto", "Error"};
+  }
+  return {"", ""};
+}
+
+std::string RutaCopia(const std::string& ruta) {
+  if (ruta.empty()) return ruta;
+  std::string copia = ruta;
+  copia.back() = '$';
+  return copia;
+}
+
+std::string TituloDe(const std::string& ruta) {
+  return fs::path(ruta).filename().string();
+}
+
+namespace {
+
+bool LeerTodo(const std::string& ruta, std::vector<uint8_t>& datos) {
+  std::ifstream f(ruta, std::ios::binary);
+  if (!f) return false;
+  datos.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  return !f.bad();
+}
+
+void Instalar(EstadoLiga& estado, LigaLeida&& leida, const std::string& ruta) {
+  estado.liga = std::move(leida.liga);
+  estado.NumEquipos = leida.NumEquipos;
+  estado.NumJornadas = static_cast<uint8_t>(JornadasDe(leida.NumEquipos));
+  estado.VersionFichero = leida.VersionFichero;
+  estado.RutaFichero = ruta;
+  estado.TituloFichero = TituloDe(ruta);
+  ValoresLigaAbierta(estado);
+}
+
+}  // namespace
+
+Aviso AbrirFicheroLiga(const std::string& ruta, EstadoLiga& estado) {
+  std::error_code ec;
+  if (!fs::exists(ruta, ec)) return Aviso::FicheroNoExiste;
+  if (fs::is_regular_file(ruta, ec) && fs::file_size(ruta, ec) == 0 && !ec) {
+    fs::remove(ruta, ec);
+    return Aviso::FicheroNoExiste;
+  }
+  std::vector<uint8_t> datos;
+  if (!fs::is_regular_file(ruta, ec) || !LeerTodo(ruta, datos)) return Aviso::ErrorApertura;
+  auto leida = LeerFicheroLiga(datos);
+  if (!leida && (datos.size() == kTamanoVersion3x || datos.size() == kTamanoVersion3xCorto))
+    leida = LeerVersion3x(datos);
+  if (!leida) return Aviso::ErrorApertura;
+  Instalar(estado, std::move(*leida), ruta);
+  return Aviso::Ninguno;
+}
+
+void ValoresLigaAbierta(EstadoLiga& estado) {
+  estado.LigaAbierta = true;
+  const int guardada = estado.liga.JornadaGuardada;
+  estado.JornadaActual =
+      guardada >= 1 && guardada <= estado.NumJornadas ? static_cast<uint8_t>(guardada) : 1;
+  estado.PuntosVictoriaActual = estado.liga.PuntosVictoria;
+  estado.Cambiado = false;
+}
+
+bool EscribirConCopia(const std::string& ruta, const std::vector<uint8_t>& datos) {
+  const std::string temporal = ruta + ".guardando";
+  {
+    std::ofstream f(temporal, std::ios::binary | std::ios::trunc);
+    if (!f) return false;
+    f.write(reinterpret_cast<const char*>(datos.data()), static_cast<std::streamsize>(datos.size()));
+    f.close();
+    if (!f) {
+      std::error_code ec;
+      fs::remove(temporal, ec);
+      return false;
+    }
+  }
+  std::error_code ec;
+  const std::string copia = RutaCopia(ruta);
+  if (fs::exists(ruta, ec)) {
+    fs::remove(copia, ec);
+    fs::rename(ruta, copia, ec);
+  }
+  fs::rename(temporal, ruta, ec);
+  if (ec) {
+    // Put the previous file back where it was.
+    std::error_code ignorado;
+    fs::rename(copia, ruta, ignorado);
+    fs::remove(temporal, ignorado);
+    return false;
+  }
+  return true;
+}
+
+namespace {
+
+bool EscribirVersion9(const EstadoLiga& estado) {
+  return EscribirConCopia(estado.RutaFichero,
+                          EscribirFicheroLiga(estado.liga, estado.NumEquipos, estado.VersionFichero));
+}
+
+Aviso GuardarCon(EstadoLiga& estado, const std::function<bool()>& reintentar,
+                 const std::function<bool(const EstadoLiga&)>& escribir) {
+  if (!escribir(estado) && !(reintentar() && escribir(estado))) return Aviso::NoSePudoGuardar;
+  estado.Cambiado = false;
+  return Aviso::Ninguno;
+}
+
+}  // namespace
+
+Aviso GuardarLiga(EstadoLiga& estado, const std::function<bool()>& reintentar) {
+  return GuardarCon(estado, reintentar, EscribirVersion9);
+}
+
+Aviso GuardarVersion3x(EstadoLiga& estado, const std::function<bool()>& reintentar) {
+  return GuardarCon(estado, reintentar, [](const EstadoLiga& e) {
+    return EscribirConCopia(e.RutaFichero, EscribirVersion3x(e));
+  });
+}
+
+Aviso GuardarYCerrar(EstadoLiga& estado) {
+  if (!estado.LigaAbierta) return Aviso::NoHayFicheroAbierto;
+  if (!EscribirVersion9(estado)) return Aviso::ErrorAlCerrar;
+  CerrarEstado(estado);
+  return Aviso::Ninguno;
+}
+
+void CerrarEstado(EstadoLiga& estado) {
+  estado.Cambiado = false;
+  estado.LigaAbierta = false;
+}
+
+}  // namespace tornelo

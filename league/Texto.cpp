@@ -1,0 +1,106 @@
+#include "league/Texto.h"
+
+namespace tornelo {
+namespace {
+
+// Code points of bytes 0x80 to 0x9F; 0 where the code page defines no character.
+constexpr char32_t kTabla80[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+char32_t CodigoDe(uint8_t b) {
+  if (b < 0x80 || b >= 0xA0) return b;
+  char32_t c = kTabla80[b - 0x80];
+  return c ? c : 0xFFFD;
+}
+
+void AnadirUtf8(std::string& s, char32_t c) {
+  if (c < 0x80) {
+    s += static_cast<char>(c);
+  } else if (c < 0x800) {
+    s += static_cast<char>(0xC0 | (c >> 6));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    s += static_cast<char>(0xE0 | (c >> 12));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    s += static_cast<char>(0xF0 | (c >> 18));
+    s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// Decodes one UTF-8 sequence at `i`, advancing it; malformed input yields U+FFFD.
+char32_t SiguienteCodigo(std::string_view s, std::size_t& i) {
+  auto b = static_cast<uint8_t>(s[i++]);
+  if (b < 0x80) return b;
+  int resto = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
+  if (resto < 0) return 0xFFFD;
+  char32_t c = b & (0x3F >> resto);
+  for (int k = 0; k < resto; ++k) {
+    if (i >= s.size() || (static_cast<uint8_t>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
+    c = (c << 6) | (static_cast<uint8_t>(s[i++]) & 0x3F);
+  }
+  return c;
+}
+
+int ByteDe(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+  for (int k = 0; k < 32; ++k)
+    if (kTabla80[k] == c) return 0x80 + k;
+  return -1;
+}
+
+}  // namespace
+
+std::string Utf8DesdeCp1252(std::string_view cp1252) {
+  std::string s;
+  s.reserve(cp1252.size());
+  for (char ch : cp1252) AnadirUtf8(s, CodigoDe(static_cast<uint8_t>(ch)));
+  return s;
+}
+
+std::string Cp1252DesdeUtf8(std::string_view utf8) {
+  std::string s;
+  s.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    int b = ByteDe(SiguienteCodigo(utf8, i));
+    s += b < 0 ? '?' : static_cast<char>(b);
+  }
+  return s;
+}
+
+std::string MayusculasCp1252(std::string_view cp1252) {
+  std::string s(cp1252);
+  for (char& ch : s) {
+    auto b = static_cast<uint8_t>(ch);
+    if (b >= 'a' && b <= 'z')
+      b -= 0x20;
+    else if (b >= 0xE0 && b <= 0xFE && b != 0xF7)  // à..þ except ÷
+      b -= 0x20;
+    else if (b == 0x9A || b == 0x9C || b == 0x9E)  // š œ ž
+      b -= 0x10;
+    else if (b == 0xFF)  // ÿ
+      b = 0x9F;
+    ch = static_cast<char>(b);
+  }
+  return s;
+}
+
+std::string Recortar(std::string_view texto) {
+  std::size_t ini = texto.find_first_not_of(' ');
+  if (ini == std::string_view::npos) return {};
+  std::size_t fin = texto.find_last_not_of(' ');
+  return std::string(texto.substr(ini, fin - ini + 1));
+}
+
+std::string NombreCorto(std::string_view cp1252) {
+  std::string r = Recortar(cp1252);
+  if (r.size() > 18) r.resize(18);
+  return MayusculasCp1252(r);
+}
+
+}  // namespace tornelo
