@@ -1,1 +1,11 @@
-int main(){}
+// tornelo-cli: the league file without a window.
+#include "app/cli/Comandos.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"tornelo-cli: lee, convierte y exporta ligas de Tornelo (ficheros .mpw)"};
+  app.require_subcommand(1);
+  int codigo = 0;
+  tornelo::cli::RegistrarComandosFichero(app, codigo);
+  CLI11_PARSE(app, argc, argv);
+  return codigo;
+}

@@ -1,0 +1,21 @@
+// Subcommands of tornelo-cli, one group per file. Each group adds its subcommands to the
+// application; `codigo` receives the exit status of the one that ran.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <string>
+
+#include "league/Liga.h"
+
+namespace tornelo::cli {
+
+void RegistrarComandosFichero(CLI::App& app, int& codigo);  // info, json, convert
+
+// Reads a league file of any version into `estado`. On failure prints the message the
+// application shows ("Error en la apertura del fichero", or "El fichero no existe") on stderr.
+bool CargarLiga(const std::string& ruta, EstadoLiga& estado);
+
+// Writes the league to `ruta` as version 9 (the previous file becomes the backup).
+bool GuardarComo(EstadoLiga& estado, const std::string& ruta);
+
+}  // namespace tornelo::cli
