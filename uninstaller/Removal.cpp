@@ -154,7 +154,8 @@ void Uninstaller::AddPending(const std::string& path) {
 
 int Uninstaller::RemoveFile(const std::string& path) {
   if (platform_.CreateRegistryKey(RegistryRoot::LocalMachine, kSharedDllsKey)) {
-    if (auto count = platform_.ReadRegistryNumber(RegistryRoot::LocalMachine, kSharedDllsKey, path)) {
+    if (auto count =
+            platform_.ReadRegistryNumber(RegistryRoot::LocalMachine, kSharedDllsKey, path)) {
       if (*count > 1) {
         platform_.WriteRegistryNumber(RegistryRoot::LocalMachine, kSharedDllsKey, path, *count - 1);
         return 0;

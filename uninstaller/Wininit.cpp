@@ -8,7 +8,8 @@ namespace {
 
 bool IsRenameHeader(std::string_view line) {
   constexpr std::string_view kHeader = "[rename]";
-  return line.size() >= kHeader.size() && EqualsIgnoringCase(line.substr(0, kHeader.size()), kHeader);
+  return line.size() >= kHeader.size() &&
+         EqualsIgnoringCase(line.substr(0, kHeader.size()), kHeader);
 }
 
 }  // namespace

@@ -18,8 +18,7 @@ std::optional<std::string> FakePlatform::SpecialFolder(SpecialFolderId id) {
   return found->second;
 }
 
-std::optional<std::string> FakePlatform::ReadRegistryText(RegistryRoot root,
-                                                          const std::string& key,
+std::optional<std::string> FakePlatform::ReadRegistryText(RegistryRoot root, const std::string& key,
                                                           const std::string& value) {
   const auto found = Registry.find({root, key});
   if (found == Registry.end() || !found->second.Texts.contains(value)) return std::nullopt;
@@ -112,9 +111,8 @@ void FakePlatform::ShellDelete(const std::string& path) {
   std::erase_if(Files, [&](const auto& file) {
     return file.first == path || file.first.starts_with(prefix);
   });
-  std::erase_if(Folders, [&](const auto& folder) {
-    return folder == path || folder.starts_with(prefix);
-  });
+  std::erase_if(Folders,
+                [&](const auto& folder) { return folder == path || folder.starts_with(prefix); });
   Log.push_back("shell-delete " + path);
 }
 

@@ -1,8 +1,7 @@
-#include "uninstaller/Paths.h"
-
 #include <gtest/gtest.h>
 
 #include "FakePlatform.h"
+#include "uninstaller/Paths.h"
 
 namespace tornelo::uninstaller {
 namespace {
@@ -46,8 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         ResolveCase{"<WinTemp>\\t.tmp", "C:\\TEMP\\t.tmp"},
         ResolveCase{"<ProgramFiles>\\Tornelo\\a.txt", "C:\\Program Files\\Tornelo\\a.txt"},
         ResolveCase{"<CommonFiles>\\a.dll", "C:\\Program Files\\Common Files\\a.dll"},
-        ResolveCase{"<Otro>\\a.txt", "C:\\Tornelo\\a.txt"},
-        ResolveCase{"<Exe>", "C:\\Tornelo"},
+        ResolveCase{"<Otro>\\a.txt", "C:\\Tornelo\\a.txt"}, ResolveCase{"<Exe>", "C:\\Tornelo"},
         ResolveCase{"Tornelo.HLP", "C:\\Tornelo\\Tornelo.HLP"},
         ResolveCase{"Datos\\Liga.mpw", "C:\\Tornelo\\Datos\\Liga.mpw"},
         ResolveCase{"D:\\Ligas\\Liga.mpw", "D:\\Ligas\\Liga.mpw"},

@@ -1,8 +1,7 @@
-#include "uninstaller/RemovalScript.h"
-
 #include <gtest/gtest.h>
 
 #include "ScriptBytes.h"
+#include "uninstaller/RemovalScript.h"
 
 namespace tornelo::uninstaller {
 
@@ -40,18 +39,19 @@ INSTANTIATE_TEST_SUITE_P(
                     FieldCase{"a;b;c;d;nt;98", OsKind::Windows98, "a"},
                     FieldCase{"a;b;c;d;nt;98", OsKind::Windows95, "a"},
                     FieldCase{"a;b;c;d;;;95", OsKind::Windows95, "95"},
-                    FieldCase{"a", OsKind::Nt, "a"},
-                    FieldCase{"", OsKind::Nt, ""}));
+                    FieldCase{"a", OsKind::Nt, "a"}, FieldCase{"", OsKind::Nt, ""}));
 
-std::optional<std::string> Tagged(std::string_view path) { return "=" + std::string(path); }
+std::optional<std::string> Tagged(std::string_view path) {
+  return "=" + std::string(path);
+}
 
 TEST(ParseScript, ReadsNumbersEntriesAndTheTwelveTextsInOrder) {
   ScriptBytes bytes;
   bytes.AllUsers = 0x01020304;
   bytes.RebootAllowed = 0x80000000;
   bytes.Entries = "uno;x;x;x;NT;|dos|;;;;;|resto sin barra";
-  bytes.Texts = {"reg", "grupo", "esc", "env", "ini", "arr", "tit", "conf", "uso", "fin", "res",
-                 "reinicio"};
+  bytes.Texts = {"reg", "grupo", "esc", "env", "ini", "arr",
+                 "tit", "conf",  "uso", "fin", "res", "reinicio"};
   const auto script = ParseScript(bytes.Build(), OsKind::Nt, Tagged);
   ASSERT_TRUE(script);
   EXPECT_EQ(script->AllUsers, 0x01020304u);
@@ -103,22 +103,21 @@ using enum RegistryRoot;
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseRegistryEntriesTest,
-    testing::Values(
-        RegistryCase{"HKEY_CURRENT_USER\\Software\\Tornelo;|",
-                     {{CurrentUser, "Software\\Tornelo", ""}}},
-        RegistryCase{"hkey_classes_root\\.mpw;Content Type|",
-                     {{ClassesRoot, ".mpw", "Content Type"}}},
-        RegistryCase{"HKEY_LOCAL_MACHINE\\a;|HKEY_USERS\\b;v|HKEY_CURRENT_CONFIG\\c;|"
-                     "HKEY_DYN_DATA\\d;|",
-                     {{LocalMachine, "a", ""},
-                      {Users, "b", "v"},
-                      {CurrentConfig, "c", ""},
-                      {DynData, "d", ""}}},
-        // Skipped: no ";", no "\", unknown root, a whole root, text after the last "|".
-        RegistryCase{"HKEY_CURRENT_USER\\Software\\Tornelo|HKEY_CURRENT_USER;v|"
-                     "HKEY_LOCAL\\Software;|HKEY_CURRENT_USER\\;|HKEY_USERS\\x;",
-                     {}},
-        RegistryCase{"HKEY_CURRENT_USER\\;Tornelo|", {{CurrentUser, "", "Tornelo"}}}));
+    testing::Values(RegistryCase{"HKEY_CURRENT_USER\\Software\\Tornelo;|",
+                                 {{CurrentUser, "Software\\Tornelo", ""}}},
+                    RegistryCase{"hkey_classes_root\\.mpw;Content Type|",
+                                 {{ClassesRoot, ".mpw", "Content Type"}}},
+                    RegistryCase{"HKEY_LOCAL_MACHINE\\a;|HKEY_USERS\\b;v|HKEY_CURRENT_CONFIG\\c;|"
+                                 "HKEY_DYN_DATA\\d;|",
+                                 {{LocalMachine, "a", ""},
+                                  {Users, "b", "v"},
+                                  {CurrentConfig, "c", ""},
+                                  {DynData, "d", ""}}},
+                    // Skipped: no ";", no "\", unknown root, a whole root, text after the last "|".
+                    RegistryCase{"HKEY_CURRENT_USER\\Software\\Tornelo|HKEY_CURRENT_USER;v|"
+                                 "HKEY_LOCAL\\Software;|HKEY_CURRENT_USER\\;|HKEY_USERS\\x;",
+                                 {}},
+                    RegistryCase{"HKEY_CURRENT_USER\\;Tornelo|", {{CurrentUser, "", "Tornelo"}}}));
 
 TEST(ShortcutNames, OnlyNamesFollowedBySemicolonCount) {
   EXPECT_EQ(ShortcutNames("Tornelo;Ayuda"), std::vector<std::string>{"Tornelo"});

@@ -7,6 +7,22 @@
 
 namespace tornelo::uninstaller {
 
+// Positions of the texts that follow the entry list.
+enum ScriptText {
+  kRegistryEntries,
+  kProgramGroup,
+  kDesktopLinks,
+  kSendToLinks,
+  kStartMenuLinks,
+  kStartupLinks,
+  kMessageTitle,
+  kConfirmText,
+  kInUseText,
+  kDoneText,
+  kReservedText,
+  kRebootText,
+};
+
 struct ScriptBytes {
   uint32_t AllUsers = 0;
   uint32_t RebootAllowed = 0;
