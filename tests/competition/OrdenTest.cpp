@@ -121,7 +121,7 @@ TEST(RecalcularClasificacion, SanctionedTeamRanksWithZeroNotNegativePoints) {
   l.Enfrentar(1, 2, 0, 1);  // team 1: no points, goal difference -1
   l.estado.PuntosSancion[0] = 5;
   EXPECT_EQ(Recalcular(l), (std::vector<int>{2, 3, 0, 1}));
-  // Sanctions act only while ranking the standings: a re-sort by goals compares raw values.
+  // Without the sanction its two points put team 0 second.
   l.estado.PuntosSancion[0] = 0;
   EXPECT_EQ(Recalcular(l), (std::vector<int>{2, 0, 3, 1}));
 }
