@@ -7,20 +7,20 @@
 namespace tornelo {
 namespace {
 
-Resultado ResultadoDe(int favor, int contra) {
+ResultadoEquipo ResultadoDe(int favor, int contra) {
   if (favor > contra) return kGanado;
   if (favor == contra) return kEmpatado;
   return kPerdido;
 }
 
-void ContarResultado(Resultado r, int& ganados, int& empatados, int& perdidos) {
+void ContarResultado(ResultadoEquipo r, int& ganados, int& empatados, int& perdidos) {
   if (r == kGanado) ++ganados;
   if (r == kEmpatado) ++empatados;
   if (r == kPerdido) ++perdidos;
 }
 
 // Cards of a line-up go to its own team at that team's outcome.
-void ContarTarjetas(const LineaAlineacion& linea, Resultado r, PorResultado& amarillas,
+void ContarTarjetas(const LineaAlineacion& linea, ResultadoEquipo r, PorResultado& amarillas,
                     PorResultado& rojas) {
   for (int i = 0; i < kEntradasConJugador; ++i) {
     if (linea[i].Dorsal == 0) continue;
@@ -32,7 +32,7 @@ void ContarTarjetas(const LineaAlineacion& linea, Resultado r, PorResultado& ama
 
 void SumarPartido(const Partido& p, EstadisticaEquipo& local, EstadisticaEquipo& visitante) {
   const int h = p.Goles[0], a = p.Goles[1];
-  const Resultado rl = ResultadoDe(h, a), rv = ResultadoDe(a, h);
+  const ResultadoEquipo rl = ResultadoDe(h, a), rv = ResultadoDe(a, h);
   ContarResultado(rl, local.GanadosCasa, local.EmpatadosCasa, local.PerdidosCasa);
   ContarResultado(rv, visitante.GanadosFuera, visitante.EmpatadosFuera, visitante.PerdidosFuera);
   local.GolesCasa[rl] += h;
@@ -51,7 +51,7 @@ PorResultado SumaPorResultado(const PorResultado& casa, const PorResultado& fuer
   return {casa[0] + fuera[0], casa[1] + fuera[1], casa[2] + fuera[2]};
 }
 
-void CalcularTotales(EstadisticaEquipo& e) {
+void SumarTotales(EstadisticaEquipo& e) {
   e.Ganados = e.GanadosCasa + e.GanadosFuera;
   e.Empatados = e.EmpatadosCasa + e.EmpatadosFuera;
   e.Perdidos = e.PerdidosCasa + e.PerdidosFuera;
@@ -130,7 +130,7 @@ std::vector<EstadisticaEquipo> CalcularEstadisticasEquipos(const Liga& liga, int
       if (EsCierto(p.Jugado))
         SumarPartido(p, estadisticas[p.Equipos[0]], estadisticas[p.Equipos[1]]);
     }
-  for (EstadisticaEquipo& e : estadisticas) CalcularTotales(e);
+  for (EstadisticaEquipo& e : estadisticas) SumarTotales(e);
   return estadisticas;
 }
 

@@ -12,7 +12,7 @@
 namespace tornelo {
 
 // Outcome of a match from a team's own point of view; indexes the by-outcome figures.
-enum Resultado { kGanado = 0, kEmpatado = 1, kPerdido = 2 };
+enum ResultadoEquipo { kGanado = 0, kEmpatado = 1, kPerdido = 2 };
 using PorResultado = std::array<int, 3>;
 
 struct EstadisticaEquipo {
