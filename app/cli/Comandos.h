@@ -11,6 +11,9 @@ namespace tornelo::cli {
 
 void RegistrarComandosFichero(CLI::App& app, int& codigo);  // info, json, convert
 
+// stats
+void RegistrarComandosEstadisticas(CLI::App& app, int& codigo);
+
 // Reads a league file of any version into `estado`. On failure prints the message the
 // application shows ("Error en la apertura del fichero", or "El fichero no existe") on stderr.
 bool CargarLiga(const std::string& ruta, EstadoLiga& estado);
