@@ -139,4 +139,69 @@ int PuntosFuera(const FilaClasificacion& fila, int puntosVictoria);
 // Points less the sanction, never below 0.
 int PuntosSancionados(const FilaClasificacion& fila, int puntosVictoria, int sancion);
 
+// Sort criteria (`CriterioOrden`). Each falls through to the next of its chain on a tie.
+enum Criterio : uint8_t {
+  kCriterioPuntos = 1,           // points (sanctioned while `AplicarSancion`), then 10
+  kCriterioGolesFavor = 2,       // goals scored, then 3
+  kCriterioGolesContra = 3,      // fewer goals conceded; end of chain
+  kCriterioPuntosCasa = 4,       // home points, then 6
+  kCriterioPuntosFuera = 5,      // away points, then 7
+  kCriterioDiferenciaCasa = 6,   // then 8
+  kCriterioDiferenciaFuera = 7,  // then 9
+  kCriterioGolesCasa = 8,        // then 1
+  kCriterioGolesFuera = 9,       // then 1
+  kCriterioDiferencia = 10,      // then 2
+};
+
+// True when team x ranks strictly before team y under `criterio` and its chain of tie-breaks,
+// with the win value, sanctions and `AplicarSancion` of `estado`.
+bool CompararEquipos(int x, int y, int criterio, const TablaClasificacion& tabla,
+                     const EstadoClasificacion& estado);
+
+// Equal points (no sanction), goal difference, goals scored and goals conceded.
+bool EquiposIgualados(int x, int y, const TablaClasificacion& tabla, int puntosVictoria);
+
+// Sorts positions 1 to n of `orden` (position p is element p - 1) by `estado.CriterioOrden`.
+// The exact steps of this quicksort decide the order of teams level on the whole chain.
+void OrdenarEquipos(std::span<uint8_t> orden, const TablaClasificacion& tabla, int n,
+                    const EstadoClasificacion& estado);
+
+// How the head-to-head step decides that two neighbours are level: by sanctioned points at the
+// top level, by points, goal difference, goals scored and conceded in a mini-league.
+enum class PruebaIgualdad { Puntos, Completa };
+
+// Options of the league that shape a recomputation.
+struct OpcionesClasificacion {
+  uint8_t PuntosVictoria = 3;
+  bool Particulares = false;           // "Enfrentamientos Particulares"
+  bool ParticularesCompletos = false;  // "Particulares Completos"
+  bool Flechas = true;                 // "Flechas Indicativas"
+};
+
+// The options as the open league holds them.
+OpcionesClasificacion OpcionesDe(const EstadoLiga& liga);
+
+// Reorders the runs of level teams within positions `primera` to `ultima` of `orden` by the
+// results of their meetings (a mini-league of the run's members, recursively for runs still
+// level in it). A run that its meetings cannot separate keeps the order its teams have in
+// `referencia`.
+void AplicarParticulares(int primera, int ultima, const TablaClasificacion& tabla,
+                         std::span<uint8_t> orden, PruebaIgualdad prueba,
+                         std::span<const uint8_t> referencia, const EstadoLiga& liga,
+                         bool particularesCompletos, EstadoClasificacion& estado);
+
+// The standings as they were before each team's last counted match (`estado.UltimoPartido`):
+// that match is taken off its results and goals; the runs are zero.
+TablaClasificacion ClasificacionPrevia(const EstadoLiga& liga, const TablaClasificacion& actual,
+                                       const EstadoClasificacion& estado);
+
+// The full recomputation: accumulate, previous ranking (when the arrows are on, or always with
+// `siempreAnterior` as the window's points options do), sort with sanctions, head-to-head.
+void RecalcularClasificacion(const EstadoLiga& liga, const OpcionesClasificacion& opciones,
+                             EstadoClasificacion& estado, bool siempreAnterior = false);
+
+// Re-sorts both rankings, each from its current order, by `criterio` without recomputing:
+// no sanctions and no head-to-head.
+void ReordenarClasificacion(uint8_t criterio, int numEquipos, EstadoClasificacion& estado);
+
 }  // namespace tornelo
