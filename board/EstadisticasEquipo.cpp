@@ -143,14 +143,16 @@ int ValorGrafico(const EstadisticaEquipo& e, PartidosGrafico partidos, LugarGraf
 Grafico CalcularGrafico(const std::vector<EstadisticaEquipo>& estadisticas, const Liga& liga,
                         int equipo, std::optional<int> comparado, PartidosGrafico partidos,
                         LugarGrafico lugar, ConceptoGrafico concepto) {
+  // The list's "(Nadie)" keeps a number above every team's: no comparison.
+  const int otro = comparado.value_or(kNadie);
+  const bool conOtro = otro < static_cast<int>(estadisticas.size());
   Grafico g;
   g.titulo = "Estadísticas del " + NombreCortoVisible(liga, equipo);
   const EstadisticaEquipo& e = estadisticas[equipo];
-  if (comparado) {
-    g.titulo += " Comparado con " + NombreCortoVisible(liga, *comparado);
-    g.columnas = {
-        Columna("Mio(", ValorGrafico(e, partidos, lugar, concepto)),
-        Columna("Otro(", ValorGrafico(estadisticas[*comparado], partidos, lugar, concepto))};
+  if (conOtro) {
+    g.titulo += " Comparado con " + NombreCortoVisible(liga, otro);
+    g.columnas = {Columna("Mio(", ValorGrafico(e, partidos, lugar, concepto)),
+                  Columna("Otro(", ValorGrafico(estadisticas[otro], partidos, lugar, concepto))};
   } else if (concepto == ConceptoGrafico::General) {
     const PorResultado r = ResultadosEn(e, lugar);
     g.columnas = {Columna("Gan(", r[kGanado]), Columna("Emp(", r[kEmpatado]),
@@ -164,7 +166,7 @@ Grafico CalcularGrafico(const std::vector<EstadisticaEquipo>& estadisticas, cons
 }
 
 void OpcionesGrafico::ElegirComparado(std::optional<int> equipo) {
-  comparado = equipo;
+  comparado = equipo == kNadie ? std::nullopt : equipo;
   partidos = PartidosGrafico::Jugados;
   lugar = LugarGrafico::Total;
   concepto = ConceptoGrafico::General;

@@ -55,7 +55,7 @@ struct Grafico {
 // The comparison list's number for "(Nadie)": above every team's.
 constexpr int kNadie = 50;
 
-// The chart of team `equipo` alone (`comparado` empty) or against team `comparado`.
+// The chart of team `equipo` alone (`comparado` empty or kNadie) or against team `comparado`.
 // Alone, "General" charts won, drawn and lost matches at `lugar` (the matches choice does not
 // apply), and the other concepts chart home against away over `partidos` (the place does not
 // apply). Against another team both columns are the same figure for `partidos`, `lugar` and
@@ -79,7 +79,7 @@ struct OpcionesGrafico {
   bool resultadosActivos = false;  // "Ganados", "Empatados", "Perdidos"
   bool lugaresActivos = true;      // "Casa", "Fuera"
 
-  // A comparison team (or "(Nadie)") chosen in the list.
+  // A comparison team chosen in the list; empty or kNadie for "(Nadie)".
   void ElegirComparado(std::optional<int> equipo);
   // "General" pressed.
   void ElegirGeneral();

@@ -54,10 +54,11 @@ std::string MediaPorEquipo(int jugadores, int partidos, std::string_view final,
   return FormatoDecimal(jugadores, 2 * partidos, 1, 2, separador).append(final);
 }
 
+// Goals per match; a round without goals or without matches has the mean 0, written "0.0".
 std::string MediaDeGoles(int goles, int partidos, std::string_view separador) {
-  if (goles != 0 && partidos != 0 && goles == partidos) return "1 Gol por Partido";
   if (goles == 0 || partidos == 0)
     return FormatoDecimal(0, 1, 1, 2, separador) + " Goles por Partido";
+  if (goles == partidos) return "1 Gol por Partido";
   return FormatoDecimal(goles, partidos, 1, 2, separador) + " Goles por Partido";
 }
 

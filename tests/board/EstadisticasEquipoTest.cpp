@@ -169,9 +169,11 @@ TEST(EstadisticasEquipos, ChartAloneForTheUsualChoices) {
        {"Casa(1)", "Fuera(1)"}},
   };
   for (const auto& c : casos) {
-    const Grafico g = CalcularGrafico(e, liga, 0, std::nullopt, c.p, c.l, c.c);
-    EXPECT_EQ(Etiquetas(g), c.etiquetas);
-    EXPECT_EQ(g.titulo, "Estadísticas del EQUIPO A");
+    for (std::optional<int> nadie : {std::optional<int>(), std::optional<int>(kNadie)}) {
+      const Grafico g = CalcularGrafico(e, liga, 0, nadie, c.p, c.l, c.c);
+      EXPECT_EQ(Etiquetas(g), c.etiquetas);
+      EXPECT_EQ(g.titulo, "Estadísticas del EQUIPO A");
+    }
   }
 }
 
@@ -286,8 +288,9 @@ TEST(OpcionesGrafico, RulesOfTheOptionButtons) {
   EXPECT_EQ(o.partidos, PartidosGrafico::Empatados);
   EXPECT_EQ(o.lugar, LugarGrafico::Fuera);
 
-  // "(Nadie)" again greys the outcomes.
-  o.ElegirComparado(std::nullopt);
+  // "(Nadie)" again, by the number its list entry keeps, greys the outcomes.
+  o.ElegirComparado(kNadie);
+  EXPECT_FALSE(o.comparado.has_value());
   EXPECT_FALSE(o.resultadosActivos);
   EXPECT_EQ(o.partidos, PartidosGrafico::Jugados);
 }
