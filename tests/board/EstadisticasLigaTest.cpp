@@ -163,6 +163,26 @@ TEST(EstadisticasLiga, EveryRoundCountsAndTheStandingsAreLeftAlone) {
   EXPECT_EQ(estado.UltimoPartido, antes.UltimoPartido);
 }
 
+TEST(EstadisticasLiga, SeasonTotalsAbove255AreExact) {
+  Liga liga = LigaDe(26);
+  // Team 0 wins each of its 50 matches 19-0.
+  for (int r = 0; r < JornadasDe(26); ++r)
+    for (int s = 0; s < 13; ++s) {
+      Partido& p = liga.Partidos[r][s];
+      if (p.Equipos[0] == 0) Jugar(liga, r, s, 19, 0);
+      if (p.Equipos[1] == 0) Jugar(liga, r, s, 0, 19);
+    }
+  const EstadisticasLiga e = CalcularEstadisticasLiga(Abrir(std::move(liga)), {}, ".");
+  const auto t = Textos(e);
+  EXPECT_EQ(t[0],
+            "50 Partidos: 25 Victorias Locales(50%), 0 Empates(0%) y 25 Victorias "
+            "Foráneas(50%)");
+  EXPECT_EQ(t[1],
+            " 950 Goles: 475 por Locales(50%) y 475 por Visitantes(50%). Media por "
+            "Partido: 19.0");
+  EXPECT_EQ(t[22], "Más Goleador: EQUIPO A(950)");
+}
+
 TEST(EstadisticasLiga, MeanGoalsShowUpToFiveDecimals) {
   struct Caso {
     int goles, partidos;
