@@ -9,7 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
   if (auto leida = tornelo::LeerFicheroLiga(entrada)) {
     const bool convertida = tamano > 0 && datos[0] >= 4 && datos[0] <= 8;
     auto escrito = tornelo::EscribirFicheroLiga(leida->liga, leida->NumEquipos, datos[0]);
-    if (!convertida && (escrito.size() > tamano || std::memcmp(escrito.data(), datos, escrito.size()) != 0))
+    if (!convertida &&
+        (escrito.size() > tamano || std::memcmp(escrito.data(), datos, escrito.size()) != 0))
       __builtin_trap();
   }
   if (auto leida = tornelo::LeerVersion3x(entrada)) {

@@ -8,7 +8,8 @@
 namespace {
 
 void Guardar(const std::string& ruta, const std::vector<uint8_t>& datos) {
-  std::ofstream(ruta, std::ios::binary).write(reinterpret_cast<const char*>(datos.data()), datos.size());
+  std::ofstream(ruta, std::ios::binary)
+      .write(reinterpret_cast<const char*>(datos.data()), datos.size());
 }
 
 }  // namespace
@@ -24,7 +25,8 @@ int main(int argc, char** argv) {
     e.NumEquipos = static_cast<uint8_t>(n);
     e.liga.Equipos[0].Plantilla.Agregar(tornelo::Jugador{});
     e.liga.Partidos[0][0].Notas = "nota";
-    Guardar(dir + "/liga" + std::to_string(n) + ".mpw", tornelo::EscribirFicheroLiga(e.liga, e.NumEquipos));
+    Guardar(dir + "/liga" + std::to_string(n) + ".mpw",
+            tornelo::EscribirFicheroLiga(e.liga, e.NumEquipos));
     auto corto = tornelo::EscribirVersion3x(e);
     corto.resize(tornelo::kTamanoVersion3xCorto);
     Guardar(dir + "/v3x" + std::to_string(n) + ".mpw", corto);

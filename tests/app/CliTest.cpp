@@ -32,11 +32,14 @@ Salida Ejecutar(const std::string& argumentos) {
 class Cli : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tornelo-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ = fs::temp_directory_path() /
+           ("tornelo-cli-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     auto v4 = tornelo::prueba::Fichero({4});
-    std::ofstream(Ruta("v4.mpw"), std::ios::binary).write(reinterpret_cast<const char*>(v4.data()), v4.size());
+    std::ofstream(Ruta("v4.mpw"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(v4.data()), v4.size());
   }
   void TearDown() override { fs::remove_all(dir_); }
   std::string Ruta(const std::string& n) const { return (dir_ / n).string(); }
@@ -89,7 +92,8 @@ TEST_F(Cli, ConvertWritesTheCurrentVersionAndKeepsABackup) {
 TEST_F(Cli, InfoCountsWhatTheLeagueHolds) {
   Salida s = Ejecutar("info " + Ruta("v4.mpw"));
   ASSERT_EQ(s.codigo, 0);
-  for (const char* linea : {"Versión: 9", "Equipos: 2", "Jornadas: 2", "Partidos jugados: 1", "Jugadores: 1", "Árbitros: 0"})
+  for (const char* linea : {"Versión: 9", "Equipos: 2", "Jornadas: 2", "Partidos jugados: 1",
+                            "Jugadores: 1", "Árbitros: 0"})
     EXPECT_NE(s.texto.find(linea), std::string::npos) << linea << "\n" << s.texto;
 }
 

@@ -13,10 +13,23 @@ struct Bytes {
   std::vector<uint8_t> b;
   void U8(int v) { b.push_back(static_cast<uint8_t>(v)); }
   void I16(int v) { U8(v & 0xFF), U8((v >> 8) & 0xFF); }
-  void I32(int32_t v) { for (int i = 0; i < 4; ++i) U8((v >> (8 * i)) & 0xFF); }
-  void F64(double d) { uint64_t u; std::memcpy(&u, &d, 8); for (int i = 0; i < 8; ++i) U8(int(u >> (8 * i)) & 0xFF); }
-  void Txt(const std::string& s, std::size_t n) { std::string t = s.substr(0, n); t.resize(n, ' '); b.insert(b.end(), t.begin(), t.end()); }
-  void Var(const std::string& s) { I16(static_cast<int>(s.size())); b.insert(b.end(), s.begin(), s.end()); }
+  void I32(int32_t v) {
+    for (int i = 0; i < 4; ++i) U8((v >> (8 * i)) & 0xFF);
+  }
+  void F64(double d) {
+    uint64_t u;
+    std::memcpy(&u, &d, 8);
+    for (int i = 0; i < 8; ++i) U8(int(u >> (8 * i)) & 0xFF);
+  }
+  void Txt(const std::string& s, std::size_t n) {
+    std::string t = s.substr(0, n);
+    t.resize(n, ' ');
+    b.insert(b.end(), t.begin(), t.end());
+  }
+  void Var(const std::string& s) {
+    I16(static_cast<int>(s.size()));
+    b.insert(b.end(), s.begin(), s.end());
+  }
   void Lista(int cuenta) { I16(1), I32(cuenta), I32(0); }
   void Rejilla(int slots, int rondas) { I16(2), I32(slots), I32(0), I32(rondas), I32(0); }
 };
@@ -31,15 +44,17 @@ struct JugadorViejo {
 struct Origen {
   int version;
   int n = 2;
-  std::vector<std::string> nombres = {"Ciudad del R\xedo", "  Pe\xf1" "a Azul"};
+  std::vector<std::string> nombres = {"Ciudad del R\xedo",
+                                      "  Pe\xf1"
+                                      "a Azul"};
   JugadorViejo jugador{7, "  Juan Carlos Dom\xednguez Ruiz", 85, 2003};
 };
 
 inline void Ajustes(Bytes& f, int version) {
-  f.U8(4), f.U8(2);                                      // round 4, 2 points per win
-  f.I16(-1), f.I16(-1), f.I16(0);                        // round box, head-to-head, verify
-  f.I16(-1), f.I16(0), f.I16(0), f.I16(-1), f.I16(0);    // zones
-  for (int i = 0; i < 10; ++i) f.U8(i + 1);              // zone bounds
+  f.U8(4), f.U8(2);                                    // round 4, 2 points per win
+  f.I16(-1), f.I16(-1), f.I16(0);                      // round box, head-to-head, verify
+  f.I16(-1), f.I16(0), f.I16(0), f.I16(-1), f.I16(0);  // zones
+  for (int i = 0; i < 10; ++i) f.U8(i + 1);            // zone bounds
   if (version >= 8) f.I16(-1), f.I16(0), f.I16(0), f.I16(-1);
 }
 
@@ -68,7 +83,8 @@ inline void EquipoViejo(Bytes& f, const Origen& o, bool conJugador) {
   }
   if (o.version >= 6) {
     f.U8(1), f.Lista(2);
-    for (int v : {3, 0}) f.U8(1), f.U8(4), f.U8(v), f.U8(3), f.U8(9), f.Txt(v ? "Defensiva" : "", 25);
+    for (int v : {3, 0})
+      f.U8(1), f.U8(4), f.U8(v), f.U8(3), f.U8(9), f.Txt(v ? "Defensiva" : "", 25);
   }
   if (o.version >= 8) f.Txt("Villa", 25), f.I16(1950), f.I32(30000);
 }
@@ -95,8 +111,11 @@ inline std::vector<uint8_t> Fichero(const Origen& o) {
       f.U8(real ? r : 0), f.U8(real ? 1 - r : 0), f.U8(0);
       f.U8(r == 0 && real ? 3 : 0), f.U8(r == 0 && real ? 1 : 0), f.U8(0);
       for (int g = 0; g < 3; ++g)
-        for (int e = 0; e < 15; ++e) f.U8(e == 0 ? 10 + g : 0), f.U8(e == 0 ? 1 : 0), f.I16(e == 0 ? 2 : 0);
-      if (o.version >= 8) f.F64(real ? 45000.0 : 0), f.Var(real ? "n" : ""), f.I32(9), f.I16(real ? 3 : -1), f.Var("");
+        for (int e = 0; e < 15; ++e)
+          f.U8(e == 0 ? 10 + g : 0), f.U8(e == 0 ? 1 : 0), f.I16(e == 0 ? 2 : 0);
+      if (o.version >= 8)
+        f.F64(real ? 45000.0 : 0), f.Var(real ? "n" : ""), f.I32(9), f.I16(real ? 3 : -1),
+            f.Var("");
     }
   f.Lista(3);
   for (int t = 0; t < 3; ++t) EquipoViejo(f, o, t == 0);

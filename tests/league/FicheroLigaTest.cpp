@@ -1,10 +1,9 @@
-#include "league/FicheroLiga.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "LigaEjemplo.h"
+#include "league/FicheroLiga.h"
 
 namespace tornelo {
 namespace {
@@ -24,12 +23,13 @@ TEST(FicheroLiga, NewLeagueFileSizes) {
 
 TEST(FicheroLiga, NewLeagueHeaderAndSettingsBlock) {
   auto b = EscribirFicheroLiga(CrearLigaNueva(Nombres(2)), 2);
-  const std::vector<uint8_t> cabecera = {9, 2,  // version, teams
-                                         1, 3, 0xFF, 0xFF, 0, 0, 0xFF, 0xFF,  // round, points, options
-                                         0, 0, 0, 0, 0, 0, 0, 0, 0, 0,        // five zones off
-                                         1, 1, 1, 1, 1, 1, 1, 1, 1, 1,        // zone bounds
-                                         0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0,  // later options
-                                         1, 0, 3, 0, 0, 0, 0, 0, 0, 0};       // names descriptor
+  const std::vector<uint8_t> cabecera = {
+      9, 2,                                             // version, teams
+      1, 3, 0xFF, 0xFF, 0,    0,    0xFF, 0xFF,         // round, points, options
+      0, 0, 0,    0,    0,    0,    0,    0,    0, 0,   // five zones off
+      1, 1, 1,    1,    1,    1,    1,    1,    1, 1,   // zone bounds
+      0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0,    0,            // later options
+      1, 0, 3,    0,    0,    0,    0,    0,    0, 0};  // names descriptor
   EXPECT_EQ(std::vector<uint8_t>(b.begin(), b.begin() + cabecera.size()), cabecera);
 }
 
@@ -76,7 +76,9 @@ constexpr std::size_t kPartidosDesc = 38 + 160 + 64;
 constexpr std::size_t kEquiposDesc = kPartidosDesc + 18 + 6 * 221;
 constexpr std::size_t kPlantillaDesc = kEquiposDesc + 10 + 1481;
 
-void PonLong(std::vector<uint8_t>& b, std::size_t pos, int32_t v) { std::memcpy(&b[pos], &v, 4); }
+void PonLong(std::vector<uint8_t>& b, std::size_t pos, int32_t v) {
+  std::memcpy(&b[pos], &v, 4);
+}
 
 TEST(FicheroLiga, DamagedDescriptorsAreRefused) {
   const auto sano = EscribirFicheroLiga(CrearLigaNueva(Nombres(2)), 2);

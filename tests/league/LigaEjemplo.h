@@ -35,7 +35,8 @@ inline Jugador JugadorEjemplo(int dorsal, const std::string& nombre) {
 
 // Four teams with a squad, tactics, club data, referees and two played matches.
 inline Liga LigaCompleta() {
-  Liga l = CrearLigaNueva({"Atl\xe9tico Ribera", "Uni\xf3n Deportiva Sierra", "Club Puerto", "Real Valle"});
+  Liga l = CrearLigaNueva(
+      {"Atl\xe9tico Ribera", "Uni\xf3n Deportiva Sierra", "Club Puerto", "Real Valle"});
   l.JornadaGuardada = 2;
   l.PuntosVictoria = 2;
   l.ZonaUEFA = kVerdadero;

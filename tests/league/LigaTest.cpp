@@ -1,6 +1,6 @@
-#include "league/Liga.h"
-
 #include <gtest/gtest.h>
+
+#include "league/Liga.h"
 
 namespace tornelo {
 namespace {

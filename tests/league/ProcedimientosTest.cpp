@@ -1,5 +1,3 @@
-#include "league/Procedimientos.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 
 #include "LigaEjemplo.h"
 #include "league/FicheroLiga.h"
+#include "league/Procedimientos.h"
 
 namespace tornelo {
 namespace {
@@ -19,14 +18,16 @@ std::vector<uint8_t> Contenido(const fs::path& p) {
 }
 
 void Escribir(const fs::path& p, const std::vector<uint8_t>& datos) {
-  std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(datos.data()), datos.size());
+  std::ofstream(p, std::ios::binary)
+      .write(reinterpret_cast<const char*>(datos.data()), datos.size());
 }
 
 class Procedimientos : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("tornelo-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ =
+        fs::temp_directory_path() /
+        ("tornelo-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

@@ -1,6 +1,6 @@
-#include "league/Texto.h"
-
 #include <gtest/gtest.h>
+
+#include "league/Texto.h"
 
 namespace tornelo {
 namespace {
@@ -8,7 +8,9 @@ namespace {
 TEST(Texto, Cp1252AndUtf8BothWays) {
   struct Caso {
     std::string cp1252, utf8;
-  } casos[] = {{"Espa\xf1" "a", "España"},
+  } casos[] = {{"Espa\xf1"
+                "a",
+                "España"},
                {"\x80 \x9c \x9f", "€ œ Ÿ"},
                {"\xe1\xe9\xed\xf3\xfa\xfc\xc1\xd1", "áéíóúüÁÑ"},
                {"", ""}};

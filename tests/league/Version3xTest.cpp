@@ -32,7 +32,11 @@ TEST(Version3x, SettingsFromTheEndOfClubText25) {
     std::string final;
     int jornada, puntos;
     Flag particulares;
-  } casos[] = {{"3112", 12, 3, -1}, {"0005", 5, 3, 0}, {"2007", 7, 2, 0}, {"2199", 1, 2, -1}, {"2000", 1, 2, 0}};
+  } casos[] = {{"3112", 12, 3, -1},
+               {"0005", 5, 3, 0},
+               {"2007", 7, 2, 0},
+               {"2199", 1, 2, -1},
+               {"2000", 1, 2, 0}};
   for (const Caso& c : casos) {
     auto r = LeerVersion3x(Bloque(20, c.final));
     ASSERT_TRUE(r) << c.final;
@@ -48,7 +52,11 @@ TEST(Version3x, ZoneCharacterIsAProductOfPrimes) {
   struct Caso {
     uint8_t codigo;
     Flag copa, uefa, promocion, descenso;
-  } casos[] = {{32 + 10, -1, 0, -1, 0}, {32, 0, 0, 0, 0}, {5, 0, 0, 0, 0}, {32 + 210, -1, -1, -1, -1}, {32 + 21, 0, -1, 0, -1}};
+  } casos[] = {{32 + 10, -1, 0, -1, 0},
+               {32, 0, 0, 0, 0},
+               {5, 0, 0, 0, 0},
+               {32 + 210, -1, -1, -1, -1},
+               {32 + 21, 0, -1, 0, -1}};
   for (const Caso& c : casos) {
     auto r = LeerVersion3x(Bloque(4, "3101", c.codigo));
     ASSERT_TRUE(r);

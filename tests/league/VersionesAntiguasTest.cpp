@@ -66,14 +66,18 @@ TEST(VersionesAntiguas, OptionsMissingBeforeVersion8TakeNewLeagueValues) {
 }
 
 TEST(VersionesAntiguas, Version4PlayerBirthYearAndFootballName) {
-  struct Caso { int byte; int anio; } casos[] = {{85, 1985}, {0, 1900}, {99, 1999}, {100, 0}, {150, 0}};
+  struct Caso {
+    int byte;
+    int anio;
+  } casos[] = {{85, 1985}, {0, 1900}, {99, 1999}, {100, 0}, {150, 0}};
   for (auto c : casos) {
     Origen o{4};
     o.jugador.nacimiento = c.byte;
     const LigaLeida r = Leer(o);
     const Jugador& j = r.liga.Equipos[0].Plantilla[0];
     EXPECT_EQ(j.Nacimiento, c.anio) << c.byte;
-    EXPECT_EQ(j.Apodo.Texto(), "Juan Carlos Dom\xedng") << "first 18 of the trimmed name, case kept";
+    EXPECT_EQ(j.Apodo.Texto(), "Juan Carlos Dom\xedng")
+        << "first 18 of the trimmed name, case kept";
     EXPECT_EQ(j.GolesPortero, 0) << "the reserved byte is dropped";
     EXPECT_EQ(j.Nacionalidad, 0);
   }
@@ -85,7 +89,10 @@ TEST(VersionesAntiguas, NamesBeforeVersion7GiveUpperCaseShortNames) {
     const Liga l = Leer({version}).liga;
     EXPECT_EQ(l.Nombres[0].Texto(), "Ciudad del R\xedo") << version;
     EXPECT_EQ(l.NombresCortos[0].Texto(), "CIUDAD DEL R\xcdO") << version;
-    EXPECT_EQ(l.NombresCortos[1].Texto(), "PE\xd1" "A AZUL") << version;
+    EXPECT_EQ(l.NombresCortos[1].Texto(),
+              "PE\xd1"
+              "A AZUL")
+        << version;
     EXPECT_EQ(l.Nombres.elementos.size(), 3u);
   }
   EXPECT_EQ(Leer({7}).liga.NombresCortos[1].Texto(), "CORTO1");
