@@ -10,6 +10,8 @@
 namespace tornelo::cli {
 
 void RegistrarComandosFichero(CLI::App& app, int& codigo);  // info, json, convert
+// new, fixtures, standings
+void RegistrarComandosClasificacion(CLI::App& app, int& codigo);
 
 // stats
 void RegistrarComandosEstadisticas(CLI::App& app, int& codigo);
