@@ -14,6 +14,9 @@ void RegistrarComandoDemo(CLI::App& app, int& codigo);      // demo
 // new, fixtures, standings
 void RegistrarComandosClasificacion(CLI::App& app, int& codigo);
 
+// stats
+void RegistrarComandosEstadisticas(CLI::App& app, int& codigo);
+
 // Reads a league file of any version into `estado`. On failure prints the message the
 // application shows ("Error en la apertura del fichero", or "El fichero no existe") on stderr.
 bool CargarLiga(const std::string& ruta, EstadoLiga& estado);
