@@ -127,11 +127,10 @@ const EtiquetaZona& EtiquetaDe(Zona zona) {
   static const EtiquetaZona kPromocion{"LPRO", "Promoción", "En Puestos de Promoción", 0xFFFF00,
                                        "Pr"};
   static const EtiquetaZona kAscenso{"LASC", "Ascenso", "Ascenso de Categoría", 0x00FF00, "As"};
-  static const EtiquetaZona kUEFA{"LUEFA", "UEFA", "Clasificado para la Copa de la Uefa",
-                                  0x8080FF, " UF"};
-  static const EtiquetaZona kCopaEuropa{"LCE", "C. Europa",
-                                        "Clasificado para la Copa de Europa (Champions League)",
-                                        0xFF00FF, " CE"};
+  static const EtiquetaZona kUEFA{"LUEFA", "UEFA", "Clasificado para la Copa de la Uefa", 0x8080FF,
+                                  " UF"};
+  static const EtiquetaZona kCopaEuropa{
+      "LCE", "C. Europa", "Clasificado para la Copa de Europa (Champions League)", 0xFF00FF, " CE"};
   static const EtiquetaZona kRecopa{"LRECOPA", "RECOPA", "Clasificado para la ReCopa", 0xFF8080,
                                     " RE"};
   static const EtiquetaZona kIntertoto{"LTOTO", "Intertoto", "Clasificado para la InterToto",
@@ -174,7 +173,8 @@ std::string_view TooltipFlecha(Flecha f) {
 ZonasImpresas AbreviaturasZonas(int producto) {
   ZonasImpresas z;
   for (Zona zona : {Zona::Descenso, Zona::Promocion, Zona::Ascenso})
-    if (producto % static_cast<int>(zona) == 0) z.superpuestas.push_back(EtiquetaDe(zona).abreviatura);
+    if (producto % static_cast<int>(zona) == 0)
+      z.superpuestas.push_back(EtiquetaDe(zona).abreviatura);
   for (Zona zona : {Zona::UEFA, Zona::CopaEuropa, Zona::Recopa, Zona::Intertoto})
     if (producto % static_cast<int>(zona) == 0) z.resto += EtiquetaDe(zona).abreviatura;
   return z;

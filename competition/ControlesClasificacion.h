@@ -85,7 +85,7 @@ struct EtiquetaZona {
   std::string_view control;  // name of the label array
   std::string_view texto;
   std::string_view tooltip;
-  int32_t color;                // 0xRRGGBB
+  int32_t color;                 // 0xRRGGBB
   std::string_view abreviatura;  // in the printout
 };
 const EtiquetaZona& EtiquetaDe(Zona zona);

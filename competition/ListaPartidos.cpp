@@ -30,7 +30,7 @@ bool EnLaLiga(const EstadoLiga& liga, const PartidoListado& e) {
 }  // namespace
 
 std::vector<std::array<std::string, 5>> FilasListaPartidos(const EstadoLiga& liga,
-                                                          const ListaPartidos& lista) {
+                                                           const ListaPartidos& lista) {
   std::vector<std::array<std::string, 5>> filas;
   for (const PartidoListado& e : lista.Partidos()) {
     if (!EnLaLiga(liga, e)) continue;

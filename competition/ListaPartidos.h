@@ -44,6 +44,6 @@ constexpr std::array<int, 5> kAnchosListaPartidos = {300, 2200, 400, 400, 2200};
 // The five texts of a row (UTF-8): round number, home short name, home goals, away goals, away
 // short name. Entries that name no match of the league are skipped.
 std::vector<std::array<std::string, 5>> FilasListaPartidos(const EstadoLiga& liga,
-                                                          const ListaPartidos& lista);
+                                                           const ListaPartidos& lista);
 
 }  // namespace tornelo

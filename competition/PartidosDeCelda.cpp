@@ -41,9 +41,9 @@ constexpr std::array<std::array<Campo, 11>, 3> kCampos = {{
     {&F::JugadosCasa, &F::GanadosCasa, &F::EmpatadosCasa, &F::PerdidosCasa, &F::GolesFavorCasa,
      &F::GolesContraCasa, &F::SinGanarCasa, &F::SinEmpatarCasa, &F::SinPerderCasa,
      &F::RachaMarcaCasa, &F::RachaEncajaCasa},
-    {&F::JugadosFuera, &F::GanadosFuera, &F::EmpatadosFuera, &F::PerdidosFuera,
-     &F::GolesFavorFuera, &F::GolesContraFuera, &F::SinGanarFuera, &F::SinEmpatarFuera,
-     &F::SinPerderFuera, &F::RachaMarcaFuera, &F::RachaEncajaFuera},
+    {&F::JugadosFuera, &F::GanadosFuera, &F::EmpatadosFuera, &F::PerdidosFuera, &F::GolesFavorFuera,
+     &F::GolesContraFuera, &F::SinGanarFuera, &F::SinEmpatarFuera, &F::SinPerderFuera,
+     &F::RachaMarcaFuera, &F::RachaEncajaFuera},
 }};
 
 constexpr std::array<std::string_view, 12> kClases = {
@@ -64,16 +64,22 @@ constexpr std::array<std::string_view, 12> kClases = {
 // Results-window labels by kind; the home and away forms add " en Casa" / " Fuera" inside
 // the brackets.
 constexpr std::array<std::string_view, 12> kEtiquetas = {
-    "(Con Puntos",          "(Jugados",
-    "(Ganados",             "(Empatados",
-    "(Perdidos",            "(Con Goles a Favor",
-    "(Con Goles en Contra", "(Seguidos Sin Ganar",
-    "(Seguidos Sin Empatar", "(Seguidos Sin Perder",
-    "(Seguidos Marcando",   "(Seguidos Sin Encajar",
+    "(Con Puntos",
+    "(Jugados",
+    "(Ganados",
+    "(Empatados",
+    "(Perdidos",
+    "(Con Goles a Favor",
+    "(Con Goles en Contra",
+    "(Seguidos Sin Ganar",
+    "(Seguidos Sin Empatar",
+    "(Seguidos Sin Perder",
+    "(Seguidos Marcando",
+    "(Seguidos Sin Encajar",
 };
 
 constexpr std::array<std::string_view, 6> kEtiquetasNegativas = {
-    "Seguidos Sin Marcar",         "Seguidos Encajando",       "Seguidos Sin Marcar en Casa",
+    "Seguidos Sin Marcar",        "Seguidos Encajando",        "Seguidos Sin Marcar en Casa",
     "Seguidos Encajando en Casa", "Seguidos Sin Marcar Fuera", "Seguidos Encajando Fuera",
 };
 

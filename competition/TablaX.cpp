@@ -75,8 +75,7 @@ std::vector<int> OrdenAlfabetico(const EstadoLiga& liga) {
     orden[t] = t;
     claves.push_back(Clave(NombreLista(liga, t)));
   }
-  std::stable_sort(orden.begin(), orden.end(),
-                   [&](int a, int b) { return claves[a] < claves[b]; });
+  std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) { return claves[a] < claves[b]; });
   return orden;
 }
 
@@ -137,8 +136,8 @@ DobleClicTablaX DobleClicEnTablaX(const EstadoLiga& liga, const std::vector<int>
   for (int s = 0; s < liga.NumEquipos / 2; ++s)
     if (liga.liga.Partidos[d.jornada - 1][s].Equipos[0] == local) d.hueco = s;
   const Partido& p = liga.liga.Partidos[d.jornada - 1][d.hueco];
-  d.accion = p.Bloqueado() ? DobleClicTablaX::Accion::Bloqueado
-                           : DobleClicTablaX::Accion::AbrirPartido;
+  d.accion =
+      p.Bloqueado() ? DobleClicTablaX::Accion::Bloqueado : DobleClicTablaX::Accion::AbrirPartido;
   return d;
 }
 
