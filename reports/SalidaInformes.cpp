@@ -47,8 +47,7 @@ SalidaInformes::Resultado SalidaInformes::ImprimirJornada(const EstadoLiga& esta
   const std::optional<std::filesystem::path> carpeta =
       CarpetaExtraccion(CarpetaBase(), estado.TituloFichero);
   if (!carpeta) return {};
-  const std::filesystem::path pdf =
-      RutaEn(*carpeta, "Jornada " + std::to_string(jornada) + ".pdf");
+  const std::filesystem::path pdf = RutaEn(*carpeta, "Jornada " + std::to_string(jornada) + ".pdf");
   Resultado r;
   {
     PaginaImpresora pagina(Texto(pdf), PaginaImpresora::Destino::Pdf);

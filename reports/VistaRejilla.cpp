@@ -74,7 +74,8 @@ void VistaRejilla::Mostrar(const Rejilla& rejilla) {
   clear();
   setRowCount(rejilla_.Filas());
   setColumnCount(rejilla_.Columnas());
-  for (int c = 0; c < rejilla_.Columnas(); ++c) setColumnWidth(c, Pixeles(rejilla_.AnchoColumna(c)));
+  for (int c = 0; c < rejilla_.Columnas(); ++c)
+    setColumnWidth(c, Pixeles(rejilla_.AnchoColumna(c)));
   for (int f = 0; f < rejilla_.Filas(); ++f) {
     setRowHeight(f, Pixeles(rejilla_.AltoFila));
     for (int c = 0; c < rejilla_.Columnas(); ++c) setItem(f, c, Elemento(f, c));

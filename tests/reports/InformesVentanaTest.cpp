@@ -71,6 +71,8 @@ class InformesVentanaTest : public QObject {
 
     QSignalSpy dobles(&vista, &VistaRejilla::DobleClic);
     const QPoint punto = vista.visualItemRect(vista.item(2, 1)).center();
+    // A real double click: the first click's press and release, then the double click.
+    QTest::mouseClick(vista.viewport(), Qt::LeftButton, {}, punto);
     QTest::mouseDClick(vista.viewport(), Qt::LeftButton, {}, punto);
     QCOMPARE(dobles.count(), 1);
     QCOMPARE(dobles.at(0).at(0).toInt(), 2);
