@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPrinterInfo>
 #include <QStandardPaths>
@@ -14,6 +15,15 @@
 namespace tornelo {
 
 namespace {
+
+// The hourglass pointer for the whole of a print or an export, reset on every path.
+class PunteroEspera {
+ public:
+  PunteroEspera() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~PunteroEspera() { QGuiApplication::restoreOverrideCursor(); }
+  PunteroEspera(const PunteroEspera&) = delete;
+  PunteroEspera& operator=(const PunteroEspera&) = delete;
+};
 
 std::filesystem::path Ruta(const QString& texto) {
   return std::filesystem::path(texto.toStdU16String());
@@ -38,6 +48,7 @@ bool SalidaInformes::GuardarComoBmp(const std::string& origen,
 }
 
 SalidaInformes::Resultado SalidaInformes::ImprimirJornada(const EstadoLiga& estado, int jornada) {
+  const PunteroEspera espera;
   if (!QPrinterInfo::defaultPrinter().isNull()) {
     PaginaImpresora impresora(QString(), PaginaImpresora::Destino::Predeterminado);
     return {tornelo::ImprimirJornada(estado, jornada, impresora), QString()};
@@ -61,6 +72,7 @@ SalidaInformes::Resultado SalidaInformes::ImprimirJornada(const EstadoLiga& esta
 }
 
 QString SalidaInformes::ExportarJornada(const EstadoLiga& estado, int jornada) {
+  const PunteroEspera espera;
   const std::optional<std::filesystem::path> fichero =
       tornelo::ExportarJornada(estado, jornada, CarpetaBase());
   if (!fichero) return QString();

@@ -1,5 +1,8 @@
 // The window side of the reports: the grid view, the printed page as a PDF, bitmaps for HTML.
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinterInfo>
 #include <QImage>
 #include <QProcess>
 #include <QScrollBar>
@@ -124,6 +127,28 @@ class InformesVentanaTest : public QObject {
     QVERIFY(azulIzquierda > 50);
     QVERIFY(azulDerecha > 50);
     QCOMPARE(otros, 0);
+  }
+
+  // The program's folder is writable here, so the league's export folder goes beside the test.
+  void BoardButtonsWriteIntoTheExportFolderAndSayWhere() {
+    const QString carpeta = QCoreApplication::applicationDirPath() + "/Liga.mpw.datos/Extraccion";
+    QDir(QCoreApplication::applicationDirPath() + "/Liga.mpw.datos").removeRecursively();
+    const EstadoLiga e = prueba::LigaCuatro();
+
+    QCOMPARE(SalidaInformes::ExportarJornada(e, 5), "HTML guardado en " + carpeta);
+    QVERIFY(QFile::exists(carpeta + "/Jornada 5.htm"));
+
+    if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("a printer is installed");
+    const SalidaInformes::Resultado r = SalidaInformes::ImprimirJornada(e, 5);
+    QCOMPARE(r.papel, ResultadoPapel::Correcto);
+    QCOMPARE(r.estado, "Jornada guardada en " + carpeta + "/Jornada 5.pdf");
+    QVERIFY(QFileInfo(carpeta + "/Jornada 5.pdf").size() > 0);
+
+    EstadoLiga sinCarpeta = e;
+    sinCarpeta.TituloFichero = "a:b";  // not a name a folder can have: silently nothing
+    QCOMPARE(SalidaInformes::ExportarJornada(sinCarpeta, 5), QString());
+    QCOMPARE(SalidaInformes::ImprimirJornada(sinCarpeta, 5).estado, QString());
+    QDir(QCoreApplication::applicationDirPath() + "/Liga.mpw.datos").removeRecursively();
   }
 
   void PicturesBecomeBitmapsForTheHtml() {
