@@ -1,6 +1,7 @@
 #include "reports/SalidaInformes.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -19,7 +20,7 @@ namespace {
 // The hourglass pointer for the whole of a print or an export, reset on every path.
 class PunteroEspera {
  public:
-  PunteroEspera() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  PunteroEspera() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
   ~PunteroEspera() { QGuiApplication::restoreOverrideCursor(); }
   PunteroEspera(const PunteroEspera&) = delete;
   PunteroEspera& operator=(const PunteroEspera&) = delete;

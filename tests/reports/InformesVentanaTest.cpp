@@ -2,8 +2,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QPrinterInfo>
 #include <QImage>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QScrollBar>
 #include <QSignalSpy>
