@@ -7,6 +7,8 @@ int main(int argc, char** argv) {
   int codigo = 0;
   tornelo::cli::RegistrarComandosFichero(app, codigo);
   tornelo::cli::RegistrarComandoDemo(app, codigo);
+  tornelo::cli::RegistrarComandosEstadisticas(app, codigo);
+  tornelo::cli::RegistrarComandosClasificacion(app, codigo);
   CLI11_PARSE(app, argc, argv);
   return codigo;
 }
