@@ -1,0 +1,32 @@
+#include "reports/PaginaGrabadora.h"
+
+#include "reports/Rejilla.h"
+
+namespace tornelo {
+
+double PaginaGrabadora::AnchoTexto(std::string_view texto) const {
+  int caracteres = 0;
+  for (char c : texto) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++caracteres;  // not a continuation
+  }
+  return caracteres * Puntos() * kAvancePorPunto;
+}
+
+void PaginaGrabadora::DibujarImagen(const std::string& ruta, int x, int y, int ancho, int alto) {
+  dibujos_.push_back({ruta, x, y, ancho, alto});
+}
+
+void PaginaGrabadora::DibujarRejilla(const Rejilla& rejilla, int x, int y, int ancho, int alto) {
+  dibujos_.push_back({rejilla.Nombre(), x, y, ancho, alto});
+}
+
+void PaginaGrabadora::DibujarTexto(std::string_view texto, double x, double y) {
+  textos_.push_back({std::string(texto), x, y, Fuente(), Puntos(), Negrita(), Color()});
+}
+
+bool PaginaGrabadora::Terminar() {
+  ++terminados_;
+  return true;
+}
+
+}  // namespace tornelo

@@ -1,0 +1,59 @@
+// A page that records what is drawn on it instead of printing, for tests and for checking a
+// layout without a printer. Text widths are a fixed advance per character and point.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "reports/Pagina.h"
+
+namespace tornelo {
+
+struct TextoGrabado {
+  std::string texto;
+  double x = 0;
+  double y = 0;
+  std::string fuente;
+  double puntos = 0;
+  bool negrita = false;
+  int32_t color = 0;
+};
+
+struct DibujoGrabado {
+  std::string que;  // picture path or grid name
+  int x = 0, y = 0, ancho = 0, alto = 0;
+};
+
+class PaginaGrabadora : public Pagina {
+ public:
+  PaginaGrabadora(int ancho, int alto) : ancho_(ancho), alto_(alto) {}
+
+  int Ancho() const override { return ancho_; }
+  int Alto() const override { return alto_; }
+  // Each character (UTF-8 code point) advances `kAvancePorPunto` twips per point of size.
+  double AnchoTexto(std::string_view texto) const override;
+  double AltoLinea() const override { return Puntos() * kAltoPorPunto; }
+  void DibujarImagen(const std::string& ruta, int x, int y, int ancho, int alto) override;
+  void DibujarRejilla(const Rejilla& rejilla, int x, int y, int ancho, int alto) override;
+
+  const std::vector<TextoGrabado>& Textos() const { return textos_; }
+  const std::vector<DibujoGrabado>& Dibujos() const { return dibujos_; }
+  int DocumentosTerminados() const { return terminados_; }
+
+  static constexpr double kAvancePorPunto = 10;
+  static constexpr double kAltoPorPunto = 23;
+
+ protected:
+  void AplicarFuente() override {}
+  void DibujarTexto(std::string_view texto, double x, double y) override;
+  bool Terminar() override;
+
+ private:
+  int ancho_;
+  int alto_;
+  std::vector<TextoGrabado> textos_;
+  std::vector<DibujoGrabado> dibujos_;
+  int terminados_ = 0;
+};
+
+}  // namespace tornelo

@@ -1,0 +1,40 @@
+// Where printed pages and exports go on this machine, and the round board's "Imprimir" and
+// "HTML" as the windows call them. Messages are the caller's: these return what to show.
+#pragma once
+
+#include <QString>
+#include <filesystem>
+#include <string>
+
+#include "league/Liga.h"
+#include "reports/Pagina.h"
+
+namespace tornelo {
+
+class SalidaInformes {
+ public:
+  // The folder that holds the league's export folder: the program's own folder when it is
+  // writable, otherwise Tornelo's per-user data folder.
+  static std::filesystem::path CarpetaBase();
+
+  // Saves a picture file (any format Qt reads) as a Windows bitmap; for the HTML writers.
+  static bool GuardarComoBmp(const std::string& origen, const std::filesystem::path& destino);
+
+  struct Resultado {
+    ResultadoPapel papel = ResultadoPapel::Correcto;  // a failed check: show MensajeDe(papel)
+    QString estado;  // for the status bar; empty when there is nothing to say
+  };
+
+  // "Imprimir" of the round board: round `jornada` on the default printer, or as
+  // "Jornada J.pdf" in the export folder when there is no printer (the status text names it).
+  static Resultado ImprimirJornada(const EstadoLiga& estado, int jornada);
+
+  // "HTML" of the round board; the status text names the folder written into, or is empty
+  // when nothing could be written.
+  static QString ExportarJornada(const EstadoLiga& estado, int jornada);
+
+  // The text of a path as the status bar shows it.
+  static QString Texto(const std::filesystem::path& ruta);
+};
+
+}  // namespace tornelo

@@ -1,0 +1,138 @@
+#include "reports/VistaRejilla.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace tornelo {
+
+namespace {
+
+constexpr double kTwipsPorPulgada = 1440;
+
+Qt::Alignment AlineacionDe(Alineacion a) {
+  switch (a) {
+    case Alineacion::Centro:
+      return Qt::AlignCenter;
+    case Alineacion::Derecha:
+      return Qt::AlignRight | Qt::AlignVCenter;
+    case Alineacion::Izquierda:
+      break;
+  }
+  return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+QFont FuenteDe(const Rejilla& r, const Celda& celda, double puntos) {
+  QFont f(QString::fromStdString(r.FuenteDe(celda)));
+  f.setPointSizeF(puntos);
+  f.setBold(celda.Negrita);
+  return f;
+}
+
+constexpr double kPuntosRejilla = 8.25;
+
+}  // namespace
+
+VistaRejilla::VistaRejilla(QWidget* padre) : QTableWidget(padre) {
+  horizontalHeader()->hide();
+  verticalHeader()->hide();
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  connect(this, &QTableWidget::cellDoubleClicked, this, &VistaRejilla::DobleClic);
+  connect(this, &QTableWidget::currentCellChanged, this,
+          [this](int fila, int columna) { emit CeldaElegida(fila, columna); });
+}
+
+QColor VistaRejilla::ColorDe(int32_t color) {
+  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+int VistaRejilla::Pixeles(int twips) const {
+  return qRound(twips * logicalDpiX() / kTwipsPorPulgada);
+}
+
+QTableWidgetItem* VistaRejilla::Elemento(int fila, int columna) const {
+  const Celda& celda = rejilla_.En(fila, columna);
+  auto* e = new QTableWidgetItem(QString::fromStdString(celda.Texto));
+  e->setBackground(ColorDe(rejilla_.FondoVisible(fila, columna)));
+  e->setForeground(ColorDe(celda.ColorTexto));
+  e->setFont(FuenteDe(rejilla_, celda, kPuntosRejilla));
+  e->setTextAlignment(AlineacionDe(celda.Alinear));
+  if (!celda.Imagen.empty()) e->setIcon(QIcon(QString::fromStdString(celda.Imagen)));
+  // Fixed cells are headings: they can be double-clicked but not selected.
+  if (fila < rejilla_.FilasFijas || columna < rejilla_.ColumnasFijas) {
+    e->setFlags(Qt::ItemIsEnabled);
+  }
+  return e;
+}
+
+void VistaRejilla::Mostrar(const Rejilla& rejilla) {
+  rejilla_ = rejilla;
+  const QSignalBlocker bloqueo(this);
+  clear();
+  setRowCount(rejilla_.Filas());
+  setColumnCount(rejilla_.Columnas());
+  for (int c = 0; c < rejilla_.Columnas(); ++c)
+    setColumnWidth(c, Pixeles(rejilla_.AnchoColumna(c)));
+  for (int f = 0; f < rejilla_.Filas(); ++f) {
+    setRowHeight(f, Pixeles(rejilla_.AltoFila));
+    for (int c = 0; c < rejilla_.Columnas(); ++c) setItem(f, c, Elemento(f, c));
+  }
+  const QColor fondo = ColorDe(rejilla_.ColorFondo);
+  QPalette p = palette();
+  p.setColor(QPalette::Base, fondo);
+  setPalette(p);
+  if (rejilla_.Filas() > 0 && rejilla_.Columnas() > 0) setCurrentCell(0, 0);
+}
+
+QPixmap VistaRejilla::Imagen() {
+  const int vertical = verticalScrollBar()->value();
+  const int horizontal = horizontalScrollBar()->value();
+  verticalScrollBar()->setValue(0);
+  horizontalScrollBar()->setValue(0);
+  const QPixmap imagen = viewport()->grab();
+  verticalScrollBar()->setValue(vertical);
+  horizontalScrollBar()->setValue(horizontal);
+  return imagen;
+}
+
+void VistaRejilla::CopiarPortapapeles() {
+  QClipboard* portapapeles = QGuiApplication::clipboard();
+  if (!portapapeles) return;  // clipboard failures are ignored
+  portapapeles->clear();
+  portapapeles->setPixmap(Imagen());
+}
+
+void VistaRejilla::PintarRejilla(QPainter& pintor, const Rejilla& r, const QRectF& destino) {
+  const double anchoTotal = r.AnchoTotal();
+  const double altoTotal = static_cast<double>(r.AltoFila) * r.Filas();
+  if (anchoTotal <= 0 || altoTotal <= 0) return;
+  const double ex = destino.width() / anchoTotal;  // device units per twip
+  const double ey = destino.height() / altoTotal;
+  pintor.save();
+  double y = destino.top();
+  for (int f = 0; f < r.Filas(); ++f) {
+    double x = destino.left();
+    for (int c = 0; c < r.Columnas(); ++c) {
+      const QRectF caja(x, y, r.AnchoColumna(c) * ex, r.AltoFila * ey);
+      const Celda& celda = r.En(f, c);
+      pintor.fillRect(caja, ColorDe(r.FondoVisible(f, c)));
+      pintor.setPen(Qt::gray);
+      pintor.drawRect(caja);
+      // 8.25 points are 165 twips high; scaled like the cell.
+      QFont fuente = FuenteDe(r, celda, kPuntosRejilla);
+      fuente.setPixelSize(qMax(1, qRound(165 * ey)));
+      pintor.setFont(fuente);
+      pintor.setPen(ColorDe(celda.ColorTexto));
+      pintor.drawText(caja.adjusted(2, 0, -2, 0), AlineacionDe(celda.Alinear),
+                      QString::fromStdString(celda.Texto));
+      x += caja.width();
+    }
+    y += r.AltoFila * ey;
+  }
+  pintor.restore();
+}
+
+}  // namespace tornelo

@@ -1,0 +1,47 @@
+// A table widget that shows a Rejilla: fixed rows and columns in their own colour, per-cell
+// colours, fonts, alignment and icons, and the picture of what it shows for the clipboard and
+// the printer. Every grid window shows its Rejilla through one of these.
+#pragma once
+
+#include <QPixmap>
+#include <QTableWidget>
+
+#include "reports/Rejilla.h"
+
+class QPainter;
+
+namespace tornelo {
+
+class VistaRejilla : public QTableWidget {
+  Q_OBJECT
+
+ public:
+  explicit VistaRejilla(QWidget* padre = nullptr);
+
+  // Shows `rejilla` (a copy is kept); the current cell goes back to the first one.
+  void Mostrar(const Rejilla& rejilla);
+  const Rejilla& Contenido() const { return rejilla_; }
+
+  // The visible part of the grid from its first row, as the printer and the clipboard get it.
+  // The scroll position is left as it was.
+  QPixmap Imagen();
+  void CopiarPortapapeles();
+
+  // Draws every cell of `rejilla` stretched into `destino`, for printing.
+  static void PintarRejilla(QPainter& pintor, const Rejilla& rejilla, const QRectF& destino);
+
+  static QColor ColorDe(int32_t color);
+  // Twips to this screen's pixels.
+  int Pixeles(int twips) const;
+
+ signals:
+  void CeldaElegida(int fila, int columna);
+  void DobleClic(int fila, int columna);
+
+ private:
+  QTableWidgetItem* Elemento(int fila, int columna) const;
+
+  Rejilla rejilla_;
+};
+
+}  // namespace tornelo

@@ -1,0 +1,169 @@
+// The window side of the reports: the grid view, the printed page as a PDF, bitmaps for HTML.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "reports/ExportacionHTML.h"
+#include "reports/Informes.h"
+#include "reports/PaginaImpresora.h"
+#include "reports/SalidaInformes.h"
+#include "reports/VistaRejilla.h"
+#include "tests/reports/LigaPrueba.h"
+
+namespace tornelo {
+
+class InformesVentanaTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir temporal_;
+
+  QString Png() const {
+    QImage imagen(8, 8, QImage::Format_RGB32);
+    imagen.fill(Qt::green);
+    const QString ruta = temporal_.filePath("escudo.png");
+    imagen.save(ruta);
+    return ruta;
+  }
+
+ private slots:
+  void ViewShowsColoursFontsIconsAndFixedCells() {
+    Rejilla r("Tabla", 3, 3);
+    r.FilasFijas = 1;
+    r.FijarAnchoColumna(1, 2200);
+    Celda& roja = r.En(1, 1);
+    roja.Texto = "Año";
+    roja.ColorFondo = kRojo;
+    roja.ColorTexto = kAzul;
+    roja.Negrita = true;
+    roja.Alinear = Alineacion::Centro;
+    r.En(2, 2).Imagen = Png().toStdString();
+
+    VistaRejilla vista;
+    vista.Mostrar(r);
+    QCOMPARE(vista.rowCount(), 3);
+    QCOMPARE(vista.columnCount(), 3);
+    QCOMPARE(vista.columnWidth(1), vista.Pixeles(2200));
+    const QTableWidgetItem* e = vista.item(1, 1);
+    QCOMPARE(e->text(), QString("Año"));
+    QCOMPARE(e->background().color(), QColor(255, 0, 0));
+    QCOMPARE(e->foreground().color(), QColor(0, 0, 255));
+    QVERIFY(e->font().bold());
+    QCOMPARE(e->textAlignment(), int(Qt::AlignCenter));
+    QCOMPARE(vista.item(0, 2)->background().color(), QColor(0xC0, 0xC0, 0xC0));
+    QCOMPARE(vista.item(2, 0)->background().color(), QColor(Qt::white));
+    QVERIFY(!(vista.item(0, 1)->flags() & Qt::ItemIsSelectable));
+    QVERIFY(!vista.item(2, 2)->icon().isNull());
+    QVERIFY(vista.item(2, 1)->icon().isNull());
+  }
+
+  void ViewSignalsDoubleClicksAndItsPictureKeepsTheScroll() {
+    Rejilla r("Tabla", 60, 2);
+    VistaRejilla vista;
+    vista.resize(300, 200);
+    vista.Mostrar(r);
+    vista.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&vista));
+
+    QSignalSpy dobles(&vista, &VistaRejilla::DobleClic);
+    const QPoint punto = vista.visualItemRect(vista.item(2, 1)).center();
+    // A real double click: the first click's press and release, then the double click.
+    QTest::mouseClick(vista.viewport(), Qt::LeftButton, {}, punto);
+    QTest::mouseDClick(vista.viewport(), Qt::LeftButton, {}, punto);
+    QCOMPARE(dobles.count(), 1);
+    QCOMPARE(dobles.at(0).at(0).toInt(), 2);
+    QCOMPARE(dobles.at(0).at(1).toInt(), 1);
+
+    vista.verticalScrollBar()->setValue(10);
+    const QPixmap imagen = vista.Imagen();
+    QCOMPARE(imagen.size(), vista.viewport()->size() * imagen.devicePixelRatio());
+    QCOMPARE(vista.verticalScrollBar()->value(), 10);
+  }
+
+  // The printed round as a PDF: its words, then its picture, which a person should look at
+  // (saved beside the test as jornada5.png).
+  void PrintedRoundShowsTitleAndBlueNames() {
+    const QString pdf = temporal_.filePath("Jornada 5.pdf");
+    {
+      PaginaImpresora pagina(pdf, PaginaImpresora::Destino::Pdf);
+      QVERIFY(pagina.EsPdf());
+      QCOMPARE(pagina.ComprobarPapel(true), ResultadoPapel::Correcto);  // A4 sheet
+      QCOMPARE(ImprimirJornada(prueba::LigaCuatro(), 5, pagina), ResultadoPapel::Correcto);
+    }
+    QProcess texto;
+    texto.start("pdftotext", {"-layout", pdf, "-"});
+    QVERIFY(texto.waitForFinished());
+    const QString palabras = QString::fromUtf8(texto.readAllStandardOutput());
+    QVERIFY2(palabras.contains("Jornada 5 del Campeonato de : Liga.mpw") ||
+                 palabras.contains("Jornada  5 del Campeonato de :  Liga.mpw"),
+             qPrintable(palabras));
+    for (const char* nombre : {"ATLÉTICO RIBERA", "PUERTO", "REAL VALLE", "SIERRA"}) {
+      QVERIFY2(palabras.contains(QString::fromUtf8(nombre)), nombre);
+    }
+
+    const QString png = QCoreApplication::applicationDirPath() + "/jornada5";
+    QCOMPARE(QProcess::execute("pdftoppm", {"-png", "-r", "60", "-singlefile", pdf, png}), 0);
+    const QImage imagen(png + ".png");
+    QVERIFY(!imagen.isNull());
+    // Blue ink on both sides of the centre line, and nothing but blue and white.
+    int azulIzquierda = 0, azulDerecha = 0, otros = 0;
+    for (int y = 0; y < imagen.height(); ++y) {
+      for (int x = 0; x < imagen.width(); ++x) {
+        const QColor c = imagen.pixelColor(x, y);
+        if (c.blue() > 200 && c.red() < 60 && c.green() < 60) {
+          (x < imagen.width() / 2 ? azulIzquierda : azulDerecha)++;
+        } else if (c.blue() < c.red() - 30 || c.blue() < c.green() - 30) {
+          ++otros;
+        }
+      }
+    }
+    QVERIFY(azulIzquierda > 50);
+    QVERIFY(azulDerecha > 50);
+    QCOMPARE(otros, 0);
+  }
+
+  // The program's folder is writable here, so the league's export folder goes beside the test.
+  void BoardButtonsWriteIntoTheExportFolderAndSayWhere() {
+    const QString carpeta = QCoreApplication::applicationDirPath() + "/Liga.mpw.datos/Extraccion";
+    QDir(QCoreApplication::applicationDirPath() + "/Liga.mpw.datos").removeRecursively();
+    const EstadoLiga e = prueba::LigaCuatro();
+
+    QCOMPARE(SalidaInformes::ExportarJornada(e, 5), "HTML guardado en " + carpeta);
+    QVERIFY(QFile::exists(carpeta + "/Jornada 5.htm"));
+
+    if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("a printer is installed");
+    const SalidaInformes::Resultado r = SalidaInformes::ImprimirJornada(e, 5);
+    QCOMPARE(r.papel, ResultadoPapel::Correcto);
+    QCOMPARE(r.estado, "Jornada guardada en " + carpeta + "/Jornada 5.pdf");
+    QVERIFY(QFileInfo(carpeta + "/Jornada 5.pdf").size() > 0);
+
+    EstadoLiga sinCarpeta = e;
+    sinCarpeta.TituloFichero = "a:b";  // not a name a folder can have: silently nothing
+    QCOMPARE(SalidaInformes::ExportarJornada(sinCarpeta, 5), QString());
+    QCOMPARE(SalidaInformes::ImprimirJornada(sinCarpeta, 5).estado, QString());
+    QDir(QCoreApplication::applicationDirPath() + "/Liga.mpw.datos").removeRecursively();
+  }
+
+  void PicturesBecomeBitmapsForTheHtml() {
+    Rejilla r("TablaPlantilla", 1, 1);
+    r.En(0, 0).Imagen = Png().toStdString();
+    const std::filesystem::path carpeta(temporal_.path().toStdString());
+    QVERIFY(ExportarTablaHTML(r, carpeta, &SalidaInformes::GuardarComoBmp));
+    QFile bmp(temporal_.filePath("TablaPlantilla0-0.bmp"));
+    QVERIFY(bmp.open(QIODevice::ReadOnly));
+    QCOMPARE(bmp.read(2), QByteArray("BM"));
+    QVERIFY(!SalidaInformes::GuardarComoBmp("/no/existe.png", carpeta / "x.bmp"));
+  }
+};
+
+}  // namespace tornelo
+
+QTEST_MAIN(tornelo::InformesVentanaTest)
+#include "InformesVentanaTest.moc"
