@@ -6,6 +6,8 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   int codigo = 0;
   tornelo::cli::RegistrarComandosFichero(app, codigo);
+  tornelo::cli::RegistrarComandosEstadisticas(app, codigo);
+  tornelo::cli::RegistrarComandosClasificacion(app, codigo);
   CLI11_PARSE(app, argc, argv);
   return codigo;
 }

@@ -23,7 +23,7 @@ class EstJornada : public QWidget {
   void CalculaEstadisticasJornada();
 
   QLabel* Etiqueta(int i) const { return etiquetas_.value(i); }
-  // Height in twips the box takes: all rows when any team has players, the first four otherwise.
+  // The box's height in twips: every row when any team has players, the first four otherwise.
   int AlturaTwips() const;
 
  private:

@@ -5,8 +5,12 @@
 namespace tornelo {
 namespace {
 
-uint8_t& Local(Liga& l, int r, int s) { return l.Partidos[r][s].Equipos[0]; }
-uint8_t& Visitante(Liga& l, int r, int s) { return l.Partidos[r][s].Equipos[1]; }
+uint8_t& Local(Liga& l, int r, int s) {
+  return l.Partidos[r][s].Equipos[0];
+}
+uint8_t& Visitante(Liga& l, int r, int s) {
+  return l.Partidos[r][s].Equipos[1];
+}
 
 // Rounds 1 .. N-2 from round 0 (two rounds per step), then the mirrored second half.
 void Emparejar(Liga& l, int n) {
@@ -36,7 +40,8 @@ void Emparejar(Liga& l, int n) {
 }
 
 // Rounds given as home-away pairs per slot, written over the grid from round `desde`.
-void Tabla(Liga& l, int desde, const std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>>& filas) {
+void Tabla(Liga& l, int desde,
+           const std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>>& filas) {
   for (std::size_t i = 0; i < filas.size(); ++i) {
     const int r = desde + static_cast<int>(i);
     Local(l, r, 0) = static_cast<uint8_t>(filas[i].first.first);
@@ -64,8 +69,14 @@ void GenerarCalendario(Liga& l, int n) {
     Visitante(l, 0, s) = static_cast<uint8_t>(s + h);
   }
   Emparejar(l, n);
-  if (n == 4) Tabla(l, 0, {{{0, 2}, {1, 3}}, {{3, 0}, {2, 1}}, {{1, 0}, {2, 3}},
-                           {{0, 1}, {3, 2}}, {{1, 2}, {0, 3}}, {{2, 0}, {3, 1}}});
+  if (n == 4)
+    Tabla(l, 0,
+          {{{0, 2}, {1, 3}},
+           {{3, 0}, {2, 1}},
+           {{1, 0}, {2, 3}},
+           {{0, 1}, {3, 2}},
+           {{1, 2}, {0, 3}},
+           {{2, 0}, {3, 1}}});
   VaciarPartidos(l, n);
 }
 
@@ -74,8 +85,9 @@ void RegenerarJornadas(Liga& l, int n) {
   if (n == 4) {
     const int a = Local(l, 0, 0), b = Visitante(l, 0, 0);
     const int c = Local(l, 0, 1), d = Visitante(l, 0, 1);
-    Tabla(l, 1, {{{d, a}, {b, c}}, {{c, a}, {d, b}}, {{a, c}, {b, d}},
-                 {{d, c}, {b, a}}, {{c, b}, {a, d}}});
+    Tabla(
+        l, 1,
+        {{{d, a}, {b, c}}, {{c, a}, {d, b}}, {{a, c}, {b, d}}, {{d, c}, {b, a}}, {{c, b}, {a, d}}});
   }
   VaciarPartidos(l, n);
 }

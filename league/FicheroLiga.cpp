@@ -84,7 +84,8 @@ class Escritor {
   void Num(const T& v) {
     std::make_unsigned_t<std::conditional_t<std::is_floating_point_v<T>, uint64_t, T>> u = 0;
     std::memcpy(&u, &v, sizeof(T));
-    for (std::size_t i = 0; i < sizeof(T); ++i) salida.push_back(static_cast<uint8_t>(u >> (8 * i)));
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+      salida.push_back(static_cast<uint8_t>(u >> (8 * i)));
   }
 
   template <std::size_t N>
@@ -104,10 +105,10 @@ class Escritor {
 
 // How a list may look in the file.
 struct Regla {
-  bool puedeFaltar = false;      // D = 0 allowed (squads and tactics)
-  int32_t exacto = -1;           // required element count, or -1
-  int32_t maximo = INT32_MAX;    // largest element count accepted
-  std::size_t minElemento = 1;   // smallest size of one element in the file
+  bool puedeFaltar = false;     // D = 0 allowed (squads and tactics)
+  int32_t exacto = -1;          // required element count, or -1
+  int32_t maximo = INT32_MAX;   // largest element count accepted
+  std::size_t minElemento = 1;  // smallest size of one element in the file
 };
 
 // Descriptor of a one-dimensional list; on reading, sizes the list and checks it against the
@@ -167,9 +168,9 @@ void Ajustes(A& a, Liga& l, int version) {
   a.Num(l.ZonaPromocion);
   a.Num(l.ZonaDescenso);
   a.Num(l.ZonaAscenso);
-  for (uint8_t* cota : {&l.CopaEuropaDesde, &l.CopaEuropaHasta, &l.UEFADesde, &l.UEFAHasta,
-                        &l.PromocionDesde, &l.PromocionHasta, &l.DescensoDesde, &l.DescensoHasta,
-                        &l.AscensoDesde, &l.AscensoHasta})
+  for (uint8_t* cota :
+       {&l.CopaEuropaDesde, &l.CopaEuropaHasta, &l.UEFADesde, &l.UEFAHasta, &l.PromocionDesde,
+        &l.PromocionHasta, &l.DescensoDesde, &l.DescensoHasta, &l.AscensoDesde, &l.AscensoHasta})
     a.Num(*cota);
   if (version >= 8) {
     a.Num(l.ParticularesCompletos);
@@ -187,7 +188,8 @@ void JugadorV(A& a, Jugador& j, int version) {
   if (version == 4) {
     // Two-digit year of birth (above 99: not given); no football name, no goalkeeper goals.
     uint8_t anio = 0;
-    if constexpr (!A::kLee) anio = (j.Nacimiento >= 1900 && j.Nacimiento <= 1999) ? j.Nacimiento - 1900 : 255;
+    if constexpr (!A::kLee)
+      anio = (j.Nacimiento >= 1900 && j.Nacimiento <= 1999) ? j.Nacimiento - 1900 : 255;
     a.Num(anio);
     if constexpr (A::kLee) {
       j.Nacimiento = anio > 99 ? 0 : 1900 + anio;
@@ -250,9 +252,10 @@ void EquipoV(A& a, Equipo& e, int version) {
                 [version](A& a, Jugador& j) { JugadorV(a, j, version); });
   if (version >= 6) {
     a.Num(e.NumTacticas);
-    ListaCompleta(a, e.Tacticas,
-                  Regla{.puedeFaltar = true, .maximo = kMaxTacticas + 1, .minElemento = kMinTactica},
-                  [version](A& a, Tactica& t) { TacticaV(a, t, version); });
+    ListaCompleta(
+        a, e.Tacticas,
+        Regla{.puedeFaltar = true, .maximo = kMaxTacticas + 1, .minElemento = kMinTactica},
+        [version](A& a, Tactica& t) { TacticaV(a, t, version); });
   } else if constexpr (A::kLee) {
     e.NumTacticas = 0;
     e.Tacticas.Crear(1);
@@ -398,8 +401,7 @@ void LigaV(A& a, Liga& l, uint8_t& numEquipos, int version) {
   if (!a.Fallo()) EquiposV(a, l, n, version);
   if (a.Fallo()) return;
   if (version >= 8) {
-    ListaCompleta(a, l.Arbitros,
-                  Regla{.maximo = kMaxArbitros + 1, .minElemento = kTamArbitro},
+    ListaCompleta(a, l.Arbitros, Regla{.maximo = kMaxArbitros + 1, .minElemento = kTamArbitro},
                   [](A& a, Arbitro& r) { ArbitroV(a, r); });
   } else if constexpr (A::kLee) {
     l.Arbitros.Crear(1);

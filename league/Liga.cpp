@@ -9,7 +9,9 @@ Partido PartidoVacio(uint8_t local, uint8_t visitante) {
   return p;
 }
 
-std::string Arbitro::NombreVisible() const { return Recortar(Nombre.Crudo().substr(1)); }
+std::string Arbitro::NombreVisible() const {
+  return Recortar(Nombre.Crudo().substr(1));
+}
 
 void AjustesLigaNueva(Liga& l) {
   l.JornadaGuardada = 1;

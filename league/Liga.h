@@ -47,7 +47,9 @@ struct Lista {
 using Flag = int16_t;
 constexpr Flag kVerdadero = -1;
 constexpr Flag kFalso = 0;
-inline bool EsCierto(Flag f) { return f != 0; }
+inline bool EsCierto(Flag f) {
+  return f != 0;
+}
 
 struct Tactica {
   std::array<uint8_t, 5> Lineas{};
@@ -167,7 +169,8 @@ struct Liga {
 
   Lista<TextoFijo<50>> Nombres;
   Lista<TextoFijo<18>> NombresCortos;
-  // [round][slot]: NumJornadas + 1 rounds of NumEquipos / 2 + 1 slots (last round, last slot spare).
+  // [round][slot]: NumJornadas + 1 rounds of NumEquipos / 2 + 1 slots (last round, last slot
+  // spare).
   std::vector<std::vector<Partido>> Partidos;
   Lista<Equipo> Equipos;
   Lista<Arbitro> Arbitros;
@@ -183,8 +186,12 @@ constexpr int kMaxTacticas = 10;
 constexpr int kMaxArbitros = 80;
 constexpr int kVersionActual = 9;
 
-inline int JornadasDe(int numEquipos) { return 2 * numEquipos - 2; }
-inline bool NumEquiposValido(int n) { return n >= kMinEquipos && n <= kMaxEquipos && n % 2 == 0; }
+inline int JornadasDe(int numEquipos) {
+  return 2 * numEquipos - 2;
+}
+inline bool NumEquiposValido(int n) {
+  return n >= kMinEquipos && n <= kMaxEquipos && n % 2 == 0;
+}
 
 // The open league and the values that go with it, owned by the main window and handed by
 // reference to whatever reads or changes it.

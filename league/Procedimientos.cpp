@@ -13,13 +13,20 @@ namespace fs = std::filesystem;
 
 TextoAviso TextosDe(Aviso aviso) {
   switch (aviso) {
-    case Aviso::Ninguno: return {"", ""};
-    case Aviso::FicheroNoExiste: return {"El fichero no existe", "Error"};
-    case Aviso::DebeIntroducirNombre: return {"Debe introducir un nombre de fichero", ""};
-    case Aviso::ErrorApertura: return {"Error en la apertura del fichero", "Error"};
-    case Aviso::NoSePudoGuardar: return {"No se pudo guardar el archivo", "Error"};
-    case Aviso::ErrorAlCerrar: return {"Error al cerrar el fichero", "Error"};
-    case Aviso::NoHayFicheroAbierto: return {"No hay fichero abierto", "Error"};
+    case Aviso::Ninguno:
+      return {"", ""};
+    case Aviso::FicheroNoExiste:
+      return {"El fichero no existe", "Error"};
+    case Aviso::DebeIntroducirNombre:
+      return {"Debe introducir un nombre de fichero", ""};
+    case Aviso::ErrorApertura:
+      return {"Error en la apertura del fichero", "Error"};
+    case Aviso::NoSePudoGuardar:
+      return {"No se pudo guardar el archivo", "Error"};
+    case Aviso::ErrorAlCerrar:
+      return {"Error al cerrar el fichero", "Error"};
+    case Aviso::NoHayFicheroAbierto:
+      return {"No hay fichero abierto", "Error"};
   }
   return {"", ""};
 }
@@ -87,7 +94,8 @@ bool EscribirConCopia(const std::string& ruta, const std::vector<uint8_t>& datos
   {
     std::ofstream f(temporal, std::ios::binary | std::ios::trunc);
     if (!f) return false;
-    f.write(reinterpret_cast<const char*>(datos.data()), static_cast<std::streamsize>(datos.size()));
+    f.write(reinterpret_cast<const char*>(datos.data()),
+            static_cast<std::streamsize>(datos.size()));
     f.close();
     if (!f) {
       std::error_code ec;
@@ -115,8 +123,8 @@ bool EscribirConCopia(const std::string& ruta, const std::vector<uint8_t>& datos
 namespace {
 
 bool EscribirVersion9(const EstadoLiga& estado) {
-  return EscribirConCopia(estado.RutaFichero,
-                          EscribirFicheroLiga(estado.liga, estado.NumEquipos, estado.VersionFichero));
+  return EscribirConCopia(estado.RutaFichero, EscribirFicheroLiga(estado.liga, estado.NumEquipos,
+                                                                  estado.VersionFichero));
 }
 
 Aviso GuardarCon(EstadoLiga& estado, const std::function<bool()>& reintentar,

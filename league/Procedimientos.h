@@ -13,12 +13,12 @@ namespace tornelo {
 
 enum class Aviso {
   Ninguno,
-  FicheroNoExiste,         // "El fichero no existe"
-  DebeIntroducirNombre,    // "Debe introducir un nombre de fichero"
-  ErrorApertura,           // "Error en la apertura del fichero"
-  NoSePudoGuardar,         // "No se pudo guardar el archivo" (Retry/Cancel)
-  ErrorAlCerrar,           // "Error al cerrar el fichero"
-  NoHayFicheroAbierto,     // "No hay fichero abierto"
+  FicheroNoExiste,       // "El fichero no existe"
+  DebeIntroducirNombre,  // "Debe introducir un nombre de fichero"
+  ErrorApertura,         // "Error en la apertura del fichero"
+  NoSePudoGuardar,       // "No se pudo guardar el archivo" (Retry/Cancel)
+  ErrorAlCerrar,         // "Error al cerrar el fichero"
+  NoHayFicheroAbierto,   // "No hay fichero abierto"
 };
 
 struct TextoAviso {

@@ -15,10 +15,16 @@ constexpr std::size_t kTamTexto = 1000;
 constexpr int kTextoAjustes = 25;
 
 // Offset of 1-based position `p` of club text `t`.
-std::size_t Pos(int t, int p) { return kTextos + t * kTamTexto + (p - 1); }
-std::size_t Celda(int r, int s) { return kCeldas + 6 * static_cast<std::size_t>(r + kRondas3x * s); }
+std::size_t Pos(int t, int p) {
+  return kTextos + t * kTamTexto + (p - 1);
+}
+std::size_t Celda(int r, int s) {
+  return kCeldas + 6 * static_cast<std::size_t>(r + kRondas3x * s);
+}
 
-char Digito(int v) { return static_cast<char>('0' + v); }
+char Digito(int v) {
+  return static_cast<char>('0' + v);
+}
 
 }  // namespace
 
@@ -50,11 +56,11 @@ std::optional<LigaLeida> LeerVersion3x(std::span<const uint8_t> entrada) {
   l.ZonaPromocion = zonas % 5 == 0 ? kVerdadero : kFalso;
   l.ZonaDescenso = zonas % 7 == 0 ? kVerdadero : kFalso;
   l.ZonaAscenso = en(986) == '1' ? kVerdadero : kFalso;
-  const std::pair<int, uint8_t*> cotas[] = {
-      {984, &l.AscensoDesde},   {985, &l.AscensoHasta},   {987, &l.DescensoDesde},
-      {988, &l.DescensoHasta},  {989, &l.PromocionDesde}, {990, &l.PromocionHasta},
-      {991, &l.UEFADesde},      {992, &l.UEFAHasta},      {993, &l.CopaEuropaDesde},
-      {994, &l.CopaEuropaHasta}};
+  const std::pair<int, uint8_t*> cotas[] = {{984, &l.AscensoDesde},    {985, &l.AscensoHasta},
+                                            {987, &l.DescensoDesde},   {988, &l.DescensoHasta},
+                                            {989, &l.PromocionDesde},  {990, &l.PromocionHasta},
+                                            {991, &l.UEFADesde},       {992, &l.UEFAHasta},
+                                            {993, &l.CopaEuropaDesde}, {994, &l.CopaEuropaHasta}};
   for (auto [p, cota] : cotas) *cota = en(p) >= 32 ? static_cast<uint8_t>(en(p) - 31) : 1;
 
   for (int t = 0; t < n; ++t) {

@@ -24,7 +24,8 @@ int Jugadores(const EstadoLiga& e) {
 }  // namespace
 
 void RegistrarComandosFichero(CLI::App& app, int& codigo) {
-  auto* info = app.add_subcommand("info", "Versión, equipos, jornadas, partidos jugados, jugadores y árbitros");
+  auto* info = app.add_subcommand(
+      "info", "Versión, equipos, jornadas, partidos jugados, jugadores y árbitros");
   auto rutaInfo = std::make_shared<std::string>();  // kept alive by the callback
   info->add_option("FICHERO", *rutaInfo, "Liga (.mpw)")->required();
   info->callback([&codigo, rutaInfo] {

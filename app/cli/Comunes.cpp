@@ -14,8 +14,8 @@ bool CargarLiga(const std::string& ruta, EstadoLiga& estado) {
 }
 
 bool GuardarComo(EstadoLiga& estado, const std::string& ruta) {
-  if (!EscribirConCopia(ruta, EscribirFicheroLiga(estado.liga, estado.NumEquipos,
-                                                  estado.VersionFichero))) {
+  if (!EscribirConCopia(
+          ruta, EscribirFicheroLiga(estado.liga, estado.NumEquipos, estado.VersionFichero))) {
     std::cerr << TextosDe(Aviso::NoSePudoGuardar).mensaje << ": " << ruta << "\n";
     return false;
   }

@@ -9,7 +9,9 @@ template <std::size_t N>
 std::string Texto(const TextoFijo<N>& t) {
   return Utf8DesdeCp1252(t.Texto());
 }
-std::string Texto(const std::string& s) { return Utf8DesdeCp1252(s); }
+std::string Texto(const std::string& s) {
+  return Utf8DesdeCp1252(s);
+}
 
 template <class T, class F>
 Json Entradas(const Lista<T>& lista, F convertir) {
@@ -73,16 +75,11 @@ Json PartidoJson(const Partido& p) {
       entradas.push_back(Json{{"Dorsal", e.Dorsal}, {"Tarjeta", e.Tarjeta}, {"Marca", e.Marca}});
     alineacion.push_back(entradas);
   }
-  return Json{{"Jugado", p.Jugado},
-              {"Equipos", p.Equipos},
-              {"Goles", p.Goles},
-              {"Alineacion", alineacion},
-              {"Tactica", p.Tactica},
-              {"Fecha", p.Fecha},
-              {"Notas", Texto(p.Notas)},
-              {"Asistencia", p.Asistencia},
-              {"Arbitro", p.Arbitro},
-              {"ComentarioArbitral", Texto(p.ComentarioArbitral)}};
+  return Json{{"Jugado", p.Jugado},      {"Equipos", p.Equipos},
+              {"Goles", p.Goles},        {"Alineacion", alineacion},
+              {"Tactica", p.Tactica},    {"Fecha", p.Fecha},
+              {"Notas", Texto(p.Notas)}, {"Asistencia", p.Asistencia},
+              {"Arbitro", p.Arbitro},    {"ComentarioArbitral", Texto(p.ComentarioArbitral)}};
 }
 
 Json ArbitroJson(const Arbitro& a) {

@@ -1,11 +1,11 @@
-#include "league/Calendario.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "league/Calendario.h"
 
 namespace tornelo {
 namespace {
@@ -43,7 +43,8 @@ TEST(Calendario, EveryTeamCountGivesACompleteDoubleRoundRobin) {
       if (r < n - 1 && n != 4) {
         Ronda espejo = RondaDe(l, r + n - 1, n);
         for (int s = 0; s < n / 2; ++s)
-          EXPECT_EQ(espejo[s], std::make_pair(RondaDe(l, r, n)[s].second, RondaDe(l, r, n)[s].first));
+          EXPECT_EQ(espejo[s],
+                    std::make_pair(RondaDe(l, r, n)[s].second, RondaDe(l, r, n)[s].first));
       }
     }
     EXPECT_EQ(static_cast<int>(vistos.size()), n * (n - 1));

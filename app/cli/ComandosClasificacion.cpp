@@ -1,0 +1,282 @@
+// new, fixtures and standings: creating a league and reading its fixture list and standings.
+#include <chrono>
+#include <iomanip>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include "app/cli/Comandos.h"
+#include "competition/Clasificacion.h"
+#include "competition/RejillaClasificacion.h"
+#include "competition/Zonas.h"
+#include "league/Calendario.h"
+#include "league/FicheroLiga.h"
+#include "league/Procedimientos.h"
+
+namespace tornelo::cli {
+namespace {
+
+std::vector<std::string> Separar(const std::string& texto, char separador) {
+  std::vector<std::string> partes;
+  std::string parte;
+  std::istringstream entrada(texto);
+  while (std::getline(entrada, parte, separador)) partes.push_back(parte);
+  if (!texto.empty() && texto.back() == separador) partes.emplace_back();
+  return partes;
+}
+
+// The names as the league will hold them, or the reason they cannot make a league.
+std::optional<std::string> ErrorEnNombres(const std::vector<std::string>& nombres) {
+  if (!NumEquiposValido(static_cast<int>(nombres.size())))
+    return "El número de equipos debe ser par, de 2 a 26 (hay " + std::to_string(nombres.size()) +
+           ")";
+  std::set<std::string> vistos;
+  for (const std::string& n : nombres) {
+    const std::string recortado = Recortar(n);
+    if (recortado.empty()) return std::string("Algunos nombres están vacios");
+    if (!vistos.insert(recortado).second)
+      return "Ya hay otro equipo llamado " + Utf8DesdeCp1252(recortado);
+  }
+  return std::nullopt;
+}
+
+int ComandoNuevo(const std::string& ruta, const std::string& equipos) {
+  std::vector<std::string> nombres;
+  for (const std::string& n : Separar(equipos, ',')) nombres.push_back(Cp1252DesdeUtf8(n));
+  if (auto error = ErrorEnNombres(nombres)) {
+    std::cerr << *error << "\n";
+    return 1;
+  }
+  const Liga liga = CrearLigaNueva(nombres);
+  if (!EscribirConCopia(ruta, EscribirFicheroLiga(liga, static_cast<uint8_t>(nombres.size())))) {
+    std::cerr << TextosDe(Aviso::NoSePudoGuardar).mensaje << ": " << ruta << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+std::string NombreCortoUtf8(const EstadoLiga& e, int equipo) {
+  return Utf8DesdeCp1252(e.liga.NombresCortos[equipo].Texto());
+}
+
+int ComandoCalendario(const std::string& ruta) {
+  EstadoLiga e;
+  if (!CargarLiga(ruta, e)) return 1;
+  for (int r = 0; r < e.NumJornadas; ++r)
+    for (int s = 0; s < e.NumEquipos / 2; ++s) {
+      const Partido& p = e.liga.Partidos[r][s];
+      std::cout << r + 1 << "\t" << s << "\t" << NombreCortoUtf8(e, p.Equipos[0]) << "\t"
+                << NombreCortoUtf8(e, p.Equipos[1]);
+      if (EsCierto(p.Jugado)) std::cout << "\t" << int(p.Goles[0]) << "-" << int(p.Goles[1]);
+      std::cout << "\n";
+    }
+  return 0;
+}
+
+// Options of the standings command as typed; empty means the league's own setting.
+struct ArgumentosClasificacion {
+  std::string ruta;
+  int puntos = 0;
+  std::string jornadas, fechas, orden = "puntos", particulares, completos, formato = "text";
+};
+
+// A date typed as the window's masked box takes it, "dd/mm/yy", as days since 30/12/1899.
+// Two-digit years up to 29 are 20xx, the others 19xx.
+std::optional<double> FechaDesdeTexto(const std::string& texto) {
+  int d = 0, m = 0, a = 0;
+  char s1 = 0, s2 = 0;
+  std::istringstream entrada(texto);
+  if (texto.size() != 8 || !(entrada >> d >> s1 >> m >> s2 >> a) || s1 != '/' || s2 != '/')
+    return std::nullopt;
+  using namespace std::chrono;
+  const year_month_day fecha{year(a < 30 ? 2000 + a : 1900 + a), month(m), day(d)};
+  if (!fecha.ok()) return std::nullopt;
+  return static_cast<double>(
+      (sys_days(fecha) - sys_days(year_month_day{year(1899), month(12), day(30)})).count());
+}
+
+bool LeerIntervalo(const std::string& texto, int numJornadas, EstadoClasificacion& c) {
+  int ini = 0, fin = 0;
+  char guion = 0;
+  std::istringstream entrada(texto);
+  if (!(entrada >> ini >> guion >> fin) || guion != '-' || !entrada.eof() || ini < 1 || fin < ini ||
+      fin > numJornadas) {
+    std::cerr << "Intervalo de jornadas no válido: " << texto << " (de 1 a " << numJornadas
+              << ")\n";
+    return false;
+  }
+  for (int r = 1; r <= kMaxJornadas; ++r) c.JornadaIncluida[r - 1] = r >= ini && r <= fin;
+  return true;
+}
+
+bool LeerFechas(const std::string& texto, EstadoClasificacion& c) {
+  const auto partes = Separar(texto, '-');
+  std::optional<double> inicio, fin;
+  if (partes.size() == 2) {
+    inicio = FechaDesdeTexto(partes[0]);
+    fin = FechaDesdeTexto(partes[1]);
+  }
+  if (!inicio || !fin) {
+    std::cerr << "Error en las fechas introducidas\n";
+    return false;
+  }
+  c.Fechas = true;
+  c.FechaInicio = *inicio;
+  c.FechaFin = *fin;
+  return true;
+}
+
+std::optional<uint8_t> CriterioDe(const std::string& orden) {
+  if (orden == "puntos") return kCriterioPuntos;
+  if (orden == "casa") return kCriterioPuntosCasa;
+  if (orden == "fuera") return kCriterioPuntosFuera;
+  if (orden == "golesfavor") return kCriterioGolesFavor;
+  if (orden == "golescontra") return kCriterioGolesContra;
+  return std::nullopt;
+}
+
+bool Activado(const std::string& valor, bool porDefecto) {
+  return valor.empty() ? porDefecto : valor == "on";
+}
+
+struct FilaSalida {
+  std::array<std::string, kColumnasClasificacion> textos;  // UTF-8
+  int anterior;
+  int zonas;
+};
+
+std::vector<FilaSalida> Filas(const EstadoLiga& e, const EstadoClasificacion& c) {
+  const auto marcas = MarcarZonas(e.liga, c.OrdenClasificacion, e.NumEquipos);
+  std::vector<FilaSalida> filas;
+  for (const FilaRejillaClasificacion& f : RejillaClasificacion(e, c)) {
+    FilaSalida s{f.textos, PosicionAnterior(f.equipo, e.NumEquipos, c), 1};
+    s.textos[1] = Utf8DesdeCp1252(f.textos[1]);
+    s.zonas = marcas[filas.size()].producto;
+    filas.push_back(std::move(s));
+  }
+  return filas;
+}
+
+std::string CampoCsv(const std::string& campo) {
+  if (campo.find_first_of(",\"\n") == std::string::npos) return campo;
+  std::string citado = "\"";
+  for (char ch : campo) citado += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+  return citado + "\"";
+}
+
+void EscribirCsv(const std::vector<FilaSalida>& filas) {
+  for (std::string_view cabecera : CabecerasClasificacion())
+    std::cout << CampoCsv(std::string(cabecera)) << ",";
+  std::cout << "Anterior,Zonas\n";
+  for (const FilaSalida& f : filas) {
+    for (const std::string& t : f.textos) std::cout << CampoCsv(t) << ",";
+    std::cout << f.anterior << "," << f.zonas << "\n";
+  }
+}
+
+void EscribirJson(const std::vector<FilaSalida>& filas) {
+  nlohmann::ordered_json doc;
+  doc["columnas"] = nlohmann::json::array();
+  for (std::string_view cabecera : CabecerasClasificacion()) doc["columnas"].push_back(cabecera);
+  doc["filas"] = nlohmann::json::array();
+  for (const FilaSalida& f : filas)
+    doc["filas"].push_back({{"celdas", f.textos}, {"anterior", f.anterior}, {"zonas", f.zonas}});
+  std::cout << doc.dump(1) << "\n";
+}
+
+// Display width of a UTF-8 text (one per code point) for the aligned table.
+std::size_t Ancho(const std::string& s) {
+  std::size_t n = 0;
+  for (unsigned char ch : s) n += (ch & 0xC0) != 0x80;
+  return n;
+}
+
+void Celda(const std::string& texto, std::size_t ancho, bool izquierda) {
+  const std::string relleno(ancho > Ancho(texto) ? ancho - Ancho(texto) : 0, ' ');
+  std::cout << (izquierda ? texto + relleno : relleno + texto);
+}
+
+void EscribirTexto(const std::vector<FilaSalida>& filas) {
+  auto linea = [](const std::array<std::string, kColumnasClasificacion>& t, const std::string& a,
+                  const std::string& z) {
+    for (int col = 0; col < kColumnasClasificacion; ++col) {
+      Celda(t[col], col == 1 ? 19 : col == 0 ? 3 : 7, col == 1);
+      if (col == 0) std::cout << " ";
+    }
+    Celda(a, 9, false);
+    Celda(z, 6, false);
+    std::cout << "\n";
+  };
+  std::array<std::string, kColumnasClasificacion> cabeceras;
+  for (int col = 0; col < kColumnasClasificacion; ++col)
+    cabeceras[col] = CabecerasClasificacion()[col];
+  linea(cabeceras, "Anterior", "Zonas");
+  for (const FilaSalida& f : filas)
+    linea(f.textos, std::to_string(f.anterior), std::to_string(f.zonas));
+}
+
+int ComandoClasificacion(const ArgumentosClasificacion& a) {
+  EstadoLiga e;
+  if (!CargarLiga(a.ruta, e)) return 1;
+  EstadoClasificacion c;
+  IniciarClasificacion(e, c);
+  OpcionesClasificacion opciones = OpcionesDe(e);
+  if (a.puntos != 0) opciones.PuntosVictoria = static_cast<uint8_t>(a.puntos);
+  opciones.Particulares = Activado(a.particulares, opciones.Particulares);
+  opciones.ParticularesCompletos = Activado(a.completos, opciones.ParticularesCompletos);
+  if (!a.jornadas.empty() && !LeerIntervalo(a.jornadas, e.NumJornadas, c)) return 1;
+  if (!a.fechas.empty() && !LeerFechas(a.fechas, c)) return 1;
+
+  // The points order as the window computes it, with the previous ranking always built so
+  // that every row has its previous position.
+  RecalcularClasificacion(e, opciones, c, true);
+  const uint8_t criterio = *CriterioDe(a.orden);
+  if (criterio != kCriterioPuntos) ReordenarClasificacion(criterio, e.NumEquipos, c);
+
+  const std::vector<FilaSalida> filas = Filas(e, c);
+  if (a.formato == "csv")
+    EscribirCsv(filas);
+  else if (a.formato == "json")
+    EscribirJson(filas);
+  else
+    EscribirTexto(filas);
+  return 0;
+}
+
+}  // namespace
+
+void RegistrarComandosClasificacion(CLI::App& app, int& codigo) {
+  auto* nuevo = app.add_subcommand("new", "Crea una liga nueva con los equipos dados");
+  auto rutaNueva = std::make_shared<std::pair<std::string, std::string>>();
+  nuevo->add_option("SALIDA", rutaNueva->first, "Liga nueva (.mpw)")->required();
+  nuevo->add_option("--teams", rutaNueva->second, "Nombres separados por comas")->required();
+  nuevo->callback(
+      [&codigo, rutaNueva] { codigo = ComandoNuevo(rutaNueva->first, rutaNueva->second); });
+
+  auto* calendario = app.add_subcommand("fixtures", "Jornada, hueco, local, visitante, resultado");
+  auto rutaCalendario = std::make_shared<std::string>();
+  calendario->add_option("FICHERO", *rutaCalendario, "Liga (.mpw)")->required();
+  calendario->callback([&codigo, rutaCalendario] { codigo = ComandoCalendario(*rutaCalendario); });
+
+  auto* clasificacion = app.add_subcommand("standings", "La clasificación, como en su ventana");
+  auto a = std::make_shared<ArgumentosClasificacion>();
+  clasificacion->add_option("FICHERO", a->ruta, "Liga (.mpw)")->required();
+  clasificacion->add_option("--points", a->puntos, "Puntos por victoria")
+      ->check(CLI::IsMember({2, 3}));
+  clasificacion->add_option("--rounds", a->jornadas, "Intervalo de jornadas A-B");
+  clasificacion->add_option("--dates", a->fechas, "Filtro de fechas dd/mm/aa-dd/mm/aa");
+  clasificacion->add_option("--order", a->orden, "Orden")
+      ->check(CLI::IsMember({"puntos", "casa", "fuera", "golesfavor", "golescontra"}));
+  clasificacion->add_option("--h2h", a->particulares, "Enfrentamientos Particulares")
+      ->check(CLI::IsMember({"on", "off"}));
+  clasificacion->add_option("--complete", a->completos, "Particulares Completos")
+      ->check(CLI::IsMember({"on", "off"}));
+  clasificacion->add_option("--format", a->formato, "Formato de salida")
+      ->check(CLI::IsMember({"text", "csv", "json"}));
+  clasificacion->callback([&codigo, a] { codigo = ComandoClasificacion(*a); });
+}
+
+}  // namespace tornelo::cli

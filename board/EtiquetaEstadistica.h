@@ -1,0 +1,27 @@
+// One label of a statistics view as the window places it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tornelo {
+
+// A colour as the league's views keep it: red in the low byte, then green, then blue.
+constexpr uint32_t ColorRgb(uint8_t rojo, uint8_t verde, uint8_t azul) {
+  return uint32_t{rojo} | uint32_t{verde} << 8 | uint32_t{azul} << 16;
+}
+
+enum class Alineacion { Izquierda, Centro, Derecha };
+
+struct EtiquetaEstadistica {
+  std::string_view nombre;  // the label's control name
+  std::string texto;        // UTF-8
+  uint32_t color = 0;       // red in the low byte
+  int izquierda = 0;        // twips
+  int arriba = 0;           // twips
+  int ancho = 0;            // twips; 0: as wide as its text
+  Alineacion alineacion = Alineacion::Izquierda;
+};
+
+}  // namespace tornelo

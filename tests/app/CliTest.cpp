@@ -1,0 +1,113 @@
+// tornelo-cli as a user runs it: real files in, text and files out.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "FicheroAntiguo.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+struct Salida {
+  int codigo;
+  std::string texto;  // stdout and stderr together
+};
+
+Salida Ejecutar(const std::string& argumentos) {
+  std::string orden = std::string(TORNELO_CLI) + " " + argumentos + " 2>&1";
+  Salida s{-1, ""};
+  FILE* p = popen(orden.c_str(), "r");
+  if (!p) return s;
+  std::array<char, 4096> buf;
+  while (std::size_t n = fread(buf.data(), 1, buf.size(), p)) s.texto.append(buf.data(), n);
+  int estado = pclose(p);
+  s.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+  return s;
+}
+
+class Cli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("tornelo-cli-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    auto v4 = tornelo::prueba::Fichero({4});
+    std::ofstream(Ruta("v4.mpw"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(v4.data()), v4.size());
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string Ruta(const std::string& n) const { return (dir_ / n).string(); }
+  fs::path dir_;
+};
+
+TEST_F(Cli, JsonDescribesAConvertedVersion4League) {
+  Salida s = Ejecutar("json " + Ruta("v4.mpw"));
+  ASSERT_EQ(s.codigo, 0) << s.texto;
+  auto j = nlohmann::json::parse(s.texto);
+  EXPECT_EQ(j["VersionFichero"], 9);
+  EXPECT_EQ(j["NumEquipos"], 2);
+  EXPECT_EQ(j["NumJornadas"], 2);
+  const auto& liga = j["Liga"];
+  EXPECT_EQ(liga["Nombres"], (nlohmann::json{"Ciudad del Río", "Peña Azul"}));
+  EXPECT_EQ(liga["NombresCortos"][0], "CIUDAD DEL RÍO");
+  EXPECT_EQ(liga["Flechas"], -1);
+  ASSERT_EQ(liga["Partidos"].size(), 2u);
+  ASSERT_EQ(liga["Partidos"][0].size(), 1u);
+  const auto& p = liga["Partidos"][0][0];
+  EXPECT_EQ(p["Goles"], (nlohmann::json{3, 1, 0}));
+  EXPECT_EQ(p["Arbitro"], -1);
+  EXPECT_EQ(p["Alineacion"][2][0]["Dorsal"], 0);
+  EXPECT_EQ(p["Alineacion"][0][0], (nlohmann::json{{"Dorsal", 10}, {"Tarjeta", 1}, {"Marca", 2}}));
+  const auto& equipo = liga["Equipos"][0];
+  EXPECT_EQ(equipo["Tacticas"], nlohmann::json::array()) << "an empty list, not an absent one";
+  ASSERT_EQ(equipo["Plantilla"].size(), 1u);
+  EXPECT_EQ(equipo["Plantilla"][0]["Nacimiento"], 1985);
+  EXPECT_EQ(equipo["Plantilla"][0]["Apodo"], "Juan Carlos Domíng");
+  EXPECT_EQ(liga["Equipos"].size(), 2u) << "the spare team is left out";
+  EXPECT_EQ(liga["Arbitros"], nlohmann::json::array());
+  // Every field of the model, in file order.
+  std::vector<std::string> claves;
+  for (auto it = liga.begin(); it != liga.end(); ++it) claves.push_back(it.key());
+  EXPECT_EQ(claves.size(), 29u);
+}
+
+TEST_F(Cli, ConvertWritesTheCurrentVersionAndKeepsABackup) {
+  ASSERT_EQ(Ejecutar("convert " + Ruta("v4.mpw") + " " + Ruta("v9.mpw")).codigo, 0);
+  std::ifstream f(Ruta("v9.mpw"), std::ios::binary);
+  EXPECT_EQ(f.get(), 9);
+  auto antes = nlohmann::json::parse(Ejecutar("json " + Ruta("v4.mpw")).texto);
+  auto despues = nlohmann::json::parse(Ejecutar("json " + Ruta("v9.mpw")).texto);
+  EXPECT_EQ(antes, despues);
+
+  ASSERT_EQ(Ejecutar("convert " + Ruta("v9.mpw") + " " + Ruta("v9.mpw")).codigo, 0);
+  EXPECT_TRUE(fs::exists(Ruta("v9.mp$")));
+}
+
+TEST_F(Cli, InfoCountsWhatTheLeagueHolds) {
+  Salida s = Ejecutar("info " + Ruta("v4.mpw"));
+  ASSERT_EQ(s.codigo, 0);
+  for (const char* linea : {"Versión: 9", "Equipos: 2", "Jornadas: 2", "Partidos jugados: 1",
+                            "Jugadores: 1", "Árbitros: 0"})
+    EXPECT_NE(s.texto.find(linea), std::string::npos) << linea << "\n" << s.texto;
+}
+
+TEST_F(Cli, UnreadableFilesFailWithTheMessage) {
+  std::ofstream(Ruta("basura.mpw")) << "no es una liga";
+  for (const std::string orden : {"info", "json"}) {
+    Salida s = Ejecutar(orden + " " + Ruta("basura.mpw"));
+    EXPECT_EQ(s.codigo, 1) << orden;
+    EXPECT_NE(s.texto.find("Error en la apertura del fichero"), std::string::npos) << s.texto;
+  }
+  Salida s = Ejecutar("convert " + Ruta("nada.mpw") + " " + Ruta("x.mpw"));
+  EXPECT_EQ(s.codigo, 1);
+  EXPECT_NE(s.texto.find("El fichero no existe"), std::string::npos);
+  EXPECT_FALSE(fs::exists(Ruta("x.mpw")));
+}
+
+}  // namespace
