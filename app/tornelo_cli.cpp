@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
   tornelo::cli::RegistrarComandosFichero(app, codigo);
   tornelo::cli::RegistrarComandosEstadisticas(app, codigo);
   tornelo::cli::RegistrarComandosClasificacion(app, codigo);
+  tornelo::cli::RegistrarComandoDemo(app, codigo);
   CLI11_PARSE(app, argc, argv);
   return codigo;
 }

@@ -110,4 +110,18 @@ TEST_F(Cli, UnreadableFilesFailWithTheMessage) {
   EXPECT_FALSE(fs::exists(Ruta("x.mpw")));
 }
 
+TEST_F(Cli, DemoWritesALeagueThatReadsBackAndFailsOnAnUnwritablePath) {
+  ASSERT_EQ(Ejecutar("demo " + Ruta("demo.mpw")).codigo, 0);
+  Salida s = Ejecutar("info " + Ruta("demo.mpw"));
+  for (const char* linea : {"Versión: 9", "Equipos: 20", "Jornadas: 38", "Partidos jugados: 190"})
+    EXPECT_NE(s.texto.find(linea), std::string::npos) << linea << "\n" << s.texto;
+  // The seed decides the league.
+  ASSERT_EQ(Ejecutar("demo --semilla 7 " + Ruta("otra.mpw")).codigo, 0);
+  EXPECT_NE(Ejecutar("json " + Ruta("otra.mpw")).texto, Ejecutar("json " + Ruta("demo.mpw")).texto);
+
+  Salida fallo = Ejecutar("demo " + Ruta("no-existe/demo.mpw"));
+  EXPECT_EQ(fallo.codigo, 1);
+  EXPECT_NE(fallo.texto.find("No se pudo guardar"), std::string::npos) << fallo.texto;
+}
+
 }  // namespace
