@@ -8,7 +8,7 @@
 namespace tornelo {
 namespace {
 
-constexpr int kAncho = 4200;         // twips
+constexpr int kAncho = 4200;          // twips
 constexpr int kAnchoEtiqueta = 2050;  // twips, for labels without a width of their own
 constexpr int kAltoEtiqueta = 200;
 
@@ -38,9 +38,13 @@ EstJornada::EstJornada(const EstadoLiga& estado, QWidget* padre)
   setFixedSize(Px(kAncho), Px(kAltoSinJugadores));
 }
 
-int EstJornada::Px(int twips) const { return qRound(twips * logicalDpiY() / 1440.0); }
+int EstJornada::Px(int twips) const {
+  return qRound(twips * logicalDpiY() / 1440.0);
+}
 
-int EstJornada::AlturaTwips() const { return height() * 1440 / std::max(1, logicalDpiY()); }
+int EstJornada::AlturaTwips() const {
+  return height() * 1440 / std::max(1, logicalDpiY());
+}
 
 void EstJornada::CalculaEstadisticasJornada() {
   if (!estado_.LigaAbierta) return;

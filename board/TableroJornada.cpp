@@ -98,6 +98,7 @@ QPushButton* TableroJornada::NuevoBoton(const QString& texto, const QString& con
   auto* b = new QPushButton(texto, lienzo_);
   b->setToolTip(consejo);
   b->setFocusPolicy(Qt::NoFocus);
+  b->setStyleSheet("padding: 1px 2px;");
   QFont f = b->font();
   f.setPointSizeF(8);
   b->setFont(f);
@@ -133,8 +134,8 @@ void TableroJornada::CrearBotones() {
 void TableroJornada::ColocarBotones() {
   // Widths in twips; together they span the board.
   const std::pair<QPushButton*, int> fila[] = {
-      {botonClasificacion_, 1050}, {botonTabla_, 520}, {botonJorAnt_, 330}, {botonJornada_, 450},
-      {botonJorSig_, 330},         {botonPrint_, 720}, {botonAyuda_, 300},  {botonExtraer_, 600}};
+      {botonClasificacion_, 1200}, {botonTabla_, 480}, {botonJorAnt_, 300}, {botonJornada_, 420},
+      {botonJorSig_, 300},         {botonPrint_, 840}, {botonAyuda_, 300},  {botonExtraer_, 600}};
   int x = 0;
   for (auto [boton, ancho] : fila) {
     boton->setGeometry(Px(x), 0, Px(ancho), Px(kAltoBarra));

@@ -26,9 +26,18 @@ bool GuardarPantalla(const QString& fichero) {
   return QGuiApplication::primaryScreen()->grabWindow(0).save(fichero);
 }
 
-// The first played match of the round shown, locked as a Ctrl + click on its dash does.
+bool HayJugados(const EstadoLiga& e) {
+  for (int s = 0; s < e.NumEquipos / 2; ++s)
+    if (EsCierto(e.liga.Partidos[e.JornadaActual - 1][s].Jugado)) return true;
+  return false;
+}
+
+// Moves on to a round with results, as the "next round" button does, and locks its first
+// played match as a Ctrl + click on its dash does.
 void BloquearUnPartido(PantallaPrincipal& ventana) {
   EstadoLiga& e = ventana.Estado();
+  for (int i = 0; i < e.NumJornadas && !HayJugados(e); ++i)
+    ventana.Tablero()->BotonJorSig()->click();
   for (int s = 0; s < e.NumEquipos / 2; ++s)
     if (EsCierto(e.liga.Partidos[e.JornadaActual - 1][s].Jugado)) {
       ventana.Tablero()->SoltarRatonEnGuion(s, Qt::LeftButton, Qt::ControlModifier);
