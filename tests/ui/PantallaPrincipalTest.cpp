@@ -1,6 +1,7 @@
 // The main window's life: start-up, menus, captions, settling the open league, saving, options.
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -307,6 +308,21 @@ class PantallaPrincipalTest : public QObject {
     QCOMPARE(Estado().liga.MostrarEstJornada, kFalso);
     opcion->trigger();
     QVERIFY(caja->isVisible());
+  }
+
+  void laCajaSigueALaJornadaDelTablero() {
+    ventana_->IntentarAbrirFichero(EscribirLigaDePrueba(Ruta("liga.mpw"), 4));
+    EstJornada* caja = ventana_->EstadisticasJornada();
+    auto texto = [&](const char* etiqueta) { return caja->findChild<QLabel*>(etiqueta)->text(); };
+    QCOMPARE(texto("PartidosDisputados"), QString("0 Partidos Jugados"));
+    QTest::mouseClick(ventana_->Tablero()->GolIzquierda(0), Qt::LeftButton);
+    QTest::mouseClick(ventana_->Tablero()->GolIzquierda(0), Qt::LeftButton);
+    QCOMPARE(texto("PartidosDisputados"), QString("1 Partido Jugado"));
+    QCOMPARE(texto("GolesEnJornada"), QString("1 Gol Marcado"));
+    QCOMPARE(texto("Victorias"), QString("1 Victoria Local"));
+    QCOMPARE(caja->AlturaTwips(), 975);  // no team has players: the first four rows
+    ventana_->Tablero()->BotonJorSig()->click();
+    QCOMPARE(texto("PartidosDisputados"), QString("0 Partidos Jugados"));
   }
 
   void regenerarJornadasBorraLosResultados() {
