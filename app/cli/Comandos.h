@@ -10,12 +10,12 @@
 namespace tornelo::cli {
 
 void RegistrarComandosFichero(CLI::App& app, int& codigo);  // info, json, convert
+void RegistrarComandoDemo(CLI::App& app, int& codigo);      // demo
 // new, fixtures, standings
 void RegistrarComandosClasificacion(CLI::App& app, int& codigo);
 
 // stats
 void RegistrarComandosEstadisticas(CLI::App& app, int& codigo);
-void RegistrarComandoDemo(CLI::App& app, int& codigo);      // demo
 
 // Reads a league file of any version into `estado`. On failure prints the message the
 // application shows ("Error en la apertura del fichero", or "El fichero no existe") on stderr.
