@@ -120,6 +120,8 @@ void TableroJornada::CrearBotones() {
   botonJorAnt_->setObjectName("BotonJorAnt");
   botonJornada_->setObjectName("BotonJornada");
   botonJorSig_->setObjectName("BotonJorSig");
+  botonPrint_->setObjectName("BotonPrint");
+  botonExtraer_->setObjectName("BotonExtraer");
   ColocarBotones();
   connect(botonJorAnt_, &QPushButton::clicked, this, [this] { Navegar(JornadaAnterior(estado_)); });
   connect(botonJorSig_, &QPushButton::clicked, this,
@@ -129,6 +131,8 @@ void TableroJornada::CrearBotones() {
   connect(botonAyuda_, &QPushButton::clicked, this, [this] { emit AyudaPedida(1015); });
   connect(botonClasificacion_, &QPushButton::clicked, this, &TableroJornada::ClasificacionPedida);
   connect(botonTabla_, &QPushButton::clicked, this, &TableroJornada::TablaPedida);
+  connect(botonPrint_, &QPushButton::clicked, this, &TableroJornada::ImpresionPedida);
+  connect(botonExtraer_, &QPushButton::clicked, this, &TableroJornada::ExportacionPedida);
 }
 
 void TableroJornada::ColocarBotones() {

@@ -111,6 +111,8 @@ class TableroJornada : public QWidget {
   void AyudaPedida(int tema);
   void ClasificacionPedida();
   void TablaPedida();
+  void ImpresionPedida();
+  void ExportacionPedida();
 
  private:
   void CrearBotones();

@@ -7,11 +7,13 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStatusBar>
 #include <filesystem>
 
 #include "board/EstJornada.h"
 #include "board/TableroJornada.h"
 #include "league/Calendario.h"
+#include "reports/SalidaInformes.h"
 #include "shell/AcercaDeTornelo.h"
 #include "shell/Dialogos.h"
 #include "shell/PantallaEquipos.h"
@@ -72,6 +74,8 @@ PantallaPrincipal::PantallaPrincipal(Dialogos& dialogos, QWidget* padre)
   connect(tablero_, &TableroJornada::EquiposIntercambiados, this,
           &PantallaPrincipal::RefrescarClasificacion);
   connect(tablero_, &TableroJornada::AyudaPedida, this, &PantallaPrincipal::MostrarAyuda);
+  connect(tablero_, &TableroJornada::ImpresionPedida, this, &PantallaPrincipal::ImprimirJornada);
+  connect(tablero_, &TableroJornada::ExportacionPedida, this, &PantallaPrincipal::ExportarJornada);
 
   connect(pantallaEquipos_, &PantallaEquipos::Elegido, pantallaNombres_, &PantallaNombres::Abrir);
   connect(pantallaEquipos_, &PantallaEquipos::Cancelado, this,
@@ -563,6 +567,22 @@ void PantallaPrincipal::RegenerarJornadas() {
 void PantallaPrincipal::MostrarAyuda(int tema) {
   if (!ayuda_) ayuda_ = new VentanaAyuda(this);
   ayuda_->MostrarTema(tema);
+}
+
+void PantallaPrincipal::ImprimirJornada() {
+  const auto resultado = SalidaInformes::ImprimirJornada(estado_, estado_.JornadaActual);
+  if (resultado.papel != ResultadoPapel::Correcto) {
+    const MensajePapel m = MensajeDe(resultado.papel);
+    dialogos_.Mensaje(QString::fromUtf8(m.mensaje.data(), m.mensaje.size()),
+                      QString::fromUtf8(m.titulo.data(), m.titulo.size()));
+  } else if (!resultado.estado.isEmpty()) {
+    statusBar()->showMessage(resultado.estado);
+  }
+}
+
+void PantallaPrincipal::ExportarJornada() {
+  const QString texto = SalidaInformes::ExportarJornada(estado_, estado_.JornadaActual);
+  if (!texto.isEmpty()) statusBar()->showMessage(texto);
 }
 
 }  // namespace tornelo

@@ -55,6 +55,9 @@ class PantallaPrincipal : public QMainWindow {
   // The chain of the new-league dialogs ended without a league.
   void NuevaLigaCancelada();
   void MostrarAyuda(int tema);
+  // The round board's "Imprimir" and "HTML": the round shown, on paper and as HTML.
+  void ImprimirJornada();
+  void ExportarJornada();
 
   // Menu items by their control names, for the windows that use them and for tests.
   QAction* Accion(const QString& nombre) const;

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -13,6 +15,7 @@
 #include "board/EstJornada.h"
 #include "board/TableroJornada.h"
 #include "league/FicheroLiga.h"
+#include "reports/SalidaInformes.h"
 #include "shell/PantallaEquipos.h"
 #include "shell/PantallaPrincipal.h"
 #include "shell/VentanaAyuda.h"
@@ -349,6 +352,26 @@ class PantallaPrincipalTest : public QObject {
     QVERIFY(ventana_->Ayuda()->Navegador()->toPlainText().contains("Contenidos"));
     ventana_->Tablero()->BotonAyuda()->click();  // hidden without a league, still wired
     QVERIFY(ventana_->Ayuda()->Navegador()->toPlainText().contains("La pantalla principal"));
+  }
+
+  // Without a printer the round becomes a PDF; HTML goes into the export folder. The status bar
+  // names what was written, and the files are there.
+  void imprimirYHtmlDelTableroEscribenLaJornada() {
+    const QString ruta = EscribirLigaDePrueba(Ruta("impresa.mpw"), 4);
+    ventana_->IntentarAbrirFichero(ruta);
+    ventana_->Tablero()->findChild<QPushButton*>("BotonExtraer")->click();
+    const QString carpeta = ventana_->statusBar()->currentMessage();
+    QVERIFY2(carpeta.contains("Extraccion"), qPrintable(carpeta));
+    const QDir exportada(
+        SalidaInformes::Texto(SalidaInformes::CarpetaBase() / "impresa.mpw.datos" / "Extraccion"));
+    QVERIFY(!exportada.entryList({"*.htm*"}, QDir::Files).isEmpty());
+
+    ventana_->Tablero()->findChild<QPushButton*>("BotonPrint")->click();
+    const QString pdf = ventana_->statusBar()->currentMessage();
+    QVERIFY2(pdf.contains(".pdf"), qPrintable(pdf));
+    QVERIFY(!exportada.entryList({"*.pdf"}, QDir::Files).isEmpty());
+    QDir(SalidaInformes::Texto(SalidaInformes::CarpetaBase() / "impresa.mpw.datos"))
+        .removeRecursively();
   }
 };
 
