@@ -37,6 +37,10 @@ fuzz: deps
 	@cmake --build $(BUILD)-fuzz
 	@scripts/fuzz $(BUILD)-fuzz $(FUZZ_SECS)
 
+# Pictures of the windows under Xvfb, into $(BUILD)/shots.
+shots: build
+	@scripts/shots $(BUILD) $(LEAGUE)
+
 bench: build
 	@$(BUILD)/bench/tornelo-bench
 

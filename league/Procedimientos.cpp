@@ -1,5 +1,6 @@
 #include "league/Procedimientos.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -150,6 +151,29 @@ Aviso GuardarYCerrar(EstadoLiga& estado) {
   if (!EscribirVersion9(estado)) return Aviso::ErrorAlCerrar;
   CerrarEstado(estado);
   return Aviso::Ninguno;
+}
+
+std::string EscribirLigaNueva(const EstadoLiga& estado) {
+  const std::vector<uint8_t> datos =
+      EscribirFicheroLiga(estado.liga, estado.NumEquipos, estado.VersionFichero);
+  const std::string temporal = estado.RutaFichero + ".guardando";
+  errno = 0;
+  std::ofstream f(temporal, std::ios::binary | std::ios::trunc);
+  if (!f) return std::generic_category().message(errno ? errno : EIO);
+  f.write(reinterpret_cast<const char*>(datos.data()), static_cast<std::streamsize>(datos.size()));
+  f.close();
+  std::error_code ec;
+  if (!f) {
+    fs::remove(temporal, ec);
+    return std::generic_category().message(EIO);
+  }
+  fs::rename(temporal, estado.RutaFichero, ec);
+  if (ec) {
+    std::error_code ignorado;
+    fs::remove(temporal, ignorado);
+    return ec.message();
+  }
+  return {};
 }
 
 void CerrarEstado(EstadoLiga& estado) {

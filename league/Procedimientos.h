@@ -59,6 +59,11 @@ Aviso GuardarYCerrar(EstadoLiga& estado);
 // "Versión 3.x": replaces the league file by the version-less block (the model is unchanged).
 Aviso GuardarVersion3x(EstadoLiga& estado, const std::function<bool()>& reintentar);
 
+// Writes the league just created to `RutaFichero`, replacing a file the user agreed to
+// overwrite. The contents go to a temporary file in the same folder first. Empty on success;
+// otherwise the system's description of what failed.
+std::string EscribirLigaNueva(const EstadoLiga& estado);
+
 // Closes the open league without saving.
 void CerrarEstado(EstadoLiga& estado);
 

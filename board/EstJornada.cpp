@@ -1,0 +1,66 @@
+#include "board/EstJornada.h"
+
+#include <QLocale>
+#include <QPalette>
+
+#include "board/EstadisticasJornada.h"
+
+namespace tornelo {
+namespace {
+
+constexpr int kAncho = 4200;          // twips
+constexpr int kAnchoEtiqueta = 2050;  // twips, for labels without a width of their own
+constexpr int kAltoEtiqueta = 200;
+
+QString Color(uint32_t bgr) {
+  return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF).name();
+}
+
+}  // namespace
+
+EstJornada::EstJornada(const EstadoLiga& estado, QWidget* padre)
+    : QWidget(padre, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), estado_(estado) {
+  setObjectName("EstJornada");
+  setWindowTitle("Estadísticas");
+  setAttribute(Qt::WA_QuitOnClose, false);
+  QPalette fondo = palette();
+  fondo.setColor(QPalette::Window, Qt::black);
+  setPalette(fondo);
+  setAutoFillBackground(true);
+  QFont fuente("Arial");
+  fuente.setPointSizeF(9);
+  fuente.setBold(true);
+  for (int i = 0; i < kEtiquetas; ++i) {
+    auto* e = new QLabel(this);
+    e->setFont(fuente);
+    etiquetas_.append(e);
+  }
+  setFixedSize(Px(kAncho), Px(kAltoSinJugadores));
+}
+
+int EstJornada::Px(int twips) const {
+  return qRound(twips * logicalDpiY() / 1440.0);
+}
+
+int EstJornada::AlturaTwips() const {
+  return height() * 1440 / std::max(1, logicalDpiY());
+}
+
+void EstJornada::CalculaEstadisticasJornada() {
+  if (!estado_.LigaAbierta) return;
+  const std::string separador = QLocale::system().decimalPoint().toStdString();
+  const EstadisticasJornada est = tornelo::CalculaEstadisticasJornada(
+      estado_.liga, estado_.NumEquipos, estado_.JornadaActual, separador);
+  for (int i = 0; i < kEtiquetas; ++i) {
+    const EtiquetaEstadistica& e = est.etiquetas[i];
+    QLabel* l = etiquetas_[i];
+    l->setObjectName(QString::fromUtf8(e.nombre.data(), e.nombre.size()));
+    l->setText(QString::fromStdString(e.texto));
+    l->setStyleSheet(QString("color: %1; background: transparent;").arg(Color(e.color)));
+    l->setGeometry(Px(e.izquierda), Px(e.arriba), Px(e.ancho ? e.ancho : kAnchoEtiqueta),
+                   Px(kAltoEtiqueta));
+  }
+  setFixedSize(Px(kAncho), Px(est.alto));
+}
+
+}  // namespace tornelo

@@ -1,0 +1,341 @@
+#include "board/TableroJornada.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QStyle>
+
+#include "league/Texto.h"
+#include "shell/Dialogos.h"
+
+namespace tornelo {
+namespace {
+
+// Board geometry in twips, as the window was designed.
+constexpr int kAltoFila = 235;
+constexpr int kPrimeraFila = 360;
+constexpr int kIzquierdaLocal = -30;
+constexpr int kAnchoNombre = 1930;
+constexpr int kIzquierdaGolLocal = 1885;
+constexpr int kIzquierdaGuion = 2140;
+constexpr int kAnchoGuion = 190;
+constexpr int kIzquierdaGolVisitante = 2320;
+constexpr int kAnchoGol = 275;
+constexpr int kIzquierdaVisitante = 2575;
+constexpr int kAltoBarra = 310;
+constexpr int kAnchoTablero = kIzquierdaVisitante + kAnchoNombre;
+constexpr int kMargenInferior = 120;
+constexpr int kAltoSinLiga = 1500;
+
+const char* kEstiloNombre = "background: white; color: black; border: 1px solid black;";
+const char* kEstiloGol = "background: white; color: black;";
+const char* kEstiloGuion = "background: white; color: black;";
+const char* kEstiloGuionBloqueado = "background: red; color: black;";
+
+QString DesdeLiga(const std::string& cp1252) {
+  return QString::fromStdString(Utf8DesdeCp1252(cp1252));
+}
+
+BotonRaton BotonDe(Qt::MouseButton b) {
+  if (b == Qt::LeftButton) return BotonRaton::Izquierdo;
+  if (b == Qt::RightButton) return BotonRaton::Derecho;
+  return BotonRaton::Otro;
+}
+
+}  // namespace
+
+EtiquetaTablero::EtiquetaTablero(TableroJornada* tablero, Tipo tipo, int indice)
+    : QLabel(tablero->Lienzo()), tablero_(tablero), tipo_(tipo), indice_(indice) {}
+
+void EtiquetaTablero::mousePressEvent(QMouseEvent* ev) {
+  if (tipo_ == Tipo::Nombre) tablero_->PulsarRatonEnNombre(indice_, ev->button(), ev->modifiers());
+}
+
+void EtiquetaTablero::mouseReleaseEvent(QMouseEvent* ev) {
+  switch (tipo_) {
+    case Tipo::GolIzquierda:
+      tablero_->SoltarRatonEnGol(indice_, 0, ev->button());
+      break;
+    case Tipo::GolDerecha:
+      tablero_->SoltarRatonEnGol(indice_, 1, ev->button());
+      break;
+    case Tipo::Guion:
+      tablero_->SoltarRatonEnGuion(indice_, ev->button(), ev->modifiers());
+      break;
+    case Tipo::Nombre:
+      tablero_->SoltarRatonEnNombre(ev->globalPosition());
+      break;
+  }
+}
+
+void EtiquetaTablero::mouseDoubleClickEvent(QMouseEvent*) {
+  if (tipo_ == Tipo::Guion) tablero_->DobleClicEnGuion(indice_);
+  if (tipo_ == Tipo::Nombre) tablero_->DobleClicEnNombre(indice_);
+}
+
+TableroJornada::TableroJornada(EstadoLiga& estado, Dialogos& dialogos, QWidget* padre)
+    : QWidget(padre), estado_(estado), lienzo_(new QWidget(this)), dialogos_(dialogos) {
+  setObjectName("TableroJornada");
+  setAutoFillBackground(true);
+  espacio_.setSingleShot(true);
+  espacio_.setInterval(kCuentaAtrasMs);
+  connect(&espacio_, &QTimer::timeout, this, &TableroJornada::VencerCuentaAtras);
+  CrearBotones();
+  MostrarBotones(false);
+  setMinimumSize(Px(kAnchoTablero), Px(kAltoSinLiga));
+  lienzo_->resize(minimumSize());
+}
+
+void TableroJornada::resizeEvent(QResizeEvent* ev) {
+  QWidget::resizeEvent(ev);
+  lienzo_->move((width() - lienzo_->width()) / 2, 0);
+}
+
+int TableroJornada::Px(int twips) const {
+  return qRound(twips * logicalDpiY() / 1440.0);
+}
+
+QPushButton* TableroJornada::NuevoBoton(const QString& texto, const QString& consejo) {
+  auto* b = new QPushButton(texto, lienzo_);
+  b->setToolTip(consejo);
+  b->setFocusPolicy(Qt::NoFocus);
+  b->setStyleSheet("padding: 1px 2px;");
+  QFont f = b->font();
+  f.setPointSizeF(8);
+  b->setFont(f);
+  return b;
+}
+
+void TableroJornada::CrearBotones() {
+  botonClasificacion_ = NuevoBoton("Clasificación", "Clasificación de la Liga");
+  botonTabla_ = NuevoBoton("Tabla", "Tabla con todos los resultados de la Liga");
+  botonJorAnt_ = NuevoBoton(QString(), "Jornada Anterior");
+  botonJorAnt_->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
+  botonJornada_ = NuevoBoton("!!!!", QString());
+  botonJorSig_ = NuevoBoton(QString(), "Jornada Siguiente");
+  botonJorSig_->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+  botonPrint_ = NuevoBoton("Imprimir", "Imprime la Jornada");
+  botonAyuda_ = NuevoBoton("?", "Ayuda para esta Pantalla");
+  botonExtraer_ = NuevoBoton("HTML", "Extrae la jornada en HTML");
+  botonClasificacion_->setObjectName("BotonClasificacion");
+  botonJorAnt_->setObjectName("BotonJorAnt");
+  botonJornada_->setObjectName("BotonJornada");
+  botonJorSig_->setObjectName("BotonJorSig");
+  botonPrint_->setObjectName("BotonPrint");
+  botonExtraer_->setObjectName("BotonExtraer");
+  ColocarBotones();
+  connect(botonJorAnt_, &QPushButton::clicked, this, [this] { Navegar(JornadaAnterior(estado_)); });
+  connect(botonJorSig_, &QPushButton::clicked, this,
+          [this] { Navegar(JornadaSiguiente(estado_)); });
+  connect(botonJornada_, &QPushButton::clicked, this,
+          [this] { Navegar(JornadaDelBoton(estado_)); });
+  connect(botonAyuda_, &QPushButton::clicked, this, [this] { emit AyudaPedida(1015); });
+  connect(botonClasificacion_, &QPushButton::clicked, this, &TableroJornada::ClasificacionPedida);
+  connect(botonTabla_, &QPushButton::clicked, this, &TableroJornada::TablaPedida);
+  connect(botonPrint_, &QPushButton::clicked, this, &TableroJornada::ImpresionPedida);
+  connect(botonExtraer_, &QPushButton::clicked, this, &TableroJornada::ExportacionPedida);
+}
+
+void TableroJornada::ColocarBotones() {
+  // Widths in twips; together they span the board.
+  const std::pair<QPushButton*, int> fila[] = {
+      {botonClasificacion_, 1200}, {botonTabla_, 480}, {botonJorAnt_, 300}, {botonJornada_, 420},
+      {botonJorSig_, 300},         {botonPrint_, 840}, {botonAyuda_, 300},  {botonExtraer_, 600}};
+  int x = 0;
+  for (auto [boton, ancho] : fila) {
+    boton->setGeometry(Px(x), 0, Px(ancho), Px(kAltoBarra));
+    x += ancho;
+  }
+}
+
+void TableroJornada::MostrarBotones(bool visibles) {
+  for (QPushButton* b : {botonClasificacion_, botonTabla_, botonJorAnt_, botonJornada_,
+                         botonJorSig_, botonPrint_, botonAyuda_, botonExtraer_})
+    b->setVisible(visibles);
+}
+
+void TableroJornada::PonerRotuloJornada(const QString& rotulo) {
+  botonJornada_->setText(rotulo);
+}
+
+void TableroJornada::CrearFila(int i, int h) {
+  const int top = Px(kPrimeraFila + i * kAltoFila);
+  const int alto = Px(kAltoFila);
+  QFont nombre("Arial");
+  nombre.setPointSizeF(8.25);
+  nombre.setBold(true);
+  QFont gol("Arial");
+  gol.setPointSizeF(9);
+  gol.setBold(true);
+  QFont guion("BellBottom.Laser");
+  guion.setPointSizeF(9.75);
+  guion.setBold(true);
+
+  auto crear = [&](EtiquetaTablero::Tipo tipo, int indice, int izquierda, int ancho,
+                   const QFont& fuente, const char* estilo, Qt::Alignment alineacion) {
+    auto* e = new EtiquetaTablero(this, tipo, indice);
+    e->setGeometry(Px(izquierda), top, Px(ancho), alto);
+    e->setFont(fuente);
+    e->setStyleSheet(estilo);
+    e->setAlignment(alineacion | Qt::AlignVCenter);
+    e->show();
+    return e;
+  };
+  using T = EtiquetaTablero::Tipo;
+  nombres_[i] =
+      crear(T::Nombre, i, kIzquierdaLocal, kAnchoNombre, nombre, kEstiloNombre, Qt::AlignLeft);
+  nombres_[i + h] = crear(T::Nombre, i + h, kIzquierdaVisitante, kAnchoNombre, nombre,
+                          kEstiloNombre, Qt::AlignRight);
+  golesIzq_[i] =
+      crear(T::GolIzquierda, i, kIzquierdaGolLocal, kAnchoGol, gol, kEstiloGol, Qt::AlignHCenter);
+  guiones_[i] =
+      crear(T::Guion, i, kIzquierdaGuion, kAnchoGuion, guion, kEstiloGuion, Qt::AlignRight);
+  golesDer_[i] =
+      crear(T::GolDerecha, i, kIzquierdaGolVisitante, kAnchoGol, gol, kEstiloGol, Qt::AlignHCenter);
+  guiones_[i]->setText("-");
+  golesIzq_[i]->setToolTip("Goles del Equipo Local");
+  golesDer_[i]->setToolTip("Goles del Equipo Visitante");
+  guiones_[i]->setToolTip("Doble Click para ver los Datos del Partido");
+  golesIzq_[i]->setCursor(Qt::PointingHandCursor);
+  golesDer_[i]->setCursor(Qt::PointingHandCursor);
+}
+
+void TableroJornada::CrearTablero() {
+  BorrarTablero();
+  const int h = estado_.NumEquipos / 2;
+  nombres_.resize(2 * h);
+  golesIzq_.resize(h);
+  golesDer_.resize(h);
+  guiones_.resize(h);
+  for (int i = 0; i < h; ++i) CrearFila(i, h);
+  setMinimumSize(Px(kAnchoTablero), AlturaNecesaria());
+  lienzo_->resize(minimumSize());
+  PintarJornada();
+}
+
+void TableroJornada::BorrarTablero() {
+  espacio_.stop();
+  arrastre_ = -1;
+  for (auto* lista : {&nombres_, &golesIzq_, &golesDer_, &guiones_}) {
+    qDeleteAll(*lista);
+    lista->clear();
+  }
+  setMinimumSize(Px(kAnchoTablero), AlturaNecesaria());
+  lienzo_->resize(minimumSize());
+}
+
+int TableroJornada::AlturaNecesaria() const {
+  if (guiones_.isEmpty()) return Px(kAltoSinLiga);
+  return Px(kPrimeraFila + guiones_.size() * kAltoFila + kMargenInferior);
+}
+
+void TableroJornada::PintarFila(int i) {
+  const Partido& p = PartidoEnJornada(estado_, i);
+  const int h = estado_.NumEquipos / 2;
+  nombres_[i]->setText(" " + DesdeLiga(estado_.liga.NombresCortos[p.Equipos[0]].Texto()));
+  nombres_[i + h]->setText(DesdeLiga(estado_.liga.NombresCortos[p.Equipos[1]].Texto()));
+  const bool jugado = EsCierto(p.Jugado);
+  golesIzq_[i]->setText(jugado ? QString::number(p.Goles[0]) : QString());
+  golesDer_[i]->setText(jugado ? QString::number(p.Goles[1]) : QString());
+  guiones_[i]->setStyleSheet(jugado && p.Bloqueado() ? kEstiloGuionBloqueado : kEstiloGuion);
+}
+
+void TableroJornada::PintarJornada() {
+  if (!estado_.LigaAbierta) return;
+  for (int i = 0; i < guiones_.size(); ++i) PintarFila(i);
+  emit Pintada();
+}
+
+void TableroJornada::SoltarRatonEnGol(int slot, int lado, Qt::MouseButton boton) {
+  ClicEnGol clic = ClicGol(estado_, slot, lado, BotonDe(boton));
+  if (clic.preguntarBorrado) {
+    if (dialogos_.Pregunta("Estas Seguro de que eliminas el partido?", "AVISO", Botones::SiNo,
+                           Respuesta::Si) != Respuesta::Si)
+      return;
+    clic.codigo = BorrarPartido(estado_, slot, lado);
+    clic.cambiado = true;
+  }
+  if (clic.cambiado) CambioDeResultado(slot, clic.codigo);
+}
+
+void TableroJornada::CambioDeResultado(int slot, int codigo) {
+  emit Cambio();
+  PintarJornada();
+  slotPendiente_ = slot;
+  codigoPendiente_ = codigo;
+  espacio_.start();
+}
+
+void TableroJornada::VencerCuentaAtras() {
+  espacio_.stop();
+  if (slotPendiente_ < 0) return;
+  const int slot = std::exchange(slotPendiente_, -1);
+  emit CuentaAtrasVencida(slot, std::exchange(codigoPendiente_, -1));
+}
+
+void TableroJornada::SoltarRatonEnGuion(int slot, Qt::MouseButton boton,
+                                        Qt::KeyboardModifiers teclas) {
+  if (boton != Qt::LeftButton || teclas != Qt::ControlModifier) return;
+  const bool bloqueado = AlternarBloqueo(estado_, slot);
+  guiones_[slot]->setStyleSheet(bloqueado ? kEstiloGuionBloqueado : kEstiloGuion);
+  emit Cambio();
+}
+
+void TableroJornada::DobleClicEnGuion(int slot) {
+  const Partido& p = PartidoEnJornada(estado_, slot);
+  if (!EsCierto(p.Jugado) || p.Bloqueado()) return;
+  entrega_.AbiertoDesdeTablaX = false;
+  entrega_.PartidoAbierto = slot;
+  entrega_.PartidoEnEdicion = p;
+  entrega_.PartidoInicial = p;
+  emit PartidoPedido(slot);
+}
+
+void TableroJornada::PulsarRatonEnNombre(int indice, Qt::MouseButton boton,
+                                         Qt::KeyboardModifiers teclas) {
+  if (boton != Qt::LeftButton || teclas != Qt::ShiftModifier) return;
+  if (!PuedeArrastrar(estado_, indice)) return;
+  arrastre_ = indice;
+  setCursor(Qt::DragMoveCursor);
+}
+
+void TableroJornada::SoltarRatonEnNombre(const QPointF& global) {
+  if (arrastre_ < 0) return;
+  const int origen = std::exchange(arrastre_, -1);
+  unsetCursor();
+  auto* destino =
+      qobject_cast<EtiquetaTablero*>(lienzo_->childAt(lienzo_->mapFromGlobal(global.toPoint())));
+  if (destino && destino->tipo() == EtiquetaTablero::Tipo::Nombre)
+    Soltar(origen, destino->indice());
+}
+
+void TableroJornada::Soltar(int origen, int destino) {
+  if (EsCierto(PartidoEnJornada(estado_, PosicionDeNombre(estado_, destino).slot).Jugado)) {
+    dialogos_.Mensaje("No pueden moverse este equipo. El partido está jugado", QString());
+    return;
+  }
+  const int reciproca = JornadaReciproca(estado_.JornadaActual, estado_.NumEquipos);
+  const QString pregunta = QString("¿Quieres cambiar también la jornada recíproca: ") + " " +
+                           QString::number(reciproca) + "?";
+  IntercambiarEquipos(estado_, origen, destino);
+  if (dialogos_.Pregunta(pregunta, "Aviso", Botones::SiNo, Respuesta::Si) == Respuesta::Si)
+    IntercambiarEnReciproca(estado_, origen, destino);
+  emit Cambio();
+  PintarJornada();
+  emit EquiposIntercambiados();
+}
+
+void TableroJornada::DobleClicEnNombre(int indice) {
+  const Posicion pos = PosicionDeNombre(estado_, indice);
+  entrega_.EquipoSeleccionado = PartidoEnJornada(estado_, pos.slot).Equipos[pos.lado];
+  emit EquipoPedido(entrega_.EquipoSeleccionado);
+}
+
+void TableroJornada::Navegar(int jornada) {
+  if (!estado_.LigaAbierta) return;
+  IrAJornada(estado_, jornada);
+  emit Cambio();
+  PintarJornada();
+  emit JornadaCambiada(jornada);
+}
+
+}  // namespace tornelo

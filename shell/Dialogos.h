@@ -1,0 +1,34 @@
+// Every message box, question, input box and file dialog of the program goes through this
+// interface, so that a test can stand in for the person answering them.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace tornelo {
+
+enum class Botones { SiNo, SiNoCancelar, ReintentarCancelar };
+enum class Respuesta { Si, No, Cancelar, Reintentar };
+
+class Dialogos {
+ public:
+  virtual ~Dialogos() = default;
+
+  // A message with an OK button. An empty title shows the program's name.
+  virtual void Mensaje(const QString& texto, const QString& titulo) = 0;
+
+  // A question; `porDefecto` is the button that Enter presses.
+  virtual Respuesta Pregunta(const QString& texto, const QString& titulo, Botones botones,
+                             Respuesta porDefecto) = 0;
+
+  // An input box; nothing when the user cancelled.
+  virtual std::optional<QString> Entrada(const QString& texto, const QString& titulo,
+                                         const QString& inicial) = 0;
+
+  // File dialogs with a filter in Qt's form ("Ligas (*.mpw);;Todos (*.*)"). The chosen path,
+  // or an empty text when the user cancelled.
+  virtual QString FicheroAbrir(const QString& filtro) = 0;
+  virtual QString FicheroGuardar(const QString& filtro, const QString& extension) = 0;
+};
+
+}  // namespace tornelo

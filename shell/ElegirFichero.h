@@ -1,0 +1,17 @@
+// The file chooser that the team and player cards use for pictures and exchange files.
+#pragma once
+
+#include <QString>
+
+namespace tornelo {
+
+class Dialogos;
+
+enum class ModoFichero { Abrir, Guardar };
+
+// The chosen full path, or an empty text when the user cancelled. A name without a folder is
+// refused with "Debe introducir un nombre de fichero" and the dialog is shown again.
+QString ElegirFichero(Dialogos& dialogos, ModoFichero modo, const QString& filtro,
+                      const QString& extension = QString());
+
+}  // namespace tornelo

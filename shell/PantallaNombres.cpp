@@ -1,0 +1,137 @@
+#include "shell/PantallaNombres.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "league/Texto.h"
+#include "shell/Dialogos.h"
+
+namespace tornelo {
+
+PantallaNombres::PantallaNombres(Dialogos& dialogos, QWidget* padre)
+    : QDialog(padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      dialogos_(dialogos) {
+  setObjectName("PantallaNombres");
+  setWindowTitle("Nombres de los equipos");
+  setWindowModality(Qt::ApplicationModal);
+
+  auto* botones = new QHBoxLayout;
+  const std::pair<const char*, void (PantallaNombres::*)()> acciones[] = {
+      {"Aceptar", &PantallaNombres::Aceptar},
+      {"Cancelar", &PantallaNombres::Cancelar},
+      {"Restaurar", &PantallaNombres::Restaurar},
+      {"Cambiar nº", &PantallaNombres::CambiarNumero}};
+  for (auto [texto, accion] : acciones) {
+    auto* b = new QPushButton(texto, this);
+    b->setAutoDefault(false);
+    connect(b, &QPushButton::clicked, this, accion);
+    botones->addWidget(b);
+  }
+
+  auto* rejilla = new QGridLayout;
+  for (int i = 0; i < 2 * kColumna; ++i) {
+    auto* caja = new QLineEdit(this);
+    caja->setObjectName(QString("NomEquipos%1").arg(i));
+    caja->setMaxLength(50);
+    caja->setMinimumWidth(220);
+    caja->installEventFilter(this);
+    connect(caja, &QLineEdit::textEdited, this, [this, i] { ComprobarRepetido(i); });
+    rejilla->addWidget(caja, i % kColumna, i / kColumna);
+    cajas_.append(caja);
+  }
+  auto* todo = new QVBoxLayout(this);
+  todo->addLayout(botones);
+  todo->addLayout(rejilla);
+  todo->addStretch();
+}
+
+int PantallaNombres::Equipo(int caja) const {
+  const int h = numEquipos_ / 2;
+  return caja < kColumna ? caja : h + caja - kColumna;
+}
+
+void PantallaNombres::Abrir(int numEquipos) {
+  numEquipos_ = numEquipos;
+  const int h = numEquipos / 2;
+  for (int i = 0; i < cajas_.size(); ++i) {
+    const bool existe = (i % kColumna) < h;
+    cajas_[i]->setVisible(existe);
+    cajas_[i]->setEnabled(existe);
+  }
+  NombresPorDefecto();
+  adjustSize();
+  show();
+  if (h > 0) cajas_[0]->setFocus();
+}
+
+void PantallaNombres::NombresPorDefecto() {
+  const int h = numEquipos_ / 2;
+  for (int t = 0; t < h; ++t) {
+    cajas_[t]->setText(QString("equipo %1").arg(t + 1));
+    cajas_[kColumna + t]->setText(QString("equipo %1").arg(h + t + 1));
+  }
+}
+
+bool PantallaNombres::eventFilter(QObject* objeto, QEvent* ev) {
+  // A box that gets the focus has its whole text selected, however the focus came.
+  if (ev->type() == QEvent::FocusIn)
+    if (auto* caja = qobject_cast<QLineEdit*>(objeto))
+      QTimer::singleShot(0, caja, [caja] { caja->selectAll(); });
+  return QDialog::eventFilter(objeto, ev);
+}
+
+void PantallaNombres::ComprobarRepetido(int caja) {
+  const QString texto = cajas_[caja]->text();
+  const int h = numEquipos_ / 2;
+  for (int t = 0; t < h; ++t)
+    for (int otra : {t, kColumna + t}) {
+      if (otra == caja || cajas_[otra]->text().isEmpty() || cajas_[otra]->text() != texto) continue;
+      dialogos_.Mensaje("Ya hay otro equipo llamado " + texto, "Error");
+      cajas_[caja]->clear();
+      return;
+    }
+}
+
+void PantallaNombres::Restaurar() {
+  if (dialogos_.Pregunta("¿Estás seguro?", "Aviso", Botones::SiNo, Respuesta::Si) == Respuesta::Si)
+    NombresPorDefecto();
+}
+
+void PantallaNombres::CambiarNumero() {
+  if (dialogos_.Pregunta("¿Deseas cambiar el nº de equipos?", "Aviso", Botones::SiNo,
+                         Respuesta::Si) != Respuesta::Si)
+    return;
+  numEquipos_ = 0;
+  hide();
+  emit NumeroACambiar();
+}
+
+void PantallaNombres::Cancelar() {
+  if (dialogos_.Pregunta("¿Deseas cancelar la creación de la liga?", "Aviso", Botones::SiNo,
+                         Respuesta::Si) != Respuesta::Si)
+    return;
+  hide();
+  emit Cancelado();
+}
+
+void PantallaNombres::Aceptar() {
+  const int h = numEquipos_ / 2;
+  for (int t = 0; t < h; ++t)
+    if (cajas_[t]->text().trimmed().isEmpty() || cajas_[kColumna + t]->text().trimmed().isEmpty()) {
+      dialogos_.Mensaje("Algunos nombres están vacios", "Error");
+      return;
+    }
+  if (dialogos_.Pregunta("¿Estás seguro?", "Aviso", Botones::SiNo, Respuesta::Si) != Respuesta::Si)
+    return;
+  std::vector<std::string> nombres(numEquipos_);
+  for (int caja = 0; caja < cajas_.size(); ++caja)
+    if ((caja % kColumna) < h)
+      nombres[Equipo(caja)] = Recortar(Cp1252DesdeUtf8(cajas_[caja]->text().toStdString()));
+  hide();
+  emit Aceptado(nombres);
+}
+
+}  // namespace tornelo

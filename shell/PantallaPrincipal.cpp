@@ -1,0 +1,588 @@
+#include "shell/PantallaPrincipal.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <filesystem>
+
+#include "board/EstJornada.h"
+#include "board/TableroJornada.h"
+#include "league/Calendario.h"
+#include "reports/SalidaInformes.h"
+#include "shell/AcercaDeTornelo.h"
+#include "shell/Dialogos.h"
+#include "shell/PantallaEquipos.h"
+#include "shell/PantallaNombres.h"
+#include "shell/VentanaAyuda.h"
+
+namespace tornelo {
+
+const char* const kFiltroLigas = "Archivos de ligas (*.mpw);;Archivos Backup (*.mp$);;Todos (*.*)";
+
+namespace {
+
+const char* kTituloInicial = "Tornelo";
+const char* kTituloCerrada = "Tornelo ";
+const char* kPreguntaRegenerar =
+    "Esta acción recalculará todos los ENFRENTAMIENTOS a partir de la PRIMERA JORNADA"
+    "           (¡¡¡ SE BORRAN TODOS LOS DATOS DE LOS PARTIDOS !!!)";
+
+std::string RutaLocal(const QString& ruta) {
+  return QFile::encodeName(ruta).toStdString();
+}
+
+// A path without a folder is refused: the file would land wherever the program happens to run.
+bool TieneCarpeta(const QString& ruta) {
+  return ruta.contains('/') || ruta.contains(QDir::separator());
+}
+
+QString CaptionEstJornada(int jornada, bool conBlanco) {
+  return QString("Estadísticas de la jornada ") + (conBlanco ? " " : "") + QString::number(jornada);
+}
+
+}  // namespace
+
+QString RutaDeLineaDeOrdenes(const QString& linea) {
+  if (linea.startsWith('"')) return linea.mid(1, linea.size() - 2);
+  return linea;
+}
+
+PantallaPrincipal::PantallaPrincipal(Dialogos& dialogos, QWidget* padre)
+    : QMainWindow(padre), dialogos_(dialogos) {
+  setObjectName("PantallaPrincipal");
+  setWindowTitle(kTituloInicial);
+  tablero_ = new TableroJornada(estado_, dialogos_, this);
+  setCentralWidget(tablero_);
+  estJornada_ = new EstJornada(estado_, this);
+  pantallaEquipos_ = new PantallaEquipos(dialogos_, this);
+  pantallaNombres_ = new PantallaNombres(dialogos_, this);
+  CrearMenus();
+  PonerEstadoMenus(false);
+
+  connect(tablero_, &TableroJornada::Cambio, this, &PantallaPrincipal::MarcarCambio);
+  connect(tablero_, &TableroJornada::Pintada, this,
+          [this] { estJornada_->CalculaEstadisticasJornada(); });
+  connect(tablero_, &TableroJornada::JornadaCambiada, this,
+          [this](int jornada) { estJornada_->setWindowTitle(CaptionEstJornada(jornada, true)); });
+  connect(tablero_, &TableroJornada::CuentaAtrasVencida, this,
+          &PantallaPrincipal::ResultadoCambiado);
+  connect(tablero_, &TableroJornada::EquiposIntercambiados, this,
+          &PantallaPrincipal::RefrescarClasificacion);
+  connect(tablero_, &TableroJornada::AyudaPedida, this, &PantallaPrincipal::MostrarAyuda);
+  connect(tablero_, &TableroJornada::ImpresionPedida, this, &PantallaPrincipal::ImprimirJornada);
+  connect(tablero_, &TableroJornada::ExportacionPedida, this, &PantallaPrincipal::ExportarJornada);
+
+  connect(pantallaEquipos_, &PantallaEquipos::Elegido, pantallaNombres_, &PantallaNombres::Abrir);
+  connect(pantallaEquipos_, &PantallaEquipos::Cancelado, this,
+          &PantallaPrincipal::NuevaLigaCancelada);
+  connect(pantallaNombres_, &PantallaNombres::NumeroACambiar, this, [this] {
+    pantallaEquipos_->Reiniciar();
+    pantallaEquipos_->show();
+  });
+  connect(pantallaNombres_, &PantallaNombres::Cancelado, this,
+          &PantallaPrincipal::NuevaLigaCancelada);
+  connect(pantallaNombres_, &PantallaNombres::Aceptado, this, &PantallaPrincipal::CrearFicheroLiga);
+  AjustarAltura();
+}
+
+PantallaPrincipal::~PantallaPrincipal() = default;
+
+VentanaAyuda* PantallaPrincipal::Ayuda() const {
+  return ayuda_;
+}
+
+// ---- Menus ----
+
+QAction* PantallaPrincipal::NuevaAccion(QMenu* menu, const QString& nombre, const QString& texto,
+                                        const QKeySequence& atajo) {
+  QAction* a = menu->addAction(texto);
+  a->setObjectName(nombre);
+  if (!atajo.isEmpty()) a->setShortcut(atajo);
+  return a;
+}
+
+QAction* PantallaPrincipal::Accion(const QString& nombre) const {
+  return findChild<QAction*>(nombre);
+}
+
+void PantallaPrincipal::CrearMenus() {
+  CrearMenuArchivo();
+  CrearMenuOpciones();
+  CrearMenuEstadisticas();
+  CrearMenuEspecial();
+  CrearMenuAyuda();
+}
+
+void PantallaPrincipal::CrearMenuArchivo() {
+  QMenu* m = menuBar()->addMenu("Archivo");
+  connect(NuevaAccion(m, "MenuArchivoAbrir", "Abrir", QKeySequence("Ctrl+A")), &QAction::triggered,
+          this, &PantallaPrincipal::AbrirLiga);
+  connect(NuevaAccion(m, "MenuArchivoCerrar", "Cerrar", QKeySequence("Ctrl+C")),
+          &QAction::triggered, this, &PantallaPrincipal::Cerrar);
+  connect(NuevaAccion(m, "MenuArchivoGuardar", "Guardar", QKeySequence("Ctrl+S")),
+          &QAction::triggered, this, &PantallaPrincipal::GuardarLiga);
+  menuComo_ = m->addMenu("Guardar Como");
+  menuComo_->menuAction()->setObjectName("MenuArchivoComo");
+  connect(NuevaAccion(menuComo_, "MenuArchivoGuardar3x", "Versión 3.x", QKeySequence("F3")),
+          &QAction::triggered, this, &PantallaPrincipal::GuardarVersion3x);
+  NuevaAccion(menuComo_, "MenuArchivoGuardar4x", "Versión 4.x")->setEnabled(false);
+  connect(NuevaAccion(m, "MenuArchivoNuevo", "Nuevo", QKeySequence("Ctrl+N")), &QAction::triggered,
+          this, &PantallaPrincipal::NuevaLiga);
+  m->addSeparator();
+  connect(NuevaAccion(m, "MenuArchivoSalir", "Salir"), &QAction::triggered, this,
+          &PantallaPrincipal::Salir);
+}
+
+QAction* PantallaPrincipal::NuevaOpcion(QMenu* menu, const QString& nombre, const QString& texto,
+                                        Flag Liga::*campo) {
+  QAction* a = NuevaAccion(menu, nombre, texto);
+  a->setCheckable(true);
+  connect(a, &QAction::triggered, this, [this, a, campo] { CambiarOpcion(a, campo); });
+  return a;
+}
+
+void PantallaPrincipal::CrearMenuOpciones() {
+  QMenu* m = menuOpciones_ = menuBar()->addMenu("Opciones");
+  NuevaOpcion(m, "MenuOpcionesEstJornada", "Estadísticas Jornada", &Liga::MostrarEstJornada)
+      ->setChecked(true);
+  NuevaOpcion(m, "MenuOpcionesVerificar", "Verificar Cambios", &Liga::VerificarCambios)
+      ->setChecked(true);
+  NuevaOpcion(m, "MenuOpcionesParticular", "Enfrentamientos Particulares", &Liga::Particulares)
+      ->setChecked(true);
+  NuevaOpcion(m, "MenuOpcionesPartComp", "Particulares Completos", &Liga::ParticularesCompletos);
+  NuevaOpcion(m, "MenuOpcionesFlechas", "Flechas Indicativas", &Liga::Flechas)->setChecked(true);
+  NuevaOpcion(m, "MenuOpcionesEvolucion", "Actualizar Evolución", &Liga::ActualizarEvolucion);
+  NuevaOpcion(m, "MenuOpcionesMostrarZonas", "Mostrar Zonas", &Liga::MostrarZonas)
+      ->setChecked(true);
+  // The print layouts always fit the page: the item shows it and cannot be changed.
+  QAction* redimension = NuevaAccion(m, "MenuOpcionesRedimension", "Redimensionar al Imprimir");
+  redimension->setCheckable(true);
+  redimension->setChecked(true);
+  redimension->setEnabled(false);
+  m->addSeparator();
+  NuevaAccion(m, "MenuOpcionesArbitros", "Árbitros");
+  NuevaAccion(m, "MenuOpcionesZonas", "Marcado de Zonas");
+}
+
+void PantallaPrincipal::CrearMenuEstadisticas() {
+  menuEstadisticas_ = menuBar()->addMenu("Estadísticas");
+  menuEstadisticas_->menuAction()->setObjectName("MenuEstadisticas");
+  NuevaAccion(menuEstadisticas_, "MenuEstadisticasLiga", "Liga");
+  QMenu* jugadores = menuEstadisticas_->addMenu("Jugadores");
+  for (const char* texto : {"Todos", "Goleadores", "Porteros", "Amonestados", "Expulsados"})
+    jugadores->addAction(texto);
+}
+
+void PantallaPrincipal::CrearMenuEspecial() {
+  menuEspecial_ = menuBar()->addMenu("Cambios");
+  menuEspecial_->menuAction()->setObjectName("MenuEspecial");
+  QMenu* m = menuEspecial_;
+  NuevaAccion(m, "MenuEspecialAleatorio", "Aleatorio");
+  m->addSeparator();
+  NuevaAccion(m, "MenuEspecialBloquear", "Bloquear Partidos");
+  NuevaAccion(m, "MenuEspecialDesbloquear", "Desbloquear Partidos");
+  m->addSeparator();
+  NuevaAccion(m, "MenuEspecialCambiar", "Cambiar Jornada");
+  NuevaAccion(m, "MenuEspecialCopiar", "Copiar Jornada");
+  connect(NuevaAccion(m, "MenuEspecialRegenerar", "Regenerar Jornadas"), &QAction::triggered, this,
+          &PantallaPrincipal::RegenerarJornadas);
+  m->addSeparator();
+  NuevaAccion(m, "MenuEspecialContrastar", "Contrastar Jugadores");
+  NuevaAccion(m, "MenuEspecialDesContrastar", "DesContrastar Jugadores");
+  m->addSeparator();
+  NuevaAccion(m, "MenuEspecialGrabarEquipos", "Grabar Equipos");
+  NuevaAccion(m, "MenuEspecialGrabarJugadores", "Grabar Jugadores");
+}
+
+void PantallaPrincipal::CrearMenuAyuda() {
+  QMenu* m = menuBar()->addMenu("?");
+  connect(NuevaAccion(m, "MenuAyudaContenidos", "Contenidos"), &QAction::triggered, this,
+          [this] { MostrarAyuda(0); });
+  connect(NuevaAccion(m, "MenuAyudaAcerca", "Acerca de Tornelo"), &QAction::triggered, this,
+          [this] {
+            AcercaDeTornelo acerca(this);
+            acerca.exec();
+          });
+}
+
+void PantallaPrincipal::PonerEstadoMenus(bool abierta) {
+  for (const char* nombre : {"MenuArchivoCerrar", "MenuArchivoGuardar", "MenuArchivoComo",
+                             "MenuOpcionesZonas", "MenuOpcionesArbitros"})
+    Accion(nombre)->setEnabled(abierta);
+  menuEstadisticas_->menuAction()->setEnabled(abierta);
+  menuEspecial_->menuAction()->setVisible(abierta);
+  tablero_->MostrarBotones(abierta);
+}
+
+void PantallaPrincipal::MarcasDeOpciones() {
+  const Liga& l = estado_.liga;
+  Accion("MenuOpcionesEstJornada")->setChecked(EsCierto(l.MostrarEstJornada));
+  Accion("MenuOpcionesParticular")->setChecked(EsCierto(l.Particulares));
+  Accion("MenuOpcionesPartComp")->setChecked(EsCierto(l.ParticularesCompletos));
+  Accion("MenuOpcionesPartComp")->setEnabled(EsCierto(l.Particulares));
+  Accion("MenuOpcionesEvolucion")->setChecked(EsCierto(l.ActualizarEvolucion));
+  Accion("MenuOpcionesMostrarZonas")->setChecked(EsCierto(l.MostrarZonas));
+  Accion("MenuOpcionesFlechas")->setChecked(EsCierto(l.Flechas));
+  Accion("MenuOpcionesVerificar")->setChecked(EsCierto(l.VerificarCambios));
+}
+
+// ---- Options ----
+
+void PantallaPrincipal::CambiarOpcion(QAction* accion, Flag Liga::*campo) {
+  const bool marcada = accion->isChecked();
+  if (campo == &Liga::MostrarEstJornada && marcada && !estado_.LigaAbierta) {
+    accion->setChecked(false);  // nothing to show without a league
+    return;
+  }
+  // Without a league there is nothing to store: the marks are set again when one opens.
+  if (estado_.LigaAbierta) {
+    estado_.liga.*campo = marcada ? kVerdadero : kFalso;
+    MarcarCambio();
+  }
+  if (campo == &Liga::MostrarEstJornada) OpcionEstJornada(marcada);
+  if (campo == &Liga::Particulares) OpcionParticulares(marcada);
+  const bool refresca = campo == &Liga::Particulares || campo == &Liga::ParticularesCompletos ||
+                        campo == &Liga::Flechas || campo == &Liga::MostrarZonas ||
+                        (campo == &Liga::VerificarCambios && marcada);
+  if (refresca) RefrescarClasificacion();
+}
+
+void PantallaPrincipal::OpcionEstJornada(bool marcada) {
+  if (!marcada) {
+    estJornada_->hide();
+    return;
+  }
+  estJornada_->setWindowTitle(CaptionEstJornada(estado_.JornadaActual, false));
+  MostrarEstJornada();
+}
+
+void PantallaPrincipal::OpcionParticulares(bool marcada) {
+  if (estado_.LigaAbierta) estado_.liga.ParticularesCompletos = marcada ? kVerdadero : kFalso;
+  QAction* completos = Accion("MenuOpcionesPartComp");
+  completos->setChecked(marcada);
+  completos->setEnabled(marcada);
+}
+
+// The standings window connects here when it is open; without it there is nothing to refresh.
+void PantallaPrincipal::RefrescarClasificacion() {}
+
+// ---- The open league ----
+
+void PantallaPrincipal::MarcarCambio() {
+  estado_.Cambiado = true;
+  tablero_->PonerRotuloJornada(QString::number(estado_.JornadaActual));
+  setWindowTitle(QFile::decodeName(estado_.TituloFichero.c_str()) + "*");
+}
+
+void PantallaPrincipal::ConfigurarLigaAbierta() {
+  estado_.LigaAbierta = true;
+  PonerEstadoMenus(true);
+  tablero_->PonerRotuloJornada(QString::number(estado_.JornadaActual));
+  setWindowTitle(QFile::decodeName(estado_.TituloFichero.c_str()));
+  estado_.PuntosVictoriaActual = estado_.liga.PuntosVictoria;
+  MarcasDeOpciones();
+  estado_.Cambiado = false;
+  activateWindow();
+}
+
+// A league was just read or created: the setup, the board and the statistics box.
+void PantallaPrincipal::LigaLista() {
+  ConfigurarLigaAbierta();
+  tablero_->CrearTablero();
+  AjustarAltura();
+  if (EsCierto(estado_.liga.MostrarEstJornada)) {
+    estJornada_->setWindowTitle(CaptionEstJornada(estado_.JornadaActual, false));
+    MostrarEstJornada();
+  } else {
+    estJornada_->hide();
+  }
+}
+
+void PantallaPrincipal::CerrarLiga() {
+  CerrarEstado(estado_);
+  tablero_->BorrarTablero();
+  PonerEstadoMenus(false);
+  tablero_->PonerRotuloJornada("!!!!");
+  setWindowTitle(kTituloCerrada);
+  estJornada_->hide();
+  AjustarAltura();
+}
+
+void PantallaPrincipal::AjustarAltura() {
+  const int ancho = std::max(tablero_->minimumWidth(), menuBar()->sizeHint().width());
+  setFixedSize(ancho, menuBar()->heightForWidth(ancho) + tablero_->AlturaNecesaria());
+}
+
+void PantallaPrincipal::MostrarEstJornada() {
+  estJornada_->CalculaEstadisticasJornada();
+  ColocarEstJornada();
+  estJornada_->show();
+}
+
+// Right under the main window, when it still fits on the screen.
+void PantallaPrincipal::ColocarEstJornada() {
+  const QRect marco = frameGeometry();
+  const QScreen* pantalla = screen();
+  const int alto = estJornada_->frameGeometry().height();
+  if (!pantalla || pantalla->geometry().height() > marco.bottom() + 1 + alto)
+    estJornada_->move(marco.left(), marco.bottom() + 1);
+}
+
+// ---- File menu ----
+
+void PantallaPrincipal::MostrarAviso(Aviso aviso) {
+  const TextoAviso t = TextosDe(aviso);
+  dialogos_.Mensaje(QString::fromUtf8(t.mensaje.data(), t.mensaje.size()),
+                    QString::fromUtf8(t.titulo.data(), t.titulo.size()));
+}
+
+void PantallaPrincipal::ArrancarCon(const QString& lineaDeOrdenes) {
+  if (!lineaDeOrdenes.isEmpty()) IntentarAbrirFichero(RutaDeLineaDeOrdenes(lineaDeOrdenes));
+}
+
+bool PantallaPrincipal::IntentarAbrirFichero(const QString& ruta) {
+  const Aviso aviso = AbrirFicheroLiga(RutaLocal(ruta), estado_);
+  if (aviso != Aviso::Ninguno) {
+    MostrarAviso(aviso);
+    return false;
+  }
+  LigaLista();
+  return true;
+}
+
+bool PantallaPrincipal::GuardarYCerrarConAviso() {
+  const Aviso aviso = tornelo::GuardarYCerrar(estado_);
+  if (aviso != Aviso::Ninguno) {
+    MostrarAviso(aviso);
+    return false;
+  }
+  CerrarLiga();
+  return true;
+}
+
+void PantallaPrincipal::AbrirLiga() {
+  if (estado_.LigaAbierta) {
+    if (estado_.Cambiado) {
+      switch (dialogos_.Pregunta("¿Guardas los cambios?", "Aviso", Botones::SiNoCancelar,
+                                 Respuesta::Si)) {
+        case Respuesta::Si:
+          if (!GuardarYCerrarConAviso()) return;
+          break;
+        case Respuesta::No:
+          CerrarLiga();
+          break;
+        default:
+          return;
+      }
+    } else {
+      CerrarLiga();
+    }
+  }
+  for (;;) {
+    const QString ruta = dialogos_.FicheroAbrir(kFiltroLigas).trimmed();
+    if (ruta.isEmpty()) return;
+    if (!TieneCarpeta(ruta)) {
+      MostrarAviso(Aviso::DebeIntroducirNombre);
+      continue;
+    }
+    if (IntentarAbrirFichero(ruta)) return;
+  }
+}
+
+void PantallaPrincipal::Cerrar() {
+  if (!estado_.LigaAbierta) return;
+  if (!estado_.Cambiado) {
+    CerrarLiga();
+    return;
+  }
+  switch (
+      dialogos_.Pregunta("¿Guardas los cambios?", "Aviso", Botones::SiNoCancelar, Respuesta::Si)) {
+    case Respuesta::Si:
+      GuardarYCerrarConAviso();
+      break;
+    case Respuesta::No:
+      CerrarLiga();
+      break;
+    default:
+      break;
+  }
+}
+
+bool PantallaPrincipal::SaldarParaSalir() {
+  if (!estado_.LigaAbierta) return true;
+  if (!estado_.Cambiado) {
+    CerrarLiga();
+    return true;
+  }
+  switch (
+      dialogos_.Pregunta("¿Guardas los cambios?", "Aviso", Botones::SiNoCancelar, Respuesta::Si)) {
+    case Respuesta::Si:
+      return GuardarYCerrarConAviso();
+    case Respuesta::No:
+      CerrarLiga();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void PantallaPrincipal::Salir() {
+  close();
+}
+
+void PantallaPrincipal::closeEvent(QCloseEvent* ev) {
+  if (!SaldarParaSalir()) {
+    ev->ignore();
+    return;
+  }
+  if (ayuda_) ayuda_->close();
+  ev->accept();
+}
+
+void PantallaPrincipal::changeEvent(QEvent* ev) {
+  QMainWindow::changeEvent(ev);
+  if (ev->type() != QEvent::WindowStateChange) return;
+  const bool conCaja = estado_.LigaAbierta && EsCierto(estado_.liga.MostrarEstJornada);
+  if (!conCaja) return;
+  if (isMinimized())
+    estJornada_->hide();
+  else
+    estJornada_->show();
+}
+
+void PantallaPrincipal::GuardarLiga() {
+  if (!estado_.LigaAbierta) return;
+  bool reintentado = false;
+  const Aviso aviso = tornelo::GuardarLiga(estado_, [&] {
+    reintentado =
+        dialogos_.Pregunta("No se pudo guardar el archivo", "Error", Botones::ReintentarCancelar,
+                           Respuesta::Reintentar) == Respuesta::Reintentar;
+    return reintentado;
+  });
+  if (aviso == Aviso::Ninguno) {
+    tablero_->PonerRotuloJornada(QString::number(estado_.JornadaActual));
+    setWindowTitle(QFile::decodeName(estado_.TituloFichero.c_str()));
+  } else if (reintentado) {
+    // The retry failed as well: say so rather than leave the user thinking it was saved.
+    MostrarAviso(Aviso::NoSePudoGuardar);
+  }
+}
+
+void PantallaPrincipal::GuardarVersion3x() {
+  if (!estado_.LigaAbierta) return;
+  if (dialogos_.Pregunta("Estás Seguro ?", QString(), Botones::SiNo, Respuesta::Si) !=
+      Respuesta::Si)
+    return;
+  bool reintentado = false;
+  const Aviso aviso = tornelo::GuardarVersion3x(estado_, [&] {
+    reintentado =
+        dialogos_.Pregunta("No se pudo guardar el archivo", "Error", Botones::ReintentarCancelar,
+                           Respuesta::Reintentar) == Respuesta::Reintentar;
+    return reintentado;
+  });
+  if (aviso == Aviso::Ninguno) {
+    tablero_->PonerRotuloJornada(QString::number(estado_.JornadaActual));
+    setWindowTitle(QFile::decodeName(estado_.TituloFichero.c_str()));
+  } else if (reintentado) {
+    MostrarAviso(Aviso::NoSePudoGuardar);
+  }
+}
+
+// ---- New league ----
+
+void PantallaPrincipal::NuevaLiga() {
+  if (estado_.LigaAbierta) {
+    if (estado_.Cambiado) {
+      if (dialogos_.Pregunta("Hay un fichero abierto. ¿Continuas?", "Aviso", Botones::SiNo,
+                             Respuesta::Si) != Respuesta::Si)
+        return;
+      if (!GuardarYCerrarConAviso()) return;
+    } else {
+      CerrarLiga();
+    }
+  }
+  pantallaEquipos_->Reiniciar();
+  pantallaEquipos_->show();
+}
+
+void PantallaPrincipal::NuevaLigaCancelada() {
+  activateWindow();
+}
+
+void PantallaPrincipal::CrearFicheroLiga(const std::vector<std::string>& nombres) {
+  EstadoLiga nuevo;
+  nuevo.liga = CrearLigaNueva(nombres);
+  nuevo.NumEquipos = static_cast<uint8_t>(nombres.size());
+  nuevo.NumJornadas = static_cast<uint8_t>(JornadasDe(nuevo.NumEquipos));
+  nuevo.VersionFichero = kVersionActual;
+  for (;;) {
+    const QString ruta = dialogos_.FicheroGuardar(kFiltroLigas, "mpw").trimmed();
+    if (ruta.isEmpty()) {
+      // Back to the names as typed.
+      pantallaNombres_->show();
+      return;
+    }
+    if (!TieneCarpeta(ruta)) {
+      MostrarAviso(Aviso::DebeIntroducirNombre);
+      continue;
+    }
+    const QFileInfo info(ruta);
+    if (info.exists() && info.size() > 0 &&
+        dialogos_.Pregunta("Ya existe. ¿Quieres sobreescribirlo?", "Aviso", Botones::SiNo,
+                           Respuesta::Si) != Respuesta::Si)
+      continue;
+    nuevo.RutaFichero = RutaLocal(ruta);
+    nuevo.TituloFichero = TituloDe(nuevo.RutaFichero);
+    const std::string error = EscribirLigaNueva(nuevo);
+    if (!error.empty()) {
+      dialogos_.Mensaje(QString::fromLocal8Bit(error.c_str()), QString());
+      dialogos_.Mensaje("Error en la creación del fichero", "Error");
+      continue;
+    }
+    ValoresLigaAbierta(nuevo);
+    estado_ = std::move(nuevo);
+    LigaLista();
+    return;
+  }
+}
+
+void PantallaPrincipal::RegenerarJornadas() {
+  if (!estado_.LigaAbierta) return;
+  if (dialogos_.Pregunta(kPreguntaRegenerar, "IMPORTANTE", Botones::SiNo, Respuesta::No) !=
+      Respuesta::Si)
+    return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  tornelo::RegenerarJornadas(estado_.liga, estado_.NumEquipos);
+  tablero_->PintarJornada();
+  RefrescarClasificacion();
+  MarcarCambio();
+  QApplication::restoreOverrideCursor();
+}
+
+void PantallaPrincipal::MostrarAyuda(int tema) {
+  if (!ayuda_) ayuda_ = new VentanaAyuda(this);
+  ayuda_->MostrarTema(tema);
+}
+
+void PantallaPrincipal::ImprimirJornada() {
+  const auto resultado = SalidaInformes::ImprimirJornada(estado_, estado_.JornadaActual);
+  if (resultado.papel != ResultadoPapel::Correcto) {
+    const MensajePapel m = MensajeDe(resultado.papel);
+    dialogos_.Mensaje(QString::fromUtf8(m.mensaje.data(), m.mensaje.size()),
+                      QString::fromUtf8(m.titulo.data(), m.titulo.size()));
+  } else if (!resultado.estado.isEmpty()) {
+    statusBar()->showMessage(resultado.estado);
+  }
+}
+
+void PantallaPrincipal::ExportarJornada() {
+  const QString texto = SalidaInformes::ExportarJornada(estado_, estado_.JornadaActual);
+  if (!texto.isEmpty()) statusBar()->showMessage(texto);
+}
+
+}  // namespace tornelo

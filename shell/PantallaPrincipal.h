@@ -1,0 +1,121 @@
+// The main window: the open league, the menus, the round board and the statistics box under it.
+#pragma once
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPointer>
+
+#include "league/Liga.h"
+#include "league/Procedimientos.h"
+
+namespace tornelo {
+
+class Dialogos;
+class EstJornada;
+class PantallaEquipos;
+class PantallaNombres;
+class TableroJornada;
+class VentanaAyuda;
+
+class PantallaPrincipal : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit PantallaPrincipal(Dialogos& dialogos, QWidget* padre = nullptr);
+  ~PantallaPrincipal() override;
+
+  EstadoLiga& Estado() { return estado_; }
+  TableroJornada* Tablero() const { return tablero_; }
+  EstJornada* EstadisticasJornada() const { return estJornada_; }
+  PantallaEquipos* DialogoEquipos() const { return pantallaEquipos_; }
+  PantallaNombres* DialogoNombres() const { return pantallaNombres_; }
+  VentanaAyuda* Ayuda() const;
+
+  // The command line: one path, possibly in double quotes.
+  void ArrancarCon(const QString& lineaDeOrdenes);
+  // Opens the league file at `ruta` without a dialog.
+  bool IntentarAbrirFichero(const QString& ruta);
+
+  // File menu commands.
+  void AbrirLiga();
+  void Cerrar();
+  void GuardarLiga();
+  void GuardarVersion3x();
+  void NuevaLiga();
+  void Salir();
+
+  void MarcarCambio();
+  void ConfigurarLigaAbierta();
+  void CerrarLiga();
+  void RegenerarJornadas();
+
+  // After "Aceptar" of the names dialog: asks for the file and writes the new league.
+  void CrearFicheroLiga(const std::vector<std::string>& nombres);
+  // The chain of the new-league dialogs ended without a league.
+  void NuevaLigaCancelada();
+  void MostrarAyuda(int tema);
+  // The round board's "Imprimir" and "HTML": the round shown, on paper and as HTML.
+  void ImprimirJornada();
+  void ExportarJornada();
+
+  // Menu items by their control names, for the windows that use them and for tests.
+  QAction* Accion(const QString& nombre) const;
+  QMenu* MenuEspecial() const { return menuEspecial_; }
+  QMenu* MenuEstadisticas() const { return menuEstadisticas_; }
+
+ signals:
+  // The countdown after result changes ran out: the standings follow when they are open.
+  void ResultadoCambiado(int slot, int codigo);
+
+ protected:
+  void closeEvent(QCloseEvent* ev) override;
+  void changeEvent(QEvent* ev) override;
+
+ private:
+  void CrearMenus();
+  void CrearMenuArchivo();
+  void CrearMenuOpciones();
+  void CrearMenuEstadisticas();
+  void CrearMenuEspecial();
+  void CrearMenuAyuda();
+  QAction* NuevaAccion(QMenu* menu, const QString& nombre, const QString& texto,
+                       const QKeySequence& atajo = {});
+  QAction* NuevaOpcion(QMenu* menu, const QString& nombre, const QString& texto, Flag Liga::*campo);
+  void CambiarOpcion(QAction* accion, Flag Liga::*campo);
+  void OpcionEstJornada(bool marcada);
+  void OpcionParticulares(bool marcada);
+  void PonerEstadoMenus(bool abierta);
+  void MarcasDeOpciones();
+  bool SaldarParaSalir();
+  bool GuardarYCerrarConAviso();
+  void MostrarAviso(Aviso aviso);
+  void LigaLista();
+  void MostrarEstJornada();
+  void ColocarEstJornada();
+  void AjustarAltura();
+  void RefrescarClasificacion();
+  QString PedirFicheroGuardar();
+
+  Dialogos& dialogos_;
+  EstadoLiga estado_;
+  TableroJornada* tablero_ = nullptr;
+  EstJornada* estJornada_ = nullptr;
+  PantallaEquipos* pantallaEquipos_ = nullptr;
+  PantallaNombres* pantallaNombres_ = nullptr;
+  VentanaAyuda* ayuda_ = nullptr;  // made on first use
+  QMenu* menuComo_ = nullptr;
+  QMenu* menuEstadisticas_ = nullptr;
+  QMenu* menuEspecial_ = nullptr;
+  QMenu* menuOpciones_ = nullptr;
+  bool saliendo_ = false;
+};
+
+// The text of the command line as the path of a league file: a path in double quotes loses
+// its first and last characters.
+QString RutaDeLineaDeOrdenes(const QString& linea);
+
+// The Qt form of the league files' filter.
+extern const char* const kFiltroLigas;
+
+}  // namespace tornelo

@@ -1,0 +1,82 @@
+// tornelo-capturas LIGA CARPETA: opens LIGA in the main window on a real display (Xvfb) and
+// saves pictures of the screen (main window, board and statistics box) and of the two
+// new-league dialogs into CARPETA.
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QTimer>
+
+#include "board/TableroJornada.h"
+#include "shell/DialogosQt.h"
+#include "shell/PantallaEquipos.h"
+#include "shell/PantallaNombres.h"
+#include "shell/PantallaPrincipal.h"
+
+using namespace tornelo;
+
+namespace {
+
+void Esperar(int ms) {
+  QEventLoop bucle;
+  QTimer::singleShot(ms, &bucle, &QEventLoop::quit);
+  bucle.exec();
+}
+
+bool GuardarPantalla(const QString& fichero) {
+  return QGuiApplication::primaryScreen()->grabWindow(0).save(fichero);
+}
+
+bool HayJugados(const EstadoLiga& e) {
+  for (int s = 0; s < e.NumEquipos / 2; ++s)
+    if (EsCierto(e.liga.Partidos[e.JornadaActual - 1][s].Jugado)) return true;
+  return false;
+}
+
+// Moves on to a round with results, as the "next round" button does, and locks its first
+// played match as a Ctrl + click on its dash does.
+void BloquearUnPartido(PantallaPrincipal& ventana) {
+  EstadoLiga& e = ventana.Estado();
+  for (int i = 0; i < e.NumJornadas && !HayJugados(e); ++i)
+    ventana.Tablero()->BotonJorSig()->click();
+  for (int s = 0; s < e.NumEquipos / 2; ++s)
+    if (EsCierto(e.liga.Partidos[e.JornadaActual - 1][s].Jugado)) {
+      ventana.Tablero()->SoltarRatonEnGuion(s, Qt::LeftButton, Qt::ControlModifier);
+      return;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc != 3) {
+    qWarning("uso: tornelo-capturas LIGA CARPETA");
+    return 2;
+  }
+  const QString carpeta = QString::fromLocal8Bit(argv[2]);
+  QDir().mkpath(carpeta);
+  DialogosQt dialogos;
+  PantallaPrincipal ventana(dialogos);
+  ventana.move(40, 40);
+  ventana.show();
+  if (!ventana.IntentarAbrirFichero(QString::fromLocal8Bit(argv[1]))) return 1;
+  BloquearUnPartido(ventana);
+  Esperar(700);
+  bool bien = GuardarPantalla(carpeta + "/principal.png");
+  bien = ventana.grab().save(carpeta + "/ventana.png") && bien;
+
+  PantallaEquipos equipos(dialogos, nullptr);
+  equipos.move(40, 40);
+  equipos.show();
+  Esperar(300);
+  bien = equipos.grab().save(carpeta + "/liga_nueva.png") && bien;
+  equipos.hide();
+
+  PantallaNombres nombres(dialogos, nullptr);
+  nombres.move(40, 40);
+  nombres.Abrir(20);
+  Esperar(300);
+  bien = nombres.grab().save(carpeta + "/nombres.png") && bien;
+  nombres.hide();
+  return bien ? 0 : 1;
+}

@@ -1,0 +1,21 @@
+// Small league files for window tests, made with the program's own core.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "league/Liga.h"
+
+namespace tornelo {
+
+// Names "Equipo 1" ... "Equipo n".
+std::vector<std::string> NombresDePrueba(int numEquipos);
+
+// Writes a new league of `numEquipos` teams to `ruta`; returns the path.
+QString EscribirLigaDePrueba(const QString& ruta, int numEquipos);
+
+// Reads the league file at `ruta`; an empty league when it cannot be read.
+Liga LeerLiga(const QString& ruta);
+
+}  // namespace tornelo

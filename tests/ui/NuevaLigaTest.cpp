@@ -1,0 +1,195 @@
+// A new league from "Nuevo": the number of teams, the names with their rules, and the file.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "DialogosGuion.h"
+#include "Ligas.h"
+#include "board/TableroJornada.h"
+#include "shell/PantallaEquipos.h"
+#include "shell/PantallaNombres.h"
+#include "shell/PantallaPrincipal.h"
+
+using namespace tornelo;
+
+class NuevaLigaTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+  DialogosGuion guion_;
+  std::unique_ptr<PantallaPrincipal> ventana_;
+  PantallaEquipos* equipos_ = nullptr;
+  PantallaNombres* nombres_ = nullptr;
+
+  QString Ruta(const QString& nombre) const { return dir_.filePath(nombre); }
+  QLineEdit* Caja(int i) { return nombres_->NomEquipos(i); }
+  // Types `texto` over the box's contents, as a paste would.
+  void Escribir(int caja, const QString& texto) {
+    Caja(caja)->selectAll();
+    Caja(caja)->insert(texto);
+  }
+  void Elegir(int numEquipos) {
+    ventana_->NuevaLiga();
+    equipos_->ListaNumero()->setCurrentRow(numEquipos / 2 - 1);
+    guion_.EsperaPregunta(QString("¿Estás seguro de que quieres %1 equipos?").arg(numEquipos),
+                          "Aceptar equipos", Respuesta::Si);
+    equipos_->BotonAceptar()->click();
+  }
+
+ private slots:
+  void init() {
+    guion_.Olvidar();
+    ventana_ = std::make_unique<PantallaPrincipal>(guion_);
+    ventana_->show();
+    equipos_ = ventana_->DialogoEquipos();
+    nombres_ = ventana_->DialogoNombres();
+  }
+  void cleanup() {
+    QCOMPARE(guion_.Pendientes(), 0);
+    ventana_.reset();
+  }
+
+  void elNumeroDeEquipos() {
+    ventana_->NuevaLiga();
+    QVERIFY(equipos_->isVisible());
+    QCOMPARE(equipos_->windowTitle(), QString("Liga Nueva"));
+    QCOMPARE(equipos_->ListaNumero()->count(), 13);
+    QCOMPARE(equipos_->ListaNumero()->item(12)->text(), QString("26"));
+    guion_.EsperaMensaje("No hay seleccionado un número de equipos", "Error");
+    equipos_->BotonAceptar()->click();
+    equipos_->ListaNumero()->setCurrentRow(2);
+    guion_.EsperaPregunta("¿Estás seguro de que quieres 6 equipos?", "Aceptar equipos",
+                          Respuesta::No);
+    equipos_->BotonAceptar()->click();
+    QVERIFY(equipos_->isVisible() && !nombres_->isVisible());
+    guion_.EsperaPregunta("¿Estás seguro de que quieres 6 equipos?", "Aceptar equipos",
+                          Respuesta::Si);
+    equipos_->BotonAceptar()->click();
+    QVERIFY(!equipos_->isVisible() && nombres_->isVisible());
+    QCOMPARE(nombres_->windowTitle(), QString("Nombres de los equipos"));
+  }
+
+  void cancelarLaLigaNueva() {
+    ventana_->NuevaLiga();
+    guion_.EsperaPregunta("¿Estás seguro?", "Cancelar Nueva Liga", Respuesta::No);
+    equipos_->BotonCancelar()->click();
+    QVERIFY(equipos_->isVisible());
+    guion_.EsperaPregunta("¿Estás seguro?", "Cancelar Nueva Liga", Respuesta::Si);
+    equipos_->BotonCancelar()->click();
+    QVERIFY(!equipos_->isVisible());
+    QVERIFY(!ventana_->Estado().LigaAbierta);
+  }
+
+  void nombresPorDefectoEnDosColumnas() {
+    Elegir(6);
+    const std::pair<int, const char*> cajas[] = {
+        {0, "equipo 1"}, {2, "equipo 3"}, {13, "equipo 4"}, {15, "equipo 6"}};
+    for (auto [caja, texto] : cajas) {
+      QCOMPARE(Caja(caja)->text(), QString(texto));
+      QVERIFY(Caja(caja)->isVisible() && Caja(caja)->isEnabled());
+    }
+    for (int caja : {3, 12, 16, 25}) QVERIFY(!Caja(caja)->isVisible() && !Caja(caja)->isEnabled());
+    QCOMPARE(Caja(0)->maxLength(), 50);
+    QVERIFY(Caja(13)->x() > Caja(0)->x());
+    QCOMPARE(Caja(13)->y(), Caja(0)->y());
+  }
+
+  void unNombreRepetidoVaciaLaCaja() {
+    Elegir(26);
+    guion_.EsperaMensaje("Ya hay otro equipo llamado equipo 15", "Error");
+    Escribir(5, "equipo 15");
+    QCOMPARE(Caja(5)->text(), QString());
+    Escribir(5, "EQUIPO 15");  // another letter case is another name
+    QCOMPARE(Caja(5)->text(), QString("EQUIPO 15"));
+  }
+
+  void nombresVaciosNoSeAceptan() {
+    Elegir(4);
+    Escribir(14, "   ");
+    guion_.EsperaMensaje("Algunos nombres están vacios", "Error");
+    nombres_->Aceptar();
+    QVERIFY(nombres_->isVisible());
+  }
+
+  void restaurarCambiarNumeroYCancelar() {
+    Elegir(4);
+    Escribir(0, "Atlético");
+    guion_.EsperaPregunta("¿Estás seguro?", "Aviso", Respuesta::Si);
+    nombres_->Restaurar();
+    QCOMPARE(Caja(0)->text(), QString("equipo 1"));
+    guion_.EsperaPregunta("¿Deseas cambiar el nº de equipos?", "Aviso", Respuesta::Si);
+    nombres_->CambiarNumero();
+    QVERIFY(!nombres_->isVisible() && equipos_->isVisible());
+    QVERIFY(equipos_->ListaNumero()->selectedItems().isEmpty());
+    equipos_->ListaNumero()->setCurrentRow(0);
+    guion_.EsperaPregunta("¿Estás seguro de que quieres 2 equipos?", "Aceptar equipos",
+                          Respuesta::Si);
+    equipos_->Aceptar();
+    guion_.EsperaPregunta("¿Deseas cancelar la creación de la liga?", "Aviso", Respuesta::Si);
+    nombres_->Cancelar();
+    QVERIFY(!nombres_->isVisible());
+    QVERIFY(!ventana_->Estado().LigaAbierta);
+  }
+
+  void crearElFicheroDeLaLiga() {
+    const QString ocupado = EscribirLigaDePrueba(Ruta("ocupado.mpw"), 2);
+    const QString ruta = Ruta("nueva.mpw");
+    Elegir(6);
+    Escribir(13, "  Rayo Vallecano de Madrid S.A.D.  ");
+    guion_.EsperaPregunta("¿Estás seguro?", "Aviso", Respuesta::Si).EsperaGuardar(QString());
+    nombres_->Aceptar();
+    QVERIFY(nombres_->isVisible());  // cancelled: back to the names as typed
+    QCOMPARE(Caja(13)->text(), QString("  Rayo Vallecano de Madrid S.A.D.  "));
+    guion_.EsperaPregunta("¿Estás seguro?", "Aviso", Respuesta::Si)
+        .EsperaGuardar("sin_carpeta.mpw")
+        .EsperaMensaje("Debe introducir un nombre de fichero", "")
+        .EsperaGuardar(ocupado)
+        .EsperaPregunta("Ya existe. ¿Quieres sobreescribirlo?", "Aviso", Respuesta::No)
+        .EsperaGuardar(ruta);
+    nombres_->Aceptar();
+    QVERIFY(!nombres_->isVisible());
+    const EstadoLiga& e = ventana_->Estado();
+    QVERIFY(e.LigaAbierta && !e.Cambiado);
+    QCOMPARE(ventana_->windowTitle(), QString("nueva.mpw"));
+    QCOMPARE(int(e.NumEquipos), 6);
+    QCOMPARE(e.liga.Nombres[3].Texto(), std::string("Rayo Vallecano de Madrid S.A.D."));
+    QCOMPARE(e.liga.NombresCortos[3].Texto(), std::string("RAYO VALLECANO DE"));
+    QCOMPARE(LeerLiga(ruta), e.liga);
+    QCOMPARE(LeerLiga(ocupado).Nombres.Entradas(), 2);
+    QCOMPARE(ventana_->Tablero()->JornadaNombre(3)->text(), QString("RAYO VALLECANO DE"));
+
+    QTest::mouseClick(ventana_->Tablero()->GolDerecha(0), Qt::LeftButton);
+    ventana_->GuardarLiga();
+    QCOMPARE(LeerLiga(ruta), e.liga);
+  }
+
+  void sobreescribirReemplazaSinCopia() {
+    const QString ocupado = EscribirLigaDePrueba(Ruta("ocupado.mpw"), 2);
+    Elegir(4);
+    guion_.EsperaPregunta("¿Estás seguro?", "Aviso", Respuesta::Si)
+        .EsperaGuardar(ocupado)
+        .EsperaPregunta("Ya existe. ¿Quieres sobreescribirlo?", "Aviso", Respuesta::Si);
+    nombres_->Aceptar();
+    QCOMPARE(LeerLiga(ocupado).Nombres.Entradas(), 4);
+    QVERIFY(!QFile::exists(Ruta("ocupado.mp$")));
+  }
+
+  void unErrorAlCrearSeExplicaYVuelveAlDialogo() {
+    Elegir(2);
+    guion_.EsperaPregunta("¿Estás seguro?", "Aviso", Respuesta::Si)
+        .EsperaGuardar(Ruta("no/existe/liga.mpw"))
+        .EsperaMensaje(QString(), "")
+        .EsperaMensaje("Error en la creación del fichero", "Error")
+        .EsperaGuardar(QString());
+    nombres_->Aceptar();
+    QVERIFY(nombres_->isVisible());
+    QVERIFY(!ventana_->Estado().LigaAbierta);
+    QVERIFY(!guion_.Hechas()[3].texto.isEmpty());
+  }
+};
+
+QTEST_MAIN(NuevaLigaTest)
+#include "NuevaLigaTest.moc"

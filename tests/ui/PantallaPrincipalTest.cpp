@@ -1,0 +1,379 @@
+// The main window's life: start-up, menus, captions, settling the open league, saving, options.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <memory>
+
+#include "DialogosGuion.h"
+#include "Ligas.h"
+#include "board/EstJornada.h"
+#include "board/TableroJornada.h"
+#include "league/FicheroLiga.h"
+#include "reports/SalidaInformes.h"
+#include "shell/PantallaEquipos.h"
+#include "shell/PantallaPrincipal.h"
+#include "shell/VentanaAyuda.h"
+
+using namespace tornelo;
+
+class PantallaPrincipalTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+  DialogosGuion guion_;
+  std::unique_ptr<PantallaPrincipal> ventana_;
+
+  QString Ruta(const QString& nombre) const { return dir_.filePath(nombre); }
+  EstadoLiga& Estado() { return ventana_->Estado(); }
+  // Opens a fresh 4-team league "liga.mpw" and enters a result, so it has changes.
+  QString AbrirConCambios(const QString& ruta) {
+    EscribirLigaDePrueba(ruta, 4);
+    ventana_->IntentarAbrirFichero(ruta);
+    QTest::mouseClick(ventana_->Tablero()->GolIzquierda(0), Qt::LeftButton);
+    return ruta;
+  }
+  bool Habilitada(const char* nombre) { return ventana_->Accion(nombre)->isEnabled(); }
+
+ private slots:
+  void init() {
+    guion_.Olvidar();
+    ventana_ = std::make_unique<PantallaPrincipal>(guion_);
+    ventana_->show();
+  }
+  void cleanup() {
+    QCOMPARE(guion_.Pendientes(), 0);
+    ventana_.reset();
+  }
+
+  void arrancaConLaRutaDeLaLineaDeOrdenes_data() {
+    QTest::addColumn<bool>("comillas");
+    QTest::newRow("entre comillas") << true;
+    QTest::newRow("sin comillas") << false;
+  }
+  void arrancaConLaRutaDeLaLineaDeOrdenes() {
+    QFETCH(bool, comillas);
+    const QString ruta = EscribirLigaDePrueba(Ruta("mi liga.mpw"), 4);
+    ventana_->ArrancarCon(comillas ? '"' + ruta + '"' : ruta);
+    QVERIFY(Estado().LigaAbierta);
+    QCOMPARE(ventana_->windowTitle(), QString("mi liga.mpw"));
+    QCOMPARE(ventana_->Tablero()->JornadaNombre(0)->text(), QString(" EQUIPO 1"));
+  }
+
+  void arrancaConUnFicheroQueNoExiste() {
+    const QString ruta = Ruta("no_esta.mpw");
+    guion_.EsperaMensaje("El fichero no existe", "Error");
+    ventana_->ArrancarCon(ruta);
+    QVERIFY(!Estado().LigaAbierta);
+    QVERIFY(!QFile::exists(ruta));
+    QCOMPARE(ventana_->windowTitle(), QString("Tornelo"));
+  }
+
+  void unFicheroVacioSeBorraYNoSeAbre() {
+    const QString ruta = Ruta("vacio.mpw");
+    QFile(ruta).open(QIODevice::WriteOnly);
+    guion_.EsperaMensaje("El fichero no existe", "Error");
+    QVERIFY(!ventana_->IntentarAbrirFichero(ruta));
+    QVERIFY(!QFile::exists(ruta));
+  }
+
+  void unFicheroIlegibleSeRechaza() {
+    const QString ruta = Ruta("roto.mpw");
+    QFile f(ruta);
+    f.open(QIODevice::WriteOnly);
+    f.write("\x09\x04 esto no es una liga");
+    f.close();
+    guion_.EsperaMensaje("Error en la apertura del fichero", "Error");
+    QVERIFY(!ventana_->IntentarAbrirFichero(ruta));
+    QVERIFY(!Estado().LigaAbierta);
+  }
+
+  void menusSinLigaConLigaYTrasCerrar() {
+    auto comprobar = [&](bool abierta) {
+      for (const char* nombre : {"MenuArchivoCerrar", "MenuArchivoGuardar", "MenuArchivoComo",
+                                 "MenuOpcionesArbitros", "MenuOpcionesZonas"})
+        QCOMPARE(Habilitada(nombre), abierta);
+      QCOMPARE(ventana_->MenuEstadisticas()->menuAction()->isEnabled(), abierta);
+      QCOMPARE(ventana_->MenuEspecial()->menuAction()->isVisible(), abierta);
+      QCOMPARE(ventana_->Tablero()->BotonJornada()->isVisible(), abierta);
+      QVERIFY(Habilitada("MenuArchivoAbrir") && Habilitada("MenuArchivoNuevo"));
+      QVERIFY(!Habilitada("MenuArchivoGuardar4x"));
+      QVERIFY(!Habilitada("MenuOpcionesRedimension"));
+      QVERIFY(ventana_->Accion("MenuOpcionesRedimension")->isChecked());
+    };
+    comprobar(false);
+    QCOMPARE(ventana_->windowTitle(), QString("Tornelo"));
+    ventana_->IntentarAbrirFichero(EscribirLigaDePrueba(Ruta("liga.mpw"), 4));
+    comprobar(true);
+    ventana_->Cerrar();
+    comprobar(false);
+    QCOMPARE(ventana_->windowTitle(), QString("Tornelo "));
+    QCOMPARE(ventana_->Tablero()->BotonJornada()->text(), QString("!!!!"));
+    QVERIFY(!ventana_->Tablero()->GolIzquierda(0));
+  }
+
+  void menusConSusAtajos() {
+    const std::pair<const char*, const char*> atajos[] = {{"MenuArchivoAbrir", "Ctrl+A"},
+                                                          {"MenuArchivoCerrar", "Ctrl+C"},
+                                                          {"MenuArchivoGuardar", "Ctrl+S"},
+                                                          {"MenuArchivoGuardar3x", "F3"},
+                                                          {"MenuArchivoNuevo", "Ctrl+N"}};
+    for (auto [nombre, atajo] : atajos)
+      QCOMPARE(ventana_->Accion(nombre)->shortcut(), QKeySequence(atajo));
+    QStringList menus;
+    for (QAction* a : ventana_->menuBar()->actions()) menus << a->text();
+    QCOMPARE(menus, QStringList({"Archivo", "Opciones", "Estadísticas", "Cambios", "?"}));
+  }
+
+  void unCambioPoneAsteriscoYGuardarLoQuita() {
+    const QString ruta = AbrirConCambios(Ruta("liga.mpw"));
+    QCOMPARE(ventana_->windowTitle(), QString("liga.mpw*"));
+    QVERIFY(Estado().Cambiado);
+    ventana_->GuardarLiga();
+    QCOMPARE(ventana_->windowTitle(), QString("liga.mpw"));
+    QVERIFY(!Estado().Cambiado);
+    QVERIFY(QFile::exists(Ruta("liga.mp$")));
+    QCOMPARE(LeerLiga(ruta), Estado().liga);
+    QVERIFY(EsCierto(LeerLiga(ruta).Partidos[0][0].Jugado));
+  }
+
+  void cerrarConCambios_data() {
+    QTest::addColumn<Respuesta>("respuesta");
+    QTest::addColumn<bool>("abierta");
+    QTest::addColumn<bool>("guardada");
+    QTest::newRow("sí guarda y cierra") << Respuesta::Si << false << true;
+    QTest::newRow("no cierra sin guardar") << Respuesta::No << false << false;
+    QTest::newRow("cancelar no hace nada") << Respuesta::Cancelar << true << false;
+  }
+  void cerrarConCambios() {
+    QFETCH(Respuesta, respuesta);
+    QFETCH(bool, abierta);
+    QFETCH(bool, guardada);
+    const QString ruta = AbrirConCambios(Ruta("liga.mpw"));
+    guion_.EsperaPregunta("¿Guardas los cambios?", "Aviso", respuesta);
+    ventana_->Cerrar();
+    QCOMPARE(Estado().LigaAbierta, abierta);
+    QCOMPARE(EsCierto(LeerLiga(ruta).Partidos[0][0].Jugado), guardada);
+    QCOMPARE(ventana_->windowTitle(), QString(abierta ? "liga.mpw*" : "Tornelo "));
+  }
+
+  void cerrarSinCambiosNoPregunta() {
+    ventana_->IntentarAbrirFichero(EscribirLigaDePrueba(Ruta("liga.mpw"), 2));
+    ventana_->Cerrar();
+    QVERIFY(!Estado().LigaAbierta);
+  }
+
+  void salirConCambios_data() {
+    QTest::addColumn<Respuesta>("respuesta");
+    QTest::addColumn<bool>("sigue");
+    QTest::newRow("cancelar sigue abierto") << Respuesta::Cancelar << true;
+    QTest::newRow("no sale sin guardar") << Respuesta::No << false;
+    QTest::newRow("sí guarda y sale") << Respuesta::Si << false;
+  }
+  void salirConCambios() {
+    QFETCH(Respuesta, respuesta);
+    QFETCH(bool, sigue);
+    AbrirConCambios(Ruta("liga.mpw"));
+    guion_.EsperaPregunta("¿Guardas los cambios?", "Aviso", respuesta);
+    ventana_->Salir();
+    QCOMPARE(ventana_->isVisible(), sigue);
+    QCOMPARE(Estado().LigaAbierta, sigue);
+  }
+
+  void salirCuandoNoSePuedeGuardarSigueAbierto() {
+    QDir(dir_.path()).mkdir("sub");
+    AbrirConCambios(Ruta("sub/liga.mpw"));
+    QDir(Ruta("sub")).removeRecursively();
+    guion_.EsperaPregunta("¿Guardas los cambios?", "Aviso", Respuesta::Si)
+        .EsperaMensaje("Error al cerrar el fichero", "Error");
+    ventana_->Salir();
+    QVERIFY(ventana_->isVisible());
+    QVERIFY(Estado().LigaAbierta && Estado().Cambiado);
+  }
+
+  void guardarQueFallaPreguntaYAvisaSiElReintentoFalla() {
+    QDir(dir_.path()).mkdir("sub");
+    AbrirConCambios(Ruta("sub/liga.mpw"));
+    QDir(Ruta("sub")).removeRecursively();
+    guion_.EsperaPregunta("No se pudo guardar el archivo", "Error", Respuesta::Reintentar)
+        .EsperaMensaje("No se pudo guardar el archivo", "Error");
+    ventana_->GuardarLiga();
+    QCOMPARE(ventana_->windowTitle(), QString("liga.mpw*"));
+    QVERIFY(Estado().Cambiado);
+    guion_.EsperaPregunta("No se pudo guardar el archivo", "Error", Respuesta::Cancelar);
+    ventana_->GuardarLiga();
+    QVERIFY(Estado().Cambiado);
+  }
+
+  void abrirDesdeElMenuVuelveAlDialogoTrasCadaError() {
+    AbrirConCambios(Ruta("vieja.mpw"));
+    const QString buena = EscribirLigaDePrueba(Ruta("buena.mpw"), 6);
+    guion_.EsperaPregunta("¿Guardas los cambios?", "Aviso", Respuesta::No)
+        .EsperaAbrir("sin_carpeta.mpw")
+        .EsperaMensaje("Debe introducir un nombre de fichero", "")
+        .EsperaAbrir(Ruta("falta.mpw"))
+        .EsperaMensaje("El fichero no existe", "Error")
+        .EsperaAbrir(buena);
+    ventana_->AbrirLiga();
+    QVERIFY(Estado().LigaAbierta);
+    QCOMPARE(int(Estado().NumEquipos), 6);
+    QCOMPARE(ventana_->windowTitle(), QString("buena.mpw"));
+    QVERIFY(!QFile::exists(Ruta("falta.mpw")));
+  }
+
+  void abrirCanceladoDejaSinLiga() {
+    ventana_->IntentarAbrirFichero(EscribirLigaDePrueba(Ruta("liga.mpw"), 2));
+    guion_.EsperaAbrir(QString());
+    ventana_->AbrirLiga();
+    QVERIFY(!Estado().LigaAbierta);
+  }
+
+  void nuevoConUnaLigaCambiada() {
+    const QString ruta = AbrirConCambios(Ruta("liga.mpw"));
+    guion_.EsperaPregunta("Hay un fichero abierto. ¿Continuas?", "Aviso", Respuesta::No);
+    ventana_->NuevaLiga();
+    QVERIFY(Estado().LigaAbierta);
+    QVERIFY(!ventana_->DialogoEquipos()->isVisible());
+    guion_.EsperaPregunta("Hay un fichero abierto. ¿Continuas?", "Aviso", Respuesta::Si);
+    ventana_->NuevaLiga();
+    QVERIFY(!Estado().LigaAbierta);
+    QVERIFY(EsCierto(LeerLiga(ruta).Partidos[0][0].Jugado));
+    QVERIFY(ventana_->DialogoEquipos()->isVisible());
+  }
+
+  void version3xEscribeElBloqueSinVersion() {
+    const QString ruta = AbrirConCambios(Ruta("liga.mpw"));
+    guion_.EsperaPregunta("Estás Seguro ?", "", Respuesta::No);
+    ventana_->GuardarVersion3x();
+    QVERIFY(QFileInfo(ruta).size() != qint64(kTamanoVersion3x));
+    guion_.EsperaPregunta("Estás Seguro ?", "", Respuesta::Si);
+    ventana_->GuardarVersion3x();
+    QCOMPARE(QFileInfo(ruta).size(), qint64(kTamanoVersion3x));
+    QCOMPARE(ventana_->windowTitle(), QString("liga.mpw"));
+  }
+
+  void particularesCompletosSigueAEnfrentamientosParticulares() {
+    ventana_->IntentarAbrirFichero(EscribirLigaDePrueba(Ruta("liga.mpw"), 4));
+    QAction* particular = ventana_->Accion("MenuOpcionesParticular");
+    QAction* completos = ventana_->Accion("MenuOpcionesPartComp");
+    QVERIFY(!particular->isChecked() && !completos->isChecked() && !completos->isEnabled());
+    particular->trigger();
+    QVERIFY(completos->isChecked() && completos->isEnabled());
+    QCOMPARE(Estado().liga.Particulares, kVerdadero);
+    QCOMPARE(Estado().liga.ParticularesCompletos, kVerdadero);
+    QCOMPARE(ventana_->windowTitle(), QString("liga.mpw*"));
+    completos->trigger();
+    QCOMPARE(Estado().liga.ParticularesCompletos, kFalso);
+    particular->trigger();
+    QVERIFY(!completos->isChecked() && !completos->isEnabled());
+    QCOMPARE(Estado().liga.Particulares, kFalso);
+  }
+
+  void lasMarcasDeOpcionesViajanConLaLiga() {
+    const QString ruta = EscribirLigaDePrueba(Ruta("liga.mpw"), 4);
+    ventana_->IntentarAbrirFichero(ruta);
+    const char* opciones[] = {"MenuOpcionesVerificar", "MenuOpcionesFlechas",
+                              "MenuOpcionesEvolucion", "MenuOpcionesMostrarZonas"};
+    for (const char* nombre : opciones) ventana_->Accion(nombre)->trigger();
+    ventana_->GuardarLiga();
+    ventana_->Cerrar();
+    ventana_->IntentarAbrirFichero(ruta);
+    QVERIFY(!ventana_->Accion("MenuOpcionesVerificar")->isChecked());
+    QVERIFY(!ventana_->Accion("MenuOpcionesFlechas")->isChecked());
+    QVERIFY(ventana_->Accion("MenuOpcionesEvolucion")->isChecked());
+    QVERIFY(!ventana_->Accion("MenuOpcionesMostrarZonas")->isChecked());
+    const Liga leida = LeerLiga(ruta);
+    QCOMPARE(leida.VerificarCambios, kFalso);
+    QCOMPARE(leida.ActualizarEvolucion, kVerdadero);
+  }
+
+  void estadisticasJornadaMuestraYOcultaLaCaja() {
+    QAction* opcion = ventana_->Accion("MenuOpcionesEstJornada");
+    opcion->trigger();  // unchecks: nothing open, nothing shown
+    opcion->trigger();  // checking without a league is refused
+    QVERIFY(!opcion->isChecked());
+    QVERIFY(!ventana_->EstadisticasJornada()->isVisible());
+
+    ventana_->IntentarAbrirFichero(EscribirLigaDePrueba(Ruta("liga.mpw"), 4));
+    QVERIFY(opcion->isChecked());
+    EstJornada* caja = ventana_->EstadisticasJornada();
+    QVERIFY(caja->isVisible());
+    QCOMPARE(caja->windowTitle(), QString("Estadísticas de la jornada 1"));
+    QCOMPARE(caja->y(), ventana_->frameGeometry().bottom() + 1);
+    opcion->trigger();
+    QVERIFY(!caja->isVisible());
+    QCOMPARE(Estado().liga.MostrarEstJornada, kFalso);
+    opcion->trigger();
+    QVERIFY(caja->isVisible());
+  }
+
+  void laCajaSigueALaJornadaDelTablero() {
+    ventana_->IntentarAbrirFichero(EscribirLigaDePrueba(Ruta("liga.mpw"), 4));
+    EstJornada* caja = ventana_->EstadisticasJornada();
+    auto texto = [&](const char* etiqueta) { return caja->findChild<QLabel*>(etiqueta)->text(); };
+    QCOMPARE(texto("PartidosDisputados"), QString("0 Partidos Jugados"));
+    QTest::mouseClick(ventana_->Tablero()->GolIzquierda(0), Qt::LeftButton);
+    QTest::mouseClick(ventana_->Tablero()->GolIzquierda(0), Qt::LeftButton);
+    QCOMPARE(texto("PartidosDisputados"), QString("1 Partido Jugado"));
+    QCOMPARE(texto("GolesEnJornada"), QString("1 Gol Marcado"));
+    QCOMPARE(texto("Victorias"), QString("1 Victoria Local"));
+    QCOMPARE(caja->AlturaTwips(), 975);  // no team has players: the first four rows
+    ventana_->Tablero()->BotonJorSig()->click();
+    QCOMPARE(texto("PartidosDisputados"), QString("0 Partidos Jugados"));
+  }
+
+  void regenerarJornadasBorraLosResultados() {
+    AbrirConCambios(Ruta("liga.mpw"));
+    guion_.EsperaPregunta(
+        "Esta acción recalculará todos los ENFRENTAMIENTOS a partir de la PRIMERA JORNADA"
+        "           (¡¡¡ SE BORRAN TODOS LOS DATOS DE LOS PARTIDOS !!!)",
+        "IMPORTANTE", Respuesta::No);
+    ventana_->Accion("MenuEspecialRegenerar")->trigger();
+    QVERIFY(EsCierto(Estado().liga.Partidos[0][0].Jugado));
+    QCOMPARE(guion_.Hechas().last().porDefecto, Respuesta::No);
+    guion_.EsperaPregunta(guion_.Hechas().last().texto, "IMPORTANTE", Respuesta::Si);
+    ventana_->Accion("MenuEspecialRegenerar")->trigger();
+    QVERIFY(!EsCierto(Estado().liga.Partidos[0][0].Jugado));
+    QCOMPARE(ventana_->Tablero()->GolIzquierda(0)->text(), QString());
+    QCOMPARE(Estado().liga.Partidos[0][0].Equipos[0], uint8_t(0));
+  }
+
+  void ayudaPorTemaYContenidos() {
+    ventana_->MostrarAyuda(1015);
+    QVERIFY(ventana_->Ayuda()->isVisible());
+    QVERIFY(ventana_->Ayuda()->Navegador()->toPlainText().contains("La pantalla principal"));
+    ventana_->Accion("MenuAyudaContenidos")->trigger();
+    QVERIFY(ventana_->Ayuda()->Navegador()->toPlainText().contains("Contenidos"));
+    ventana_->Tablero()->BotonAyuda()->click();  // hidden without a league, still wired
+    QVERIFY(ventana_->Ayuda()->Navegador()->toPlainText().contains("La pantalla principal"));
+  }
+
+  // Without a printer the round becomes a PDF; HTML goes into the export folder. The status bar
+  // names what was written, and the files are there.
+  void imprimirYHtmlDelTableroEscribenLaJornada() {
+    const QString ruta = EscribirLigaDePrueba(Ruta("impresa.mpw"), 4);
+    ventana_->IntentarAbrirFichero(ruta);
+    ventana_->Tablero()->findChild<QPushButton*>("BotonExtraer")->click();
+    const QString carpeta = ventana_->statusBar()->currentMessage();
+    QVERIFY2(carpeta.contains("Extraccion"), qPrintable(carpeta));
+    const QDir exportada(
+        SalidaInformes::Texto(SalidaInformes::CarpetaBase() / "impresa.mpw.datos" / "Extraccion"));
+    QVERIFY(!exportada.entryList({"*.htm*"}, QDir::Files).isEmpty());
+
+    ventana_->Tablero()->findChild<QPushButton*>("BotonPrint")->click();
+    const QString pdf = ventana_->statusBar()->currentMessage();
+    QVERIFY2(pdf.contains(".pdf"), qPrintable(pdf));
+    QVERIFY(!exportada.entryList({"*.pdf"}, QDir::Files).isEmpty());
+    QDir(SalidaInformes::Texto(SalidaInformes::CarpetaBase() / "impresa.mpw.datos"))
+        .removeRecursively();
+  }
+};
+
+QTEST_MAIN(PantallaPrincipalTest)
+#include "PantallaPrincipalTest.moc"

@@ -1,0 +1,205 @@
+// The round board with the mouse: goal labels, the delete question, the lock, Shift + drag
+// swaps, round navigation, the countdown and the double clicks' hand-over.
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "DialogosGuion.h"
+#include "Ligas.h"
+#include "board/EstJornada.h"
+#include "board/TableroJornada.h"
+#include "shell/PantallaPrincipal.h"
+
+using namespace tornelo;
+
+class TableroJornadaTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+  DialogosGuion guion_;
+  std::unique_ptr<PantallaPrincipal> ventana_;
+  TableroJornada* tablero_ = nullptr;
+
+  Partido& Partido1(int slot) { return ventana_->Estado().liga.Partidos[0][slot]; }
+  QString Marcador(int slot) {
+    return tablero_->GolIzquierda(slot)->text() + "-" + tablero_->GolDerecha(slot)->text();
+  }
+  bool GuionRojo(int slot) { return tablero_->Guion(slot)->styleSheet().contains("red"); }
+  void Arrastrar(int origen, int destino, Qt::KeyboardModifiers teclas = Qt::ShiftModifier) {
+    QTest::mousePress(tablero_->JornadaNombre(origen), Qt::LeftButton, teclas);
+    QTest::mouseRelease(tablero_->JornadaNombre(destino), Qt::LeftButton, teclas);
+  }
+
+ private slots:
+  // A 6-team league on round 1: 0-3, 1-4, 2-5; its reciprocal is round 6.
+  void init() {
+    guion_.Olvidar();
+    ventana_ = std::make_unique<PantallaPrincipal>(guion_);
+    ventana_->show();
+    QVERIFY(ventana_->IntentarAbrirFichero(EscribirLigaDePrueba(dir_.filePath("l.mpw"), 6)));
+    QVERIFY(QTest::qWaitForWindowExposed(ventana_.get()));
+    tablero_ = ventana_->Tablero();
+  }
+  void cleanup() {
+    QCOMPARE(guion_.Pendientes(), 0);
+    ventana_.reset();
+  }
+
+  void elTableroMuestraLaJornada() {
+    QCOMPARE(tablero_->JornadaNombre(0)->text(), QString(" EQUIPO 1"));
+    QCOMPARE(tablero_->JornadaNombre(3)->text(), QString("EQUIPO 4"));
+    QCOMPARE(tablero_->Guion(2)->text(), QString("-"));
+    QCOMPARE(Marcador(0), QString("-"));
+    QVERIFY(!tablero_->JornadaNombre(6));
+    QCOMPARE(tablero_->BotonJornada()->text(), QString("1"));
+  }
+
+  void clicsEnLosGoles() {
+    QLabel* local = tablero_->GolIzquierda(0);
+    QLabel* visitante = tablero_->GolDerecha(0);
+    QTest::mouseClick(local, Qt::RightButton);  // unplayed: ignored
+    QCOMPARE(ventana_->windowTitle(), QString("l.mpw"));
+    QTest::mouseClick(visitante, Qt::LeftButton);
+    QCOMPARE(Marcador(0), QString("0-0"));
+    QCOMPARE(ventana_->windowTitle(), QString("l.mpw*"));
+    QTest::mouseClick(local, Qt::LeftButton);
+    QTest::mouseClick(local, Qt::LeftButton);
+    QTest::mouseClick(local, Qt::MiddleButton);
+    QCOMPARE(Marcador(0), QString("2-0"));
+    QTest::mouseClick(local, Qt::RightButton);
+    QCOMPARE(Marcador(0), QString("1-0"));
+    guion_.EsperaPregunta("Estas Seguro de que eliminas el partido?", "AVISO", Respuesta::No);
+    QTest::mouseClick(visitante, Qt::RightButton);
+    QCOMPARE(Marcador(0), QString("1-0"));
+    QTest::mouseClick(local, Qt::RightButton);
+    guion_.EsperaPregunta("Estas Seguro de que eliminas el partido?", "AVISO", Respuesta::Si);
+    QTest::mouseClick(local, Qt::RightButton);
+    QCOMPARE(Marcador(0), QString("-"));
+    QVERIFY(!EsCierto(Partido1(0).Jugado));
+  }
+
+  void diecinueveGolesComoMucho() {
+    for (int i = 0; i < 25; ++i) QTest::mouseClick(tablero_->GolDerecha(1), Qt::LeftButton);
+    QCOMPARE(Marcador(1), QString("0-19"));
+  }
+
+  void unaRafagaDeClicsDaUnSoloAviso() {
+    QSignalSpy avisos(tablero_, &TableroJornada::CuentaAtrasVencida);
+    QSignalSpy resultado(ventana_.get(), &PantallaPrincipal::ResultadoCambiado);
+    QTest::mouseClick(tablero_->GolIzquierda(0), Qt::LeftButton);
+    QTest::mouseClick(tablero_->GolIzquierda(0), Qt::LeftButton);
+    QTest::mouseClick(tablero_->GolDerecha(2), Qt::LeftButton);
+    QTest::mouseClick(tablero_->GolDerecha(2), Qt::LeftButton);
+    QVERIFY(tablero_->Espacio().isActive());
+    QCOMPARE(tablero_->Espacio().interval(), 500);
+    QVERIFY(tablero_->Espacio().isSingleShot());
+    QCOMPARE(avisos.count(), 0);
+    tablero_->VencerCuentaAtras();
+    tablero_->VencerCuentaAtras();
+    QCOMPARE(avisos.count(), 1);
+    QCOMPARE(avisos.first(), QVariantList({2, int(kGolVisitante)}));
+    QCOMPARE(resultado.count(), 1);
+    QVERIFY(!tablero_->Espacio().isActive());
+  }
+
+  void laCuentaAtrasVenceSola() {
+    QSignalSpy avisos(tablero_, &TableroJornada::CuentaAtrasVencida);
+    QTest::mouseClick(tablero_->GolIzquierda(1), Qt::LeftButton);
+    QVERIFY(avisos.wait(2000));
+    QCOMPARE(avisos.first(), QVariantList({1, int(kJugadoDesdeLocal)}));
+  }
+
+  void ctrlClicEnElGuionBloquea() {
+    QTest::mouseClick(tablero_->Guion(0), Qt::LeftButton);  // without Ctrl: nothing
+    QVERIFY(!GuionRojo(0));
+    QCOMPARE(ventana_->windowTitle(), QString("l.mpw"));
+    QTest::mouseClick(tablero_->Guion(0), Qt::LeftButton, Qt::ControlModifier);
+    QVERIFY(GuionRojo(0));
+    QCOMPARE(Partido1(0).Arbitro, int16_t(999));
+    QCOMPARE(ventana_->windowTitle(), QString("l.mpw*"));
+    QTest::mouseClick(tablero_->GolIzquierda(0), Qt::LeftButton);
+    QCOMPARE(Marcador(0), QString("-"));
+    tablero_->PintarJornada();  // an unplayed locked match shows a white dash
+    QVERIFY(!GuionRojo(0));
+    QTest::mouseClick(tablero_->Guion(0), Qt::LeftButton, Qt::ControlModifier);
+    QCOMPARE(Partido1(0).Arbitro, kSinArbitro);
+    QTest::mouseClick(tablero_->GolIzquierda(0), Qt::LeftButton);
+    QTest::mouseClick(tablero_->Guion(0), Qt::LeftButton, Qt::ControlModifier);
+    tablero_->PintarJornada();
+    QVERIFY(GuionRojo(0));  // played and locked stays red
+  }
+
+  void mayusculasYArrastrarIntercambiaEquipos_data() {
+    QTest::addColumn<Respuesta>("reciproca");
+    QTest::newRow("también la recíproca") << Respuesta::Si;
+    QTest::newRow("solo esta jornada") << Respuesta::No;
+  }
+  void mayusculasYArrastrarIntercambiaEquipos() {
+    QFETCH(Respuesta, reciproca);
+    const auto antes = ventana_->Estado().liga.Partidos[5];
+    guion_.EsperaPregunta("¿Quieres cambiar también la jornada recíproca:  6?", "Aviso", reciproca);
+    Arrastrar(0, 4);  // home of slot 0 onto the away side of slot 1
+    QCOMPARE(tablero_->JornadaNombre(0)->text(), QString(" EQUIPO 5"));
+    QCOMPARE(tablero_->JornadaNombre(4)->text(), QString("EQUIPO 1"));
+    QCOMPARE(ventana_->windowTitle(), QString("l.mpw*"));
+    const auto& ronda6 = ventana_->Estado().liga.Partidos[5];
+    if (reciproca == Respuesta::Si) {
+      QCOMPARE(ronda6[0].Equipos[1], uint8_t(4));
+      QCOMPARE(ronda6[1].Equipos[0], uint8_t(0));
+    } else {
+      QCOMPARE(ronda6, antes);
+    }
+  }
+
+  void arrastresQueNoIntercambian() {
+    const auto antes = ventana_->Estado().liga.Partidos;
+    Arrastrar(0, 4, Qt::NoModifier);  // needs Shift
+    Arrastrar(0, 4, Qt::ShiftModifier | Qt::ControlModifier);
+    QTest::mouseClick(tablero_->GolIzquierda(1), Qt::LeftButton);
+    Arrastrar(1, 0);  // from a played match: no drag starts
+    guion_.EsperaMensaje("No pueden moverse este equipo. El partido está jugado", "");
+    Arrastrar(0, 4);  // onto a played match
+    guion_.EsperaPregunta("¿Quieres cambiar también la jornada recíproca:  6?", "Aviso",
+                          Respuesta::Si);
+    Arrastrar(2, 2);  // onto itself: asks, changes nothing
+    auto despues = ventana_->Estado().liga.Partidos;
+    despues[0][1] = antes[0][1];
+    QCOMPARE(despues, antes);
+  }
+
+  void navegacionConVuelta() {
+    EstJornada* caja = ventana_->EstadisticasJornada();
+    tablero_->BotonJorAnt()->click();
+    QCOMPARE(int(ventana_->Estado().JornadaActual), 10);
+    QCOMPARE(int(ventana_->Estado().liga.JornadaGuardada), 10);
+    QCOMPARE(tablero_->BotonJornada()->text(), QString("10"));
+    QCOMPARE(caja->windowTitle(), QString("Estadísticas de la jornada  10"));
+    QCOMPARE(ventana_->windowTitle(), QString("l.mpw*"));
+    QCOMPARE(tablero_->JornadaNombre(0)->text(), QString(" EQUIPO 6"));  // round 10 opens 5-4
+    tablero_->BotonJorSig()->click();
+    QCOMPARE(int(ventana_->Estado().JornadaActual), 1);
+    tablero_->BotonJornada()->click();
+    QCOMPARE(int(ventana_->Estado().JornadaActual), 6);
+    QCOMPARE(tablero_->JornadaNombre(0)->text(), QString(" EQUIPO 4"));
+    tablero_->BotonJornada()->click();
+    QCOMPARE(int(ventana_->Estado().JornadaActual), 1);
+  }
+
+  void dobleClicEntregaPartidoYEquipo() {
+    QTest::mouseDClick(tablero_->Guion(0), Qt::LeftButton);  // unplayed: nothing
+    QCOMPARE(tablero_->Entrega().PartidoAbierto, -1);
+    QTest::mouseClick(tablero_->GolIzquierda(1), Qt::LeftButton);
+    QTest::mouseDClick(tablero_->Guion(1), Qt::LeftButton);
+    QCOMPARE(tablero_->Entrega().PartidoAbierto, 1);
+    QCOMPARE(tablero_->Entrega().PartidoEnEdicion, Partido1(1));
+    QCOMPARE(tablero_->Entrega().PartidoInicial, Partido1(1));
+    QVERIFY(!tablero_->Entrega().AbiertoDesdeTablaX);
+    QTest::mouseDClick(tablero_->JornadaNombre(5), Qt::LeftButton);
+    QCOMPARE(tablero_->Entrega().EquipoSeleccionado, 5);
+  }
+};
+
+QTEST_MAIN(TableroJornadaTest)
+#include "TableroJornadaTest.moc"
