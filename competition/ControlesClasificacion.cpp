@@ -11,7 +11,7 @@ namespace tornelo {
 IntervaloJornadas ClicJorIni(IntervaloJornadas i, BotonRaton boton, int numJornadas) {
   if (boton == BotonRaton::Izquierdo) {
     if (i.JorFin > i.JorIni && numJornadas > i.JorIni) ++i.JorIni;
-  } else if (i.JorIni > 1) {
+  } else if (boton == BotonRaton::Derecho && i.JorIni > 1) {
     --i.JorIni;
   }
   return i;
@@ -20,7 +20,7 @@ IntervaloJornadas ClicJorIni(IntervaloJornadas i, BotonRaton boton, int numJorna
 IntervaloJornadas ClicJorFin(IntervaloJornadas i, BotonRaton boton, int numJornadas) {
   if (boton == BotonRaton::Derecho) {
     if (i.JorIni < i.JorFin) --i.JorFin;
-  } else if (numJornadas > i.JorFin) {
+  } else if (boton == BotonRaton::Izquierdo && numJornadas > i.JorFin) {
     ++i.JorFin;
   }
   return i;

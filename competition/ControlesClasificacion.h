@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "competition/Clasificacion.h"
+#include "board/Tablero.h"  // BotonRaton
 #include "competition/Zonas.h"
 
 namespace tornelo {
 
-enum class BotonRaton { Izquierdo, Derecho };
 
 // The round interval labels `JorIni` and `JorFin` (1-based rounds).
 struct IntervaloJornadas {

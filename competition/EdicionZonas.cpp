@@ -37,7 +37,7 @@ void GuardarZonas(const ZonasEditadas& z, Liga& l) {
 LimitesZona ClicDesde(LimitesZona z, BotonRaton boton) {
   if (boton == BotonRaton::Izquierdo) {
     if (z.hasta > z.desde) ++z.desde;
-  } else if (z.desde > 1) {
+  } else if (boton == BotonRaton::Derecho && z.desde > 1) {
     --z.desde;
   }
   return z;
@@ -46,7 +46,7 @@ LimitesZona ClicDesde(LimitesZona z, BotonRaton boton) {
 LimitesZona ClicHasta(LimitesZona z, BotonRaton boton, int numEquipos) {
   if (boton == BotonRaton::Izquierdo) {
     if (z.hasta < numEquipos) ++z.hasta;
-  } else if (z.hasta > z.desde) {
+  } else if (boton == BotonRaton::Derecho && z.hasta > z.desde) {
     --z.hasta;
   }
   return z;

@@ -25,6 +25,22 @@ GestorTablas::GestorTablas(PantallaPrincipal& principal, Dialogos& dialogos)
 
 GestorTablas::~GestorTablas() = default;
 
+PantallaClasificacion* GestorTablas::Clasificacion() const {
+  return clasificacion_;
+}
+PantallaTablaX* GestorTablas::TablaX() const {
+  return tablaX_;
+}
+PantallaResultados* GestorTablas::Resultados() const {
+  return resultados_;
+}
+PantallaZonas* GestorTablas::Zonas() const {
+  return zonas_;
+}
+bool GestorTablas::CabeceraHecha() const {
+  return !clasificacion_.isNull();
+}
+
 void GestorTablas::LigaAbierta() {
   IniciarClasificacion(principal_.Estado(), estado_);
 }

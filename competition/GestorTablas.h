@@ -27,12 +27,12 @@ class GestorTablas : public QObject {
 
   EstadoClasificacion& Estado() { return estado_; }
   // The windows while they are open; null otherwise.
-  PantallaClasificacion* Clasificacion() const { return clasificacion_; }
-  PantallaTablaX* TablaX() const { return tablaX_; }
-  PantallaResultados* Resultados() const { return resultados_; }
-  PantallaZonas* Zonas() const { return zonas_; }
+  PantallaClasificacion* Clasificacion() const;
+  PantallaTablaX* TablaX() const;
+  PantallaResultados* Resultados() const;
+  PantallaZonas* Zonas() const;
   // The standings grid is set up: the standings window is open.
-  bool CabeceraHecha() const { return !clasificacion_.isNull(); }
+  bool CabeceraHecha() const;
 
   // A league was opened: every round counted, by points, its sanctions.
   void LigaAbierta();

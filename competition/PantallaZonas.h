@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QGridLayout>
 #include <QPushButton>
 #include <array>
 
@@ -31,7 +32,7 @@ class PantallaZonas : public QDialog {
 
  private:
   void CrearFila(int i, const char* casilla, const char* texto, const char* minimo,
-                 const char* maximo, class QGridLayout* rejilla);
+                 const char* maximo, QGridLayout* rejilla);
   void Mostrar(int i);
 
   int numEquipos_;

@@ -12,6 +12,7 @@
 
 #include "board/EstJornada.h"
 #include "board/TableroJornada.h"
+#include "competition/GestorTablas.h"
 #include "league/Calendario.h"
 #include "reports/SalidaInformes.h"
 #include "shell/AcercaDeTornelo.h"
@@ -63,6 +64,7 @@ PantallaPrincipal::PantallaPrincipal(Dialogos& dialogos, QWidget* padre)
   pantallaNombres_ = new PantallaNombres(dialogos_, this);
   CrearMenus();
   PonerEstadoMenus(false);
+  tablas_ = new GestorTablas(*this, dialogos_);
 
   connect(tablero_, &TableroJornada::Cambio, this, &PantallaPrincipal::MarcarCambio);
   connect(tablero_, &TableroJornada::Pintada, this,
@@ -268,8 +270,10 @@ void PantallaPrincipal::OpcionParticulares(bool marcada) {
   completos->setEnabled(marcada);
 }
 
-// The standings window connects here when it is open; without it there is nothing to refresh.
-void PantallaPrincipal::RefrescarClasificacion() {}
+// Skipped by the standings while their window is closed.
+void PantallaPrincipal::RefrescarClasificacion() {
+  tablas_->RefrescarClasificacion();
+}
 
 // ---- The open league ----
 
@@ -286,6 +290,7 @@ void PantallaPrincipal::ConfigurarLigaAbierta() {
   setWindowTitle(QFile::decodeName(estado_.TituloFichero.c_str()));
   estado_.PuntosVictoriaActual = estado_.liga.PuntosVictoria;
   MarcasDeOpciones();
+  tablas_->LigaAbierta();
   estado_.Cambiado = false;
   activateWindow();
 }
@@ -304,6 +309,7 @@ void PantallaPrincipal::LigaLista() {
 }
 
 void PantallaPrincipal::CerrarLiga() {
+  tablas_->LigaCerrada();
   CerrarEstado(estado_);
   tablero_->BorrarTablero();
   PonerEstadoMenus(false);
