@@ -10,12 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "competition/Clasificacion.h"
 #include "board/Tablero.h"  // BotonRaton
+#include "competition/Clasificacion.h"
 #include "competition/Zonas.h"
 
 namespace tornelo {
-
 
 // The round interval labels `JorIni` and `JorFin` (1-based rounds).
 struct IntervaloJornadas {

@@ -60,6 +60,7 @@ void GestorTablas::MostrarClasificacion() {
     connect(v, &PantallaClasificacion::AyudaPedida, &principal_, &PantallaPrincipal::MostrarAyuda);
     connect(v, &PantallaClasificacion::ListaPedida, this, &GestorTablas::MostrarListaPartidos);
     connect(v, &PantallaClasificacion::Cerrada, this, [this] {
+      clasificacion_ = nullptr;  // closed now, deleted later
       if (principal_.isEnabled()) principal_.activateWindow();
     });
     clasificacion_ = v;
@@ -95,8 +96,10 @@ void GestorTablas::MostrarTablaX() {
   auto* v = new PantallaTablaX(liga, dialogos_, &principal_);
   v->setAttribute(Qt::WA_DeleteOnClose);
   connect(v, &PantallaTablaX::Cerrada, this, [this] {
+    tablaX_ = nullptr;
     PrincipalActiva(true);
-    if (principal_.EstadisticasJornada()) principal_.EstadisticasJornada()->CalculaEstadisticasJornada();
+    if (principal_.EstadisticasJornada())
+      principal_.EstadisticasJornada()->CalculaEstadisticasJornada();
     principal_.activateWindow();
   });
   tablaX_ = v;
@@ -114,7 +117,10 @@ void GestorTablas::MarcadoDeZonas() {
     GuardarZonas(z, principal_.Estado().liga);
     ZonasAceptadas();
   });
-  connect(d, &QDialog::finished, this, [this] { principal_.activateWindow(); });
+  connect(d, &QDialog::finished, this, [this] {
+    zonas_ = nullptr;
+    principal_.activateWindow();
+  });
   zonas_ = d;
   d->show();
 }

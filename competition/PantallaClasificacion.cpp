@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPainter>
 #include <QPolygon>
 #include <QStatusBar>
@@ -23,7 +24,7 @@
 namespace tornelo {
 namespace {
 
-constexpr int kAnchoFlecha = 14;  // pixels, the column of arrows left of the grid
+constexpr int kAnchoFlecha = 14;    // pixels, the column of arrows left of the grid
 constexpr int kAnchoEtiqueta = 64;  // pixels, one zone label
 constexpr int kTemaAyuda = 1025;
 
@@ -210,7 +211,8 @@ QWidget* PantallaClasificacion::CrearMarcos() {
   };
   int k = 0;
   for (const auto& d : ordenes) {
-    QRadioButton* b = NuevaOpcion(d.nombre, QString::fromUtf8(d.texto), QString::fromUtf8(d.consejo));
+    QRadioButton* b =
+        NuevaOpcion(d.nombre, QString::fromUtf8(d.texto), QString::fromUtf8(d.consejo));
     o->addWidget(b, k % 3, k / 3);
     ++k;
     const uint8_t criterio = d.criterio;
@@ -227,8 +229,8 @@ QWidget* PantallaClasificacion::CrearBotones() {
   fila->setContentsMargins(0, 0, 0, 0);
   // The evolution windows are not part of this program yet: their buttons stay hidden.
   QPushButton* evolucionLiga = NuevoBoton("BotonEvolucionLiga", "Evolución Liga", "");
-  QPushButton* evolucion = NuevoBoton(
-      "Evolucion", "Evolución", "Evolución en la Clasificación en el Intervalo Seleccionado");
+  QPushButton* evolucion = NuevoBoton("Evolucion", "Evolución",
+                                      "Evolución en la Clasificación en el Intervalo Seleccionado");
   evolucionLiga->hide();
   evolucion->hide();
   QPushButton* ayuda = NuevoBoton("BotonAyuda", "Ayuda", "");
@@ -264,6 +266,9 @@ void PantallaClasificacion::CrearControles() {
   zonaRejilla_ = new QWidget(central);
   tabla_ = new VistaRejilla(zonaRejilla_);
   tabla_->setObjectName("Tabla");
+  // Rows keep the grid's 200 twips even where the style would make them taller, so that every
+  // team fits in the grid's designed height.
+  tabla_->verticalHeader()->setMinimumSectionSize(tabla_->Pixeles(kAltoFilaClasificacion));
   const int ancho = tabla_->Pixeles(kAnchoRejillaClasificacion);
   const int alto = tabla_->Pixeles(AltoRejillaClasificacion(liga_.NumEquipos));
   tabla_->setGeometry(kAnchoFlecha + 2, 0, ancho, alto);
@@ -338,7 +343,8 @@ void PantallaClasificacion::PintarMarcas() {
       const EtiquetaZona& z = EtiquetaDe(m.zona);
       QLabel* e = NuevaMarca(Q(z.control), Q(z.texto), Q(z.tooltip));
       const int rgb = z.color;
-      e->setStyleSheet(QString("background-color: #%1; font-size: 7pt;").arg(rgb, 6, 16, QChar('0')));
+      e->setStyleSheet(
+          QString("background-color: #%1; font-size: 7pt;").arg(rgb, 6, 16, QChar('0')));
       e->setAlignment(Qt::AlignCenter);
       e->setGeometry(xEtiqueta + (m.desplazada ? kAnchoEtiqueta : 0), y, kAnchoEtiqueta - 2, h);
       e->show();
@@ -403,9 +409,9 @@ void PantallaClasificacion::RelojClasVencido() {
 
 void PantallaClasificacion::FechasSoltado() {
   Titulo("Clasificación");
-  const FiltroFechas f = MarcarFechas(fechas_->isChecked(), false,
-                                      fechaInicio_->displayText().toStdString(),
-                                      fechaFin_->displayText().toStdString());
+  const FiltroFechas f =
+      MarcarFechas(fechas_->isChecked(), false, fechaInicio_->displayText().toStdString(),
+                   fechaFin_->displayText().toStdString());
   AplicarFiltroFechas(f, estado_);
   switch (f.accion) {
     case FiltroFechas::Accion::Quitar:
@@ -420,8 +426,7 @@ void PantallaClasificacion::FechasSoltado() {
       break;
     case FiltroFechas::Accion::EvolucionActiva:
     case FiltroFechas::Accion::FechasIncorrectas:
-      dialogos_.Mensaje(QString::fromStdString(f.mensaje),
-                        QString::fromStdString(f.tituloMensaje));
+      dialogos_.Mensaje(QString::fromStdString(f.mensaje), QString::fromStdString(f.tituloMensaje));
       fechaInicio_->setEnabled(true);
       fechaFin_->setEnabled(true);
       fechas_->setChecked(false);

@@ -1,8 +1,8 @@
 #include "competition/PantallaResultados.h"
 
 #include <QMenuBar>
-#include <algorithm>
 #include <QStatusBar>
+#include <algorithm>
 
 #include "competition/RejillasTablas.h"
 #include "competition/SalidaTablas.h"
@@ -11,8 +11,7 @@
 
 namespace tornelo {
 
-PantallaResultados::PantallaResultados(const EstadoLiga& estado, Dialogos& dialogos,
-                                       QWidget* padre)
+PantallaResultados::PantallaResultados(const EstadoLiga& estado, Dialogos& dialogos, QWidget* padre)
     : QMainWindow(padre, Qt::Window), estado_(estado), dialogos_(dialogos) {
   setObjectName("PantallaResultados");
   setAttribute(Qt::WA_QuitOnClose, false);

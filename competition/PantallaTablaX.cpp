@@ -26,10 +26,10 @@ PantallaTablaX::PantallaTablaX(EstadoLiga& estado, Dialogos& dialogos, QWidget* 
     const char* nombre;
     const char* texto;
     void (PantallaTablaX::*accion)();
-  } menus[] = {{"ImprimeTabla", "Imprimir", &PantallaTablaX::Imprimir},
-               {"MenuCopiarPortapapeles", "Copiar Portapapeles",
-                &PantallaTablaX::CopiarPortapapeles},
-               {"MenuExtraer", "HTML", &PantallaTablaX::ExportarHTML}};
+  } menus[] = {
+      {"ImprimeTabla", "Imprimir", &PantallaTablaX::Imprimir},
+      {"MenuCopiarPortapapeles", "Copiar Portapapeles", &PantallaTablaX::CopiarPortapapeles},
+      {"MenuExtraer", "HTML", &PantallaTablaX::ExportarHTML}};
   for (const auto& m : menus) {
     QAction* a = menuBar()->addAction(m.texto);
     a->setObjectName(m.nombre);
@@ -67,8 +67,8 @@ void PantallaTablaX::DobleClic(int fila, int columna) {
 }
 
 void PantallaTablaX::Imprimir() {
-  const auto r = SalidaTablas::Imprimir(
-      estado_, "Tabla de Resultados", [&](Pagina& pagina, bool& impreso) {
+  const auto r =
+      SalidaTablas::Imprimir(estado_, "Tabla de Resultados", [&](Pagina& pagina, bool& impreso) {
         return ImprimirTablaX(estado_, tabla_->Contenido(), pagina, impreso);
       });
   if (r.papel != ResultadoPapel::Correcto) {
