@@ -269,6 +269,8 @@ void PantallaClasificacion::CrearControles() {
   // Rows keep the grid's 200 twips even where the style would make them taller, so that every
   // team fits in the grid's designed height.
   tabla_->verticalHeader()->setMinimumSectionSize(tabla_->Pixeles(kAltoFilaClasificacion));
+  // Narrow headers are cut rather than shortened to "...".
+  tabla_->setTextElideMode(Qt::ElideNone);
   const int ancho = tabla_->Pixeles(kAnchoRejillaClasificacion);
   const int alto = tabla_->Pixeles(AltoRejillaClasificacion(liga_.NumEquipos));
   tabla_->setGeometry(kAnchoFlecha + 2, 0, ancho, alto);

@@ -24,6 +24,8 @@ TEST(IntervaloJornadas, BoundsNeverCrossNorLeaveTheSeason) {
       {"JorFin not past the last round", false, B::Izquierdo, {1, 10}, {1, 10}},
       {"JorFin down", false, B::Derecho, {1, 4}, {1, 3}},
       {"JorFin not below JorIni", false, B::Derecho, {3, 3}, {3, 3}},
+      {"other buttons do nothing on JorIni", true, B::Otro, {2, 4}, {2, 4}},
+      {"other buttons do nothing on JorFin", false, B::Otro, {2, 4}, {2, 4}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

@@ -25,6 +25,8 @@ TEST(EdicionZonas, BoundsStayBetweenOneAndTheTeams) {
       {"max not below min", false, B::Derecho, {true, 3, 3}, {true, 3, 3}},
       // A league file may hold bounds above the teams: they can only come down.
       {"stored max above the teams", false, B::Izquierdo, {true, 2, 9}, {true, 2, 9}},
+      {"other buttons do nothing on min", true, B::Otro, {true, 2, 4}, {true, 2, 4}},
+      {"other buttons do nothing on max", false, B::Otro, {true, 2, 4}, {true, 2, 4}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
