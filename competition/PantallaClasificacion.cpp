@@ -271,6 +271,7 @@ void PantallaClasificacion::CrearControles() {
   tabla_->verticalHeader()->setMinimumSectionSize(tabla_->Pixeles(kAltoFilaClasificacion));
   // Narrow headers are cut rather than shortened to "...".
   tabla_->setTextElideMode(Qt::ElideNone);
+  tabla_->setWordWrap(false);
   const int ancho = tabla_->Pixeles(kAnchoRejillaClasificacion);
   const int alto = tabla_->Pixeles(AltoRejillaClasificacion(liga_.NumEquipos));
   tabla_->setGeometry(kAnchoFlecha + 2, 0, ancho, alto);
