@@ -462,9 +462,21 @@ void PantallaPrincipal::changeEvent(QEvent* ev) {
 }
 
 void PantallaPrincipal::GuardarLiga() {
+  if (estado_.LigaAbierta) GuardarCon(tornelo::GuardarLiga);
+}
+
+void PantallaPrincipal::GuardarVersion3x() {
   if (!estado_.LigaAbierta) return;
+  if (dialogos_.Pregunta("Estás Seguro ?", QString(), Botones::SiNo, Respuesta::Si) !=
+      Respuesta::Si)
+    return;
+  GuardarCon(tornelo::GuardarVersion3x);
+}
+
+void PantallaPrincipal::GuardarCon(
+    Aviso (*guardar)(EstadoLiga&, const std::function<bool()>& reintentar)) {
   bool reintentado = false;
-  const Aviso aviso = tornelo::GuardarLiga(estado_, [&] {
+  const Aviso aviso = guardar(estado_, [&] {
     reintentado =
         dialogos_.Pregunta("No se pudo guardar el archivo", "Error", Botones::ReintentarCancelar,
                            Respuesta::Reintentar) == Respuesta::Reintentar;
@@ -475,26 +487,6 @@ void PantallaPrincipal::GuardarLiga() {
     setWindowTitle(QFile::decodeName(estado_.TituloFichero.c_str()));
   } else if (reintentado) {
     // The retry failed as well: say so rather than leave the user thinking it was saved.
-    MostrarAviso(Aviso::NoSePudoGuardar);
-  }
-}
-
-void PantallaPrincipal::GuardarVersion3x() {
-  if (!estado_.LigaAbierta) return;
-  if (dialogos_.Pregunta("Estás Seguro ?", QString(), Botones::SiNo, Respuesta::Si) !=
-      Respuesta::Si)
-    return;
-  bool reintentado = false;
-  const Aviso aviso = tornelo::GuardarVersion3x(estado_, [&] {
-    reintentado =
-        dialogos_.Pregunta("No se pudo guardar el archivo", "Error", Botones::ReintentarCancelar,
-                           Respuesta::Reintentar) == Respuesta::Reintentar;
-    return reintentado;
-  });
-  if (aviso == Aviso::Ninguno) {
-    tablero_->PonerRotuloJornada(QString::number(estado_.JornadaActual));
-    setWindowTitle(QFile::decodeName(estado_.TituloFichero.c_str()));
-  } else if (reintentado) {
     MostrarAviso(Aviso::NoSePudoGuardar);
   }
 }

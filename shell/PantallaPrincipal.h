@@ -93,6 +93,8 @@ class PantallaPrincipal : public QMainWindow {
   bool SaldarParaSalir();
   bool GuardarYCerrarConAviso();
   void MostrarAviso(Aviso aviso);
+  // Runs a save with the Retry/Cancel question; on success the caption loses its "*".
+  void GuardarCon(Aviso (*guardar)(EstadoLiga&, const std::function<bool()>& reintentar));
   void LigaLista();
   void MostrarEstJornada();
   void ColocarEstJornada();
