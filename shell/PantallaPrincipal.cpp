@@ -13,6 +13,7 @@
 #include "board/EstJornada.h"
 #include "board/TableroJornada.h"
 #include "competition/GestorTablas.h"
+#include "competition/PantallaClasificacion.h"
 #include "league/Calendario.h"
 #include "reports/SalidaInformes.h"
 #include "shell/AcercaDeTornelo.h"
@@ -454,11 +455,17 @@ void PantallaPrincipal::changeEvent(QEvent* ev) {
   QMainWindow::changeEvent(ev);
   if (ev->type() != QEvent::WindowStateChange) return;
   const bool conCaja = estado_.LigaAbierta && EsCierto(estado_.liga.MostrarEstJornada);
-  if (!conCaja) return;
-  if (isMinimized())
-    estJornada_->hide();
-  else
-    estJornada_->show();
+  PantallaClasificacion* clasificacion = tablas_->Clasificacion();
+  if (isMinimized()) {
+    if (conCaja) estJornada_->hide();
+    // The standings go with the main window and come back with it.
+    clasificacionOculta_ = clasificacion && clasificacion->isVisible();
+    if (clasificacionOculta_) clasificacion->hide();
+  } else {
+    if (conCaja) estJornada_->show();
+    if (clasificacionOculta_ && clasificacion) clasificacion->show();
+    clasificacionOculta_ = false;
+  }
 }
 
 void PantallaPrincipal::GuardarLiga() {
@@ -473,8 +480,8 @@ void PantallaPrincipal::GuardarVersion3x() {
   GuardarCon(tornelo::GuardarVersion3x);
 }
 
-void PantallaPrincipal::GuardarCon(
-    Aviso (*guardar)(EstadoLiga&, const std::function<bool()>& reintentar)) {
+void PantallaPrincipal::GuardarCon(Aviso (*guardar)(EstadoLiga&,
+                                                    const std::function<bool()>& reintentar)) {
   bool reintentado = false;
   const Aviso aviso = guardar(estado_, [&] {
     reintentado =

@@ -110,6 +110,7 @@ class PantallaPrincipal : public QMainWindow {
   PantallaNombres* pantallaNombres_ = nullptr;
   VentanaAyuda* ayuda_ = nullptr;  // made on first use
   GestorTablas* tablas_ = nullptr;
+  bool clasificacionOculta_ = false;  // hidden with the main window's minimising
   QMenu* menuComo_ = nullptr;
   QMenu* menuEstadisticas_ = nullptr;
   QMenu* menuEspecial_ = nullptr;

@@ -63,6 +63,19 @@ class ClasificacionTest : public QObject {
     ventana_.reset();
   }
 
+  void seOcultaYVuelveConLaVentanaPrincipal() {
+    ventana_->setWindowState(Qt::WindowMinimized);
+    QVERIFY(!clas_->isVisible());
+    ventana_->setWindowState(Qt::WindowNoState);
+    QVERIFY(clas_->isVisible());
+    // Closed standings stay closed when the main window comes back.
+    clas_->close();
+    ventana_->setWindowState(Qt::WindowMinimized);
+    ventana_->setWindowState(Qt::WindowNoState);
+    QVERIFY(!ventana_->Tablas()->Clasificacion() ||
+            !ventana_->Tablas()->Clasificacion()->isVisible());
+  }
+
   void seAbreDesdeElBotonConSusControles() {
     QVERIFY(clas_->isVisible());
     QCOMPARE(clas_->windowTitle(), QString("Clasificación"));
