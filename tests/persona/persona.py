@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Tornelo used as a person uses it: the real program under Xvfb, driven with xdotool.
 
-A new league of four teams is made through "Nuevo" (number, names, file), two teams are
+A new league of six teams is made through "Nuevo" (number, names, file), two teams are
 swapped with Shift + drag, results are entered with mouse clicks on the goal labels, a
 match is locked with Ctrl + click, the league is saved with Ctrl+S and the program is left
 through "Salir". The file is then read back with `tornelo-cli json`.
@@ -49,6 +49,7 @@ class Escritorio:
         self.programa = None
         self.env = None
         self.fotos = 0
+        self.inicio = time.monotonic()
 
     def __enter__(self):
         leer, escribir = os.pipe()
@@ -87,6 +88,7 @@ class Escritorio:
 
     def foto(self, paso):
         self.fotos += 1
+        print("%5.1f s  %s" % (time.monotonic() - self.inicio, paso), flush=True)
         ruta = os.path.join(self.salida, "persona-%02d-%s.png" % (self.fotos, paso))
         subprocess.run(["import", "-window", "root", ruta], env=self.env, timeout=ESPERA,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -151,6 +153,7 @@ class Tablero:
         self.y0 = y + menu
         self.menu = (x + 25, y + menu // 2)
         self.d = escritorio
+        self.puntero = None
 
     def _centro(self, izquierda, ancho, fila):
         return (self.x0 + px(izquierda) + px(ancho) // 2,
@@ -167,9 +170,15 @@ class Tablero:
         izquierda = IZQ_LOCAL if indice < self.h else IZQ_VISITANTE
         return self._centro(izquierda, ANCHO_NOMBRE, indice % self.h)
 
+    def mover(self, punto):
+        # --sync waits for the pointer to move, which it never does when it is there already.
+        if punto != self.puntero:
+            self.d.xdotool("mousemove", "--sync", *punto)
+            self.puntero = punto
+
     def clic(self, punto, boton=1, tecla=None):
         d = self.d
-        d.xdotool("mousemove", "--sync", *punto)
+        self.mover(punto)
         if tecla:
             d.xdotool("keydown", tecla)
         d.xdotool("click", boton)
@@ -179,15 +188,15 @@ class Tablero:
 
     def arrastrar(self, desde, hasta):
         d = self.d
-        d.xdotool("mousemove", "--sync", *desde)
+        self.mover(desde)
         d.xdotool("keydown", "shift")
         d.xdotool("mousedown", 1)
-        d.xdotool("mousemove", "--sync", *hasta)
+        self.mover(hasta)
         d.xdotool("mouseup", 1)
         d.xdotool("keyup", "shift")
 
 
-NOMBRES = ["Alcázar", "Bosque Verde", "Ciudad Norte", "Deportivo Sur"]
+NOMBRES = ["Alcázar", "Bosque Verde", "Ciudad Norte", "Deportivo Sur", "Estrella", "Fénix"]
 
 
 def crear_liga(d, ruta):
@@ -195,13 +204,13 @@ def crear_liga(d, ruta):
     d.foto("inicio")
     d.teclas("ctrl+n")
     d.ventana("Liga Nueva")
-    d.teclas("4")  # the list finds its item by the typed text
+    d.teclas("6")  # the list finds its item by the typed text
     d.foto("liga-nueva")
     d.teclas("Return")
     d.responder("Aceptar equipos", "s")
     d.ventana("Nombres de los equipos")
     # Each box selects its whole text when it gets the focus, so typing replaces the name.
-    # Boxes 0 and 1 hold the first half of the teams, boxes 13 and 14 the second.
+    # Boxes 0 to 2 hold the first half of the teams, boxes 13 to 15 the second.
     for nombre in NOMBRES:
         d.escribir(nombre)
         d.teclas("Tab")
@@ -217,9 +226,9 @@ def crear_liga(d, ruta):
 
 
 def jugar(d, tablero, titulo):
-    # Round 1 is 0-2 and 1-3. Dragging team 0 onto the away place of the second match makes it
-    # 3-2 and 1-0, and the reciprocal round 4 follows.
-    tablero.arrastrar(tablero.nombre(0), tablero.nombre(3))
+    # Round 1 is 0-3, 1-4, 2-5. Dragging team 0 onto the away place of the second match makes
+    # it 4-3, 1-0, 2-5, and the reciprocal round 6 follows.
+    tablero.arrastrar(tablero.nombre(0), tablero.nombre(4))
     d.responder("Aviso", "s")
     d.foto("intercambio")
     for boton in (1, 1, 1, 1, 3):  # 0-0, then three goals, one taken back: 2
@@ -237,8 +246,7 @@ def guardar_y_salir(d, tablero, titulo):
     d.teclas("ctrl+s")
     d.ventana(titulo)
     d.foto("guardada")
-    d.xdotool("mousemove", "--sync", *tablero.menu)
-    d.xdotool("click", 1)
+    tablero.clic(tablero.menu)
     time.sleep(0.5)
     d.foto("menu-archivo")
     d.teclas("Up", "Return")  # "Salir", the last item
@@ -261,20 +269,22 @@ def comprobar(cli, ruta):
         if visto != esperado:
             errores.append("%s: %r, expected %r" % (que, visto, esperado))
 
-    igual("NumEquipos", doc["NumEquipos"], 4)
+    igual("NumEquipos", doc["NumEquipos"], 6)
     igual("Nombres", liga["Nombres"], NOMBRES)
     igual("NombresCortos", liga["NombresCortos"], [n.upper() for n in NOMBRES])
     partidos = liga["Partidos"]
     casos = [  # round, slot, teams, played, goals, referee code
-        (0, 0, [3, 2], True, [2, 1], -1),
+        (0, 0, [4, 3], True, [2, 1], -1),
         (0, 1, [1, 0], True, [0, 1], 999),
-        (3, 0, [2, 3], False, [0, 0], -1),
-        (3, 1, [0, 1], False, [0, 0], -1),
+        (0, 2, [2, 5], False, [0, 0], -1),
+        (5, 0, [3, 4], False, [0, 0], -1),
+        (5, 1, [0, 1], False, [0, 0], -1),
+        (5, 2, [5, 2], False, [0, 0], -1),
     ]
     for ronda, slot, equipos, jugado, goles, arbitro in casos:
         p = partidos[ronda][slot]
         que = "round %d slot %d " % (ronda + 1, slot)
-        igual(que + "Equipos", p["Equipos"], equipos)
+        igual(que + "Equipos", p["Equipos"][:2], equipos)
         igual(que + "Jugado", p["Jugado"] != 0, jugado)
         igual(que + "Goles", p["Goles"][:2], goles)
         igual(que + "Arbitro", p["Arbitro"], arbitro)
@@ -298,7 +308,7 @@ def main():
             d.arrancar()
             wid = crear_liga(d, ruta)
             d.foto("liga-creada")
-            tablero = Tablero(d, wid, 4)
+            tablero = Tablero(d, wid, 6)
             jugar(d, tablero, titulo)
             codigo = guardar_y_salir(d, tablero, titulo)
             if codigo != 0:
