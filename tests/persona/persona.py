@@ -15,6 +15,7 @@ Usage: persona.py TORNELO TORNELO_CLI OUTPUT_FOLDER
 import json
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -49,6 +50,7 @@ class Escritorio:
         self.programa = None
         self.env = None
         self.fotos = 0
+        self.registro = None
         self.inicio = time.monotonic()
 
     def __enter__(self):
@@ -67,6 +69,8 @@ class Escritorio:
         return self
 
     def __exit__(self, *_):
+        if self.registro:
+            self.registro.close()
         for proceso in (self.programa, self.xvfb):
             if proceso and proceso.poll() is None:
                 proceso.terminate()
@@ -217,7 +221,7 @@ def crear_liga(d, ruta):
     d.foto("nombres")
     d.teclas("space")  # the focus went round to "Aceptar"
     d.responder("Aviso", "s")
-    dialogo = d.ventana("Guardar como")
+    d.ventana("Guardar como")
     d.escribir(ruta)
     d.foto("guardar-como")
     d.teclas("Return")
@@ -295,6 +299,8 @@ def comprobar(cli, ruta):
 
 
 def main():
+    # A test runner's timeout ends this script with SIGTERM: Xvfb and Tornelo go with it.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped from outside"))
     tornelo, cli, salida = sys.argv[1:4]
     os.makedirs(salida, exist_ok=True)
     for viejo in os.listdir(salida):
