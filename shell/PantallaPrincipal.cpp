@@ -12,6 +12,7 @@
 
 #include "board/EstJornada.h"
 #include "board/TableroJornada.h"
+#include "competition/GestorTablas.h"
 #include "league/Calendario.h"
 #include "reports/SalidaInformes.h"
 #include "shell/AcercaDeTornelo.h"
@@ -63,6 +64,7 @@ PantallaPrincipal::PantallaPrincipal(Dialogos& dialogos, QWidget* padre)
   pantallaNombres_ = new PantallaNombres(dialogos_, this);
   CrearMenus();
   PonerEstadoMenus(false);
+  tablas_ = new GestorTablas(*this, dialogos_);
 
   connect(tablero_, &TableroJornada::Cambio, this, &PantallaPrincipal::MarcarCambio);
   connect(tablero_, &TableroJornada::Pintada, this,
@@ -268,8 +270,10 @@ void PantallaPrincipal::OpcionParticulares(bool marcada) {
   completos->setEnabled(marcada);
 }
 
-// The standings window connects here when it is open; without it there is nothing to refresh.
-void PantallaPrincipal::RefrescarClasificacion() {}
+// Skipped by the standings while their window is closed.
+void PantallaPrincipal::RefrescarClasificacion() {
+  tablas_->RefrescarClasificacion();
+}
 
 // ---- The open league ----
 
@@ -286,6 +290,7 @@ void PantallaPrincipal::ConfigurarLigaAbierta() {
   setWindowTitle(QFile::decodeName(estado_.TituloFichero.c_str()));
   estado_.PuntosVictoriaActual = estado_.liga.PuntosVictoria;
   MarcasDeOpciones();
+  tablas_->LigaAbierta();
   estado_.Cambiado = false;
   activateWindow();
 }
@@ -304,6 +309,7 @@ void PantallaPrincipal::LigaLista() {
 }
 
 void PantallaPrincipal::CerrarLiga() {
+  tablas_->LigaCerrada();
   CerrarEstado(estado_);
   tablero_->BorrarTablero();
   PonerEstadoMenus(false);
@@ -456,9 +462,21 @@ void PantallaPrincipal::changeEvent(QEvent* ev) {
 }
 
 void PantallaPrincipal::GuardarLiga() {
+  if (estado_.LigaAbierta) GuardarCon(tornelo::GuardarLiga);
+}
+
+void PantallaPrincipal::GuardarVersion3x() {
   if (!estado_.LigaAbierta) return;
+  if (dialogos_.Pregunta("Estás Seguro ?", QString(), Botones::SiNo, Respuesta::Si) !=
+      Respuesta::Si)
+    return;
+  GuardarCon(tornelo::GuardarVersion3x);
+}
+
+void PantallaPrincipal::GuardarCon(
+    Aviso (*guardar)(EstadoLiga&, const std::function<bool()>& reintentar)) {
   bool reintentado = false;
-  const Aviso aviso = tornelo::GuardarLiga(estado_, [&] {
+  const Aviso aviso = guardar(estado_, [&] {
     reintentado =
         dialogos_.Pregunta("No se pudo guardar el archivo", "Error", Botones::ReintentarCancelar,
                            Respuesta::Reintentar) == Respuesta::Reintentar;
@@ -469,26 +487,6 @@ void PantallaPrincipal::GuardarLiga() {
     setWindowTitle(QFile::decodeName(estado_.TituloFichero.c_str()));
   } else if (reintentado) {
     // The retry failed as well: say so rather than leave the user thinking it was saved.
-    MostrarAviso(Aviso::NoSePudoGuardar);
-  }
-}
-
-void PantallaPrincipal::GuardarVersion3x() {
-  if (!estado_.LigaAbierta) return;
-  if (dialogos_.Pregunta("Estás Seguro ?", QString(), Botones::SiNo, Respuesta::Si) !=
-      Respuesta::Si)
-    return;
-  bool reintentado = false;
-  const Aviso aviso = tornelo::GuardarVersion3x(estado_, [&] {
-    reintentado =
-        dialogos_.Pregunta("No se pudo guardar el archivo", "Error", Botones::ReintentarCancelar,
-                           Respuesta::Reintentar) == Respuesta::Reintentar;
-    return reintentado;
-  });
-  if (aviso == Aviso::Ninguno) {
-    tablero_->PonerRotuloJornada(QString::number(estado_.JornadaActual));
-    setWindowTitle(QFile::decodeName(estado_.TituloFichero.c_str()));
-  } else if (reintentado) {
     MostrarAviso(Aviso::NoSePudoGuardar);
   }
 }

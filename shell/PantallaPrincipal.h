@@ -13,6 +13,7 @@ namespace tornelo {
 
 class Dialogos;
 class EstJornada;
+class GestorTablas;
 class PantallaEquipos;
 class PantallaNombres;
 class TableroJornada;
@@ -31,6 +32,8 @@ class PantallaPrincipal : public QMainWindow {
   PantallaEquipos* DialogoEquipos() const { return pantallaEquipos_; }
   PantallaNombres* DialogoNombres() const { return pantallaNombres_; }
   VentanaAyuda* Ayuda() const;
+  // The standings, cross-table, results and zones windows with their state.
+  GestorTablas* Tablas() const { return tablas_; }
 
   // The command line: one path, possibly in double quotes.
   void ArrancarCon(const QString& lineaDeOrdenes);
@@ -90,6 +93,8 @@ class PantallaPrincipal : public QMainWindow {
   bool SaldarParaSalir();
   bool GuardarYCerrarConAviso();
   void MostrarAviso(Aviso aviso);
+  // Runs a save with the Retry/Cancel question; on success the caption loses its "*".
+  void GuardarCon(Aviso (*guardar)(EstadoLiga&, const std::function<bool()>& reintentar));
   void LigaLista();
   void MostrarEstJornada();
   void ColocarEstJornada();
@@ -104,6 +109,7 @@ class PantallaPrincipal : public QMainWindow {
   PantallaEquipos* pantallaEquipos_ = nullptr;
   PantallaNombres* pantallaNombres_ = nullptr;
   VentanaAyuda* ayuda_ = nullptr;  // made on first use
+  GestorTablas* tablas_ = nullptr;
   QMenu* menuComo_ = nullptr;
   QMenu* menuEstadisticas_ = nullptr;
   QMenu* menuEspecial_ = nullptr;

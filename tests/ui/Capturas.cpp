@@ -1,12 +1,15 @@
 // tornelo-capturas LIGA CARPETA: opens LIGA in the main window on a real display (Xvfb) and
-// saves pictures of the screen (main window, board and statistics box) and of the two
-// new-league dialogs into CARPETA.
+// saves pictures of the screen (main window, board and statistics box), of the standings (colour
+// and black and white), of the cross-table and of the two new-league dialogs into CARPETA.
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
 #include <QTimer>
 
 #include "board/TableroJornada.h"
+#include "competition/GestorTablas.h"
+#include "competition/PantallaClasificacion.h"
+#include "competition/PantallaTablaX.h"
 #include "shell/DialogosQt.h"
 #include "shell/PantallaEquipos.h"
 #include "shell/PantallaNombres.h"
@@ -45,6 +48,28 @@ void BloquearUnPartido(PantallaPrincipal& ventana) {
     }
 }
 
+// The standings in colour and in black and white, with the demo's zones, and the cross-table.
+bool CapturarTablas(PantallaPrincipal& ventana, const QString& carpeta) {
+  ventana.Tablero()->BotonClasificacion()->click();
+  PantallaClasificacion* clas = ventana.Tablas()->Clasificacion();
+  if (!clas) return false;
+  clas->move(60, 60);
+  Esperar(500);
+  bool bien = clas->grab().save(carpeta + "/clasificacion.png");
+  clas->CambiarColor();
+  Esperar(300);
+  bien = clas->grab().save(carpeta + "/clasificacion_bn.png") && bien;
+  clas->close();
+  ventana.Tablas()->MostrarTablaX();
+  PantallaTablaX* tabla = ventana.Tablas()->TablaX();
+  if (!tabla) return false;
+  tabla->move(60, 60);
+  Esperar(500);
+  bien = tabla->grab().save(carpeta + "/tablax.png") && bien;
+  tabla->close();
+  return bien;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,6 +89,8 @@ int main(int argc, char** argv) {
   Esperar(700);
   bool bien = GuardarPantalla(carpeta + "/principal.png");
   bien = ventana.grab().save(carpeta + "/ventana.png") && bien;
+
+  bien = CapturarTablas(ventana, carpeta) && bien;
 
   PantallaEquipos equipos(dialogos, nullptr);
   equipos.move(40, 40);

@@ -1,0 +1,68 @@
+// The standings, cross-table, results list and zones windows of the main window, and the
+// standings state they share. Keeps the standings window up to date with the board, the
+// options and the round tools.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include "competition/Clasificacion.h"
+#include "competition/ListaPartidos.h"
+
+namespace tornelo {
+
+class Dialogos;
+class PantallaClasificacion;
+class PantallaPrincipal;
+class PantallaResultados;
+class PantallaTablaX;
+class PantallaZonas;
+
+class GestorTablas : public QObject {
+  Q_OBJECT
+
+ public:
+  GestorTablas(PantallaPrincipal& principal, Dialogos& dialogos);
+  ~GestorTablas() override;
+
+  EstadoClasificacion& Estado() { return estado_; }
+  // The windows while they are open; null otherwise.
+  PantallaClasificacion* Clasificacion() const;
+  PantallaTablaX* TablaX() const;
+  PantallaResultados* Resultados() const;
+  PantallaZonas* Zonas() const;
+  // The standings grid is set up: the standings window is open.
+  bool CabeceraHecha() const;
+
+  // A league was opened: every round counted, by points, its sanctions.
+  void LigaAbierta();
+  // The league was closed: its windows close.
+  void LigaCerrada();
+
+  // The main window's "Clasificación": computes and shows the standings.
+  void MostrarClasificacion();
+  // A change that can move the standings; nothing while the window is closed.
+  void RefrescarClasificacion();
+  // The board's countdown after result clicks ran out.
+  void ResultadoCambiado();
+  // The main window's "Tabla".
+  void MostrarTablaX();
+  // "Marcado de Zonas" of the Options menu.
+  void MarcadoDeZonas();
+  // Shows `lista` in the results window under `titulo`.
+  void MostrarListaPartidos(const ListaPartidos& lista, const QString& titulo);
+
+ private:
+  void PrincipalActiva(bool activa);
+  void ZonasAceptadas();
+
+  PantallaPrincipal& principal_;
+  Dialogos& dialogos_;
+  EstadoClasificacion estado_;
+  QPointer<PantallaClasificacion> clasificacion_;
+  QPointer<PantallaTablaX> tablaX_;
+  QPointer<PantallaResultados> resultados_;
+  QPointer<PantallaZonas> zonas_;
+};
+
+}  // namespace tornelo

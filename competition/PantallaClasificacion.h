@@ -1,0 +1,117 @@
+// The standings window "Clasificación": the 38-column grid with arrows and zone labels beside
+// the rows, and the controls that set the computation's inputs (win value, round interval,
+// date filter, order), print, copy and export.
+#pragma once
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <vector>
+
+#include "competition/Clasificacion.h"
+#include "competition/ControlesClasificacion.h"
+#include "competition/EtiquetaPulsable.h"
+#include "competition/ListaPartidos.h"
+#include "competition/Zonas.h"
+#include "reports/VistaRejilla.h"
+
+namespace tornelo {
+
+class Dialogos;
+
+class PantallaClasificacion : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int kRelojClasMs = 400;
+
+  PantallaClasificacion(EstadoLiga& liga, EstadoClasificacion& estado, Dialogos& dialogos,
+                        QWidget* padre = nullptr);
+
+  // The standings refresh: arrows and labels cleared, full recomputation, grid refilled.
+  void Refrescar();
+  // Fills the grid from the current ranking, with arrows and zone marks.
+  void RellenarTabla();
+  // Removes every arrow and zone label.
+  void BorrarMarcas();
+
+  // State and controls, for the windows that use them and for tests.
+  bool ClasificacionExpandida() const { return expandida_; }
+  bool ModoColor() const { return modoColor_; }
+  const std::vector<MarcasFila>& MarcasZona() const { return marcas_; }
+  IntervaloJornadas Intervalo() const { return intervalo_; }
+  VistaRejilla* Tabla() const { return tabla_; }
+  QTimer& RelojClas() { return reloj_; }
+  QRadioButton* Opcion(const char* nombre) const;
+  QPushButton* Boton(const char* nombre) const;
+  EtiquetaPulsable* JorIni() const { return jorIni_; }
+  EtiquetaPulsable* JorFin() const { return jorFin_; }
+  QCheckBox* Fechas() const { return fechas_; }
+  QLineEdit* TextoFechaInicio() const { return fechaInicio_; }
+  QLineEdit* TextoFechaFin() const { return fechaFin_; }
+  // Arrow images and zone labels beside the rows, as shown now.
+  QList<QLabel*> Flechas() const;
+  QList<QLabel*> EtiquetasZona() const;
+
+  // Handlers of the controls, as the user's clicks call them.
+  void ElegirPuntosVictoria(int puntos);
+  void OrdenarPor(uint8_t criterio);
+  void CambioDeIntervalo();
+  void RelojClasVencido();
+  void FechasSoltado();
+  void Expandir();
+  void CambiarColor();
+  void CopiarPortapapeles();
+  void ExportarHTML();
+  void Imprimir();
+  void CeldaElegida(int fila, int columna);
+  void DobleClic(int fila, int columna);
+
+ signals:
+  // The league changed (the win value): the main window marks it.
+  void Cambio();
+  void AyudaPedida(int tema);
+  // The matches behind a cell, for the results window.
+  void ListaPedida(const ListaPartidos& lista, const QString& titulo);
+  // A full recomputation ran.
+  void Recalculada();
+  void Cerrada();
+
+ protected:
+  void closeEvent(QCloseEvent* ev) override;
+
+ private:
+  void CrearControles();
+  QWidget* CrearMarcos();
+  QWidget* CrearBotones();
+  QRadioButton* NuevaOpcion(const char* nombre, const QString& texto, const QString& consejo);
+  QPushButton* NuevoBoton(const char* nombre, const QString& texto, const QString& consejo);
+  void Recalcular(bool siempreAnterior = false);
+  void PintarMarcas();
+  QLabel* NuevaMarca(const QString& nombre, const QString& texto, const QString& consejo);
+  int AlturaDeFila(int fila) const;
+  void Titulo(const QString& texto);
+
+  EstadoLiga& liga_;
+  EstadoClasificacion& estado_;
+  Dialogos& dialogos_;
+  bool expandida_ = true;
+  bool modoColor_ = true;
+  IntervaloJornadas intervalo_;
+  std::vector<MarcasFila> marcas_;
+  QTimer reloj_;
+  QWidget* zonaRejilla_ = nullptr;
+  VistaRejilla* tabla_ = nullptr;
+  EtiquetaPulsable* jorIni_ = nullptr;
+  EtiquetaPulsable* jorFin_ = nullptr;
+  QCheckBox* fechas_ = nullptr;
+  QLineEdit* fechaInicio_ = nullptr;
+  QLineEdit* fechaFin_ = nullptr;
+  QList<QLabel*> marcasVisibles_;
+};
+
+}  // namespace tornelo

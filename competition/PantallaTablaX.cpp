@@ -1,0 +1,101 @@
+#include "competition/PantallaTablaX.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include "competition/RejillasTablas.h"
+#include "competition/SalidaTablas.h"
+#include "competition/TablaX.h"
+#include "shell/Dialogos.h"
+
+namespace tornelo {
+
+PantallaTablaX::PantallaTablaX(EstadoLiga& estado, Dialogos& dialogos, QWidget* padre)
+    : QMainWindow(padre, Qt::Window), estado_(estado), dialogos_(dialogos) {
+  setObjectName("PantallaTablaX");
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setWindowTitle("Tabla de Resultados");
+  tabla_ = new VistaRejilla(this);
+  tabla_->setObjectName("TablaX");
+  tabla_->setToolTip("Doble Click para ver los datos del Partido");
+  setCentralWidget(tabla_);
+  const struct {
+    const char* nombre;
+    const char* texto;
+    void (PantallaTablaX::*accion)();
+  } menus[] = {
+      {"ImprimeTabla", "Imprimir", &PantallaTablaX::Imprimir},
+      {"MenuCopiarPortapapeles", "Copiar Portapapeles", &PantallaTablaX::CopiarPortapapeles},
+      {"MenuExtraer", "HTML", &PantallaTablaX::ExportarHTML}};
+  for (const auto& m : menus) {
+    QAction* a = menuBar()->addAction(m.texto);
+    a->setObjectName(m.nombre);
+    connect(a, &QAction::triggered, this, m.accion);
+  }
+  connect(tabla_, &VistaRejilla::DobleClic, this, &PantallaTablaX::DobleClic);
+}
+
+void PantallaTablaX::RellenarTablaX() {
+  QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  jornadaAlAbrir_ = estado_.JornadaActual;
+  const ContenidoTablaX contenido = ConstruirTablaX(estado_);
+  orden_ = contenido.orden;
+  tabla_->Mostrar(RejillaDeTablaX(contenido));
+  const int ancho = tabla_->Pixeles(contenido.ancho);
+  const int alto = tabla_->Pixeles(contenido.alto);
+  tabla_->setFixedSize(ancho, alto);
+  setFixedSize(ancho, tabla_->Pixeles(contenido.alto + kMargenVentanaTablaX));
+  show();
+  raise();
+  activateWindow();
+  QGuiApplication::restoreOverrideCursor();
+}
+
+void PantallaTablaX::DobleClic(int fila, int columna) {
+  const DobleClicTablaX d = DobleClicEnTablaX(estado_, orden_, fila, columna);
+  // A cell without a played match leaves the round shown as it was.
+  if (d.jornada == 0) return;
+  estado_.JornadaActual = static_cast<uint8_t>(d.jornada);
+  if (d.accion == DobleClicTablaX::Accion::Bloqueado) {
+    dialogos_.Mensaje("El partido está bloqueado", "AVISO");
+    return;
+  }
+  if (d.accion == DobleClicTablaX::Accion::AbrirPartido) emit PartidoPedido(d.jornada, d.hueco);
+}
+
+void PantallaTablaX::Imprimir() {
+  const auto r =
+      SalidaTablas::Imprimir(estado_, "Tabla de Resultados", [&](Pagina& pagina, bool& impreso) {
+        return ImprimirTablaX(estado_, tabla_->Contenido(), pagina, impreso);
+      });
+  if (r.papel != ResultadoPapel::Correcto) {
+    const MensajePapel m = MensajeDe(r.papel);
+    dialogos_.Mensaje(QString::fromUtf8(m.mensaje), QString::fromUtf8(m.titulo));
+    return;
+  }
+  if (!r.impreso) {
+    dialogos_.Mensaje("No se puede imprimir", "");
+    return;
+  }
+  if (!r.estado.isEmpty()) statusBar()->showMessage(r.estado);
+}
+
+void PantallaTablaX::CopiarPortapapeles() {
+  tabla_->CopiarPortapapeles();
+}
+
+void PantallaTablaX::ExportarHTML() {
+  const QString hecho = SalidaTablas::ExportarHTML(estado_, tabla_->Contenido());
+  if (!hecho.isEmpty()) statusBar()->showMessage(hecho);
+}
+
+void PantallaTablaX::closeEvent(QCloseEvent* ev) {
+  estado_.JornadaActual = static_cast<uint8_t>(jornadaAlAbrir_);
+  QMainWindow::closeEvent(ev);
+  emit Cerrada();
+}
+
+}  // namespace tornelo

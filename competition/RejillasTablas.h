@@ -1,0 +1,45 @@
+// The grids of the standings, the results cross-table and the results list as the windows show
+// them, print them and export them, and the printouts of the standings and the cross-table.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "competition/Clasificacion.h"
+#include "competition/ListaPartidos.h"
+#include "competition/TablaX.h"
+#include "competition/Zonas.h"
+#include "reports/Pagina.h"
+#include "reports/Rejilla.h"
+
+namespace tornelo {
+
+// A colour written as in HTML (0xRRGGBB) as the grids keep it (red in the low byte).
+int32_t ColorRejilla(int32_t rgb);
+
+// The standings grid "Tabla": header row and one row per ranking position, with the colours of
+// the mode and of the zone marks (`marcas`, one per position; empty while zones are not shown),
+// the home and away columns zero-wide while compressed.
+Rejilla RejillaDeClasificacion(const EstadoLiga& liga, const EstadoClasificacion& estado,
+                               const std::vector<MarcasFila>& marcas, bool modoColor,
+                               bool expandida);
+
+// The cross-table grid "TablaX".
+Rejilla RejillaDeTablaX(const ContenidoTablaX& contenido);
+
+// The results list grid "TablaResultados".
+Rejilla RejillaDeResultados(const EstadoLiga& liga, const ListaPartidos& lista);
+
+// Prints the standings: title, the grid stretched to 11000 by 350 per team, the zones of each
+// row when `marcas` is not empty, the sanction lines. The page check's refusal is returned and
+// nothing is drawn; `impreso` is false when the printer failed.
+ResultadoPapel ImprimirClasificacion(const EstadoLiga& liga, const EstadoClasificacion& estado,
+                                     const Rejilla& rejilla, const std::vector<MarcasFila>& marcas,
+                                     Pagina& pagina, bool& impreso);
+
+// Prints the cross-table: title and the grid in its scaled size.
+ResultadoPapel ImprimirTablaX(const EstadoLiga& liga, const Rejilla& rejilla, Pagina& pagina,
+                              bool& impreso);
+
+}  // namespace tornelo

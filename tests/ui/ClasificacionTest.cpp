@@ -1,0 +1,351 @@
+// The standings window with the mouse: its controls, the live refresh from the board, the round
+// interval and its countdown, the date filter, black and white, the HTML refusal, the zones
+// dialog and the results list behind a number.
+#include <QDir>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "DialogosGuion.h"
+#include "Ligas.h"
+#include "board/TableroJornada.h"
+#include "competition/GestorTablas.h"
+#include "competition/PantallaClasificacion.h"
+#include "competition/PantallaResultados.h"
+#include "competition/PantallaZonas.h"
+#include "shell/PantallaPrincipal.h"
+#include "shell/VentanaAyuda.h"
+
+using namespace tornelo;
+
+class ClasificacionTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+  DialogosGuion guion_;
+  std::unique_ptr<PantallaPrincipal> ventana_;
+  PantallaClasificacion* clas_ = nullptr;
+
+  EstadoLiga& Liga() { return ventana_->Estado(); }
+  EstadoClasificacion& Estado() { return ventana_->Tablas()->Estado(); }
+  // Plays slot `s` of round `r` (1-based) with a date.
+  void Jugar(int r, int s, int local, int visitante, double fecha = 0) {
+    Partido& p = Liga().liga.Partidos[r - 1][s];
+    p.Jugado = kVerdadero;
+    p.Goles = {static_cast<uint8_t>(local), static_cast<uint8_t>(visitante), 0};
+    p.Fecha = fecha;
+  }
+  PantallaClasificacion* Abrir() {
+    ventana_->Tablero()->BotonClasificacion()->click();
+    return ventana_->Tablas()->Clasificacion();
+  }
+  QString Celda(int fila, int columna) {
+    return QString::fromStdString(clas_->Tabla()->Contenido().En(fila, columna).Texto);
+  }
+  QString Lider() { return Celda(1, 1); }
+
+ private slots:
+  // A 6-team league; round 1 is 0-3, 1-4, 2-5.
+  void init() {
+    guion_.Olvidar();
+    ventana_ = std::make_unique<PantallaPrincipal>(guion_);
+    ventana_->show();
+    QVERIFY(ventana_->IntentarAbrirFichero(EscribirLigaDePrueba(dir_.filePath("l.mpw"), 6)));
+    clas_ = Abrir();
+    QVERIFY(clas_);
+  }
+  void cleanup() {
+    QCOMPARE(guion_.Pendientes(), 0);
+    ventana_.reset();
+  }
+
+  void seAbreDesdeElBotonConSusControles() {
+    QVERIFY(clas_->isVisible());
+    QCOMPARE(clas_->windowTitle(), QString("Clasificación"));
+    QVERIFY(ventana_->Tablas()->CabeceraHecha());
+    QCOMPARE(clas_->Tabla()->rowCount(), 7);
+    QCOMPARE(clas_->Tabla()->columnCount(), 38);
+    QCOMPARE(Celda(0, 12), QString("Marca"));
+    const struct {
+      const char* nombre;
+      const char* texto;
+      const char* consejo;
+    } controles[] = {
+        {"Opcion3P", "3 puntos", "Contabiliza 3 Puntos por Victoria"},
+        {"Opcion2P", "2 puntos", "Contabiliza 2 Puntos por Victoria"},
+        {"OpcionTodas", "Todas", "Computa todas las Jornadas para el Cálculo de la Clasificación"},
+        {"OpcionInter", "Intervalo",
+         "Computa un Intervalo de Jornadas para el Cálculo de la Clasificación"},
+        {"OrdenPuntos", "Puntos", "Ordena la Clasificación por los Puntos Obtenidos"},
+        {"OrdenPuntosCasa", "Ptos. Casa",
+         "Ordena la Clasificación por los Puntos Obtenidos en Casa"},
+        {"OrdenPuntosFuera", "Ptos. Fuera",
+         "Ordena la Clasificación por los Puntos Obtenidos Fuera de Casa"},
+        {"OrdenGolesF", "Goles Favor", "Ordena la Clasificación por los Goles Marcados"},
+        {"Option1", "Goles Contra", "Ordena la Clasificación por los Goles Encajados"},
+    };
+    for (const auto& c : controles) {
+      QRadioButton* o = clas_->Opcion(c.nombre);
+      QVERIFY2(o, c.nombre);
+      QCOMPARE(o->text(), QString(c.texto));
+      QCOMPARE(o->toolTip(), QString(c.consejo));
+    }
+    QVERIFY(clas_->Opcion("Opcion3P")->isChecked());
+    QVERIFY(clas_->Opcion("OpcionTodas")->isChecked());
+    QVERIFY(clas_->Opcion("OrdenPuntos")->isChecked());
+    QCOMPARE(clas_->Boton("BotonExpande")->text(), QString("<<"));
+    QCOMPARE(clas_->Boton("BotonColor")->text(), QString("B / N"));
+    QCOMPARE(clas_->Boton("BotonPrint")->toolTip(), QString("Imprime la Clasificación"));
+    QCOMPARE(clas_->Boton("BotonExporta")->toolTip(), QString("Extrae la Clasificación en HTML"));
+    QCOMPARE(clas_->Boton("BotonPortapapeles")->toolTip(), QString("Copiar al Cortapapeles"));
+    QCOMPARE(clas_->JorIni()->text(), QString("1"));
+    QCOMPARE(clas_->JorFin()->text(), QString("4"));
+    QCOMPARE(clas_->JorFin()->toolTip(), QString("Límite Superior del Intervalo de Jornadas"));
+    QVERIFY(!clas_->Fechas()->isChecked());
+  }
+
+  void unClicEnElTableroReordenaTrasLaCuentaAtras() {
+    TableroJornada* tablero = ventana_->Tablero();
+    QCOMPARE(Lider(), QString("EQUIPO 4"));  // no results: the sort's own order
+    QTest::mouseClick(tablero->GolIzquierda(1), Qt::LeftButton);  // 0-0
+    QTest::mouseClick(tablero->GolIzquierda(1), Qt::LeftButton);  // 1-0 for EQUIPO 2
+    QCOMPARE(Lider(), QString("EQUIPO 4"));  // not before the countdown runs out
+    tablero->VencerCuentaAtras();
+    QCOMPARE(Lider(), QString("EQUIPO 2"));
+    QCOMPARE(Celda(1, 2), QString("3"));
+    QCOMPARE(clas_->Flechas().size(), 6);
+  }
+
+  void sinVerificarCambiosNoSeRefresca() {
+    ventana_->Accion("MenuOpcionesVerificar")->trigger();
+    TableroJornada* tablero = ventana_->Tablero();
+    QTest::mouseClick(tablero->GolIzquierda(1), Qt::LeftButton);
+    QTest::mouseClick(tablero->GolIzquierda(1), Qt::LeftButton);
+    tablero->VencerCuentaAtras();
+    QCOMPARE(Lider(), QString("EQUIPO 4"));
+  }
+
+  void tresClicsUnSoloRecalculo() {
+    QSignalSpy recalculos(clas_, &PantallaClasificacion::Recalculada);
+    for (int i = 0; i < 3; ++i) QTest::mouseClick(clas_->JorFin(), Qt::LeftButton);
+    QCOMPARE(clas_->JorFin()->text(), QString("7"));
+    QVERIFY(clas_->RelojClas().isActive());
+    QVERIFY(clas_->RelojClas().isSingleShot());
+    QCOMPARE(clas_->RelojClas().interval(), 400);
+    QCOMPARE(recalculos.count(), 0);
+    QVERIFY(recalculos.wait(1000));
+    QTest::qWait(450);
+    QCOMPARE(recalculos.count(), 1);
+  }
+
+  void elIntervaloCuentaSoloSusJornadas() {
+    Jugar(1, 1, 2, 0);  // EQUIPO 2 wins in round 1
+    Jugar(2, 0, 0, 3);  // round 2
+    QTest::mouseClick(clas_->JorIni(), Qt::LeftButton);
+    QTest::mouseClick(clas_->Opcion("OpcionInter"), Qt::LeftButton);
+    clas_->RelojClasVencido();
+    QVERIFY(!Estado().JornadaIncluida[0]);
+    QVERIFY(Estado().JornadaIncluida[1]);
+    QVERIFY(Estado().JornadaIncluida[3]);
+    QVERIFY(!Estado().JornadaIncluida[4]);
+    QVERIFY(Lider() != QString("EQUIPO 2"));
+  }
+
+  void limitesDelIntervalo() {
+    QTest::mouseClick(clas_->JorIni(), Qt::RightButton);
+    QCOMPARE(clas_->JorIni()->text(), QString("1"));
+    for (int i = 0; i < 5; ++i) QTest::mouseClick(clas_->JorIni(), Qt::LeftButton);
+    QCOMPARE(clas_->JorIni()->text(), QString("4"));
+    QTest::mouseClick(clas_->JorFin(), Qt::RightButton);
+    QCOMPARE(clas_->JorFin()->text(), QString("4"));
+    for (int i = 0; i < 10; ++i) QTest::mouseClick(clas_->JorFin(), Qt::LeftButton);
+    QCOMPARE(clas_->JorFin()->text(), QString("10"));
+    clas_->RelojClas().stop();
+  }
+
+  void fechaImposible() {
+    clas_->TextoFechaInicio()->setText("31/02/24");
+    clas_->TextoFechaFin()->setText("01/03/24");
+    guion_.EsperaMensaje("Error en las fechas introducidas", "AVISO");
+    QTest::mouseClick(clas_->Fechas(), Qt::LeftButton);
+    QVERIFY(!clas_->Fechas()->isChecked());
+    QVERIFY(clas_->TextoFechaInicio()->isEnabled());
+    QVERIFY(!Estado().Fechas);
+  }
+
+  void filtroDeFechas() {
+    Jugar(1, 1, 2, 0, 45000);  // EQUIPO 2 wins on 15/03/2023
+    Jugar(1, 2, 0, 1, 45100);  // EQUIPO 6 wins later
+    clas_->TextoFechaInicio()->setText("01/03/23");
+    clas_->TextoFechaFin()->setText("31/03/23");
+    QTest::mouseClick(clas_->Fechas(), Qt::LeftButton);
+    QVERIFY(clas_->Fechas()->isChecked());
+    QVERIFY(!clas_->TextoFechaInicio()->isEnabled());
+    QCOMPARE(Lider(), QString("EQUIPO 2"));
+    QCOMPARE(Celda(6, 1), QString("EQUIPO 5"));  // its loser
+    // EQUIPO 6's later win is outside the dates: only two teams played.
+    int jugaron = 0;
+    for (int fila = 1; fila <= 6; ++fila) jugaron += Celda(fila, 3).toInt();
+    QCOMPARE(jugaron, 2);
+    QTest::mouseClick(clas_->Fechas(), Qt::LeftButton);
+    QVERIFY(clas_->TextoFechaInicio()->isEnabled());
+    QVERIFY(!Estado().Fechas);
+  }
+
+  void blancoYNegroConZonas() {
+    Liga().liga.ZonaDescenso = kVerdadero;
+    Liga().liga.DescensoDesde = 5;
+    Liga().liga.DescensoHasta = 6;
+    clas_->Refrescar();
+    QCOMPARE(clas_->EtiquetasZona().size(), 2);
+    QCOMPARE(clas_->EtiquetasZona()[0]->text(), QString("Descenso"));
+    QCOMPARE(clas_->Tabla()->item(6, 10)->background().color(), QColor(255, 0, 0));
+    QTest::mouseClick(clas_->Boton("BotonColor"), Qt::LeftButton);
+    QCOMPARE(clas_->Boton("BotonColor")->text(), QString("COLOR"));
+    QCOMPARE(clas_->Tabla()->item(6, 0)->background().color(), QColor(0, 255, 255));
+    QCOMPARE(clas_->Tabla()->item(6, 1)->background().color(), QColor(Qt::white));
+    QCOMPARE(clas_->Tabla()->item(6, 10)->background().color(), QColor(Qt::white));
+    QCOMPARE(clas_->EtiquetasZona().size(), 2);
+    QCOMPARE(clas_->Flechas().size(), 6);
+    // "Mostrar Zonas" off: no label and no coloured row.
+    ventana_->Accion("MenuOpcionesMostrarZonas")->trigger();
+    QCOMPARE(clas_->EtiquetasZona().size(), 0);
+  }
+
+  void htmlSeNiegaComprimida() {
+    QTest::mouseClick(clas_->Boton("BotonExpande"), Qt::LeftButton);
+    QCOMPARE(clas_->Boton("BotonExpande")->text(), QString(">>"));
+    QCOMPARE(clas_->Tabla()->columnWidth(20), 0);
+    guion_.EsperaMensaje(
+        "No se puede extraer en formato HTML si la clasificación está comprimida. Debes pulsar >>",
+        "");
+    QTest::mouseClick(clas_->Boton("BotonExporta"), Qt::LeftButton);
+    QVERIFY(clas_->statusBar()->currentMessage().isEmpty());
+    QTest::mouseClick(clas_->Boton("BotonExpande"), Qt::LeftButton);
+    QVERIFY(clas_->Tabla()->columnWidth(20) > 0);
+    QTest::mouseClick(clas_->Boton("BotonExporta"), Qt::LeftButton);
+    const QString estado = clas_->statusBar()->currentMessage();
+    QVERIFY(estado.startsWith("HTML guardado en "));
+    const QString carpeta = estado.mid(QString("HTML guardado en ").size());
+    QVERIFY(QFile::exists(carpeta + "/Tabla.htm"));
+    QDir(carpeta).removeRecursively();
+  }
+
+  void dobleClicEnNoPerderListaLaRacha() {
+    // EQUIPO 1 (team 0): win, loss, then win, draw, win.
+    auto juega = [&](int r, int favor, int contra) {
+      for (int s = 0; s < 3; ++s) {
+        Partido& p = Liga().liga.Partidos[r - 1][s];
+        if (p.Equipos[0] != 0 && p.Equipos[1] != 0) continue;
+        const bool local = p.Equipos[0] == 0;
+        Jugar(r, s, local ? favor : contra, local ? contra : favor);
+      }
+    };
+    juega(1, 1, 0);
+    juega(2, 0, 1);
+    juega(3, 2, 0);
+    juega(4, 1, 1);
+    juega(5, 3, 1);
+    clas_->Refrescar();
+    int fila = 1;
+    while (Celda(fila, 1) != "EQUIPO 1") ++fila;
+    QCOMPARE(Celda(fila, 11), QString("3"));
+    clas_->Tabla()->setCurrentCell(fila, 11);
+    QCOMPARE(clas_->windowTitle(),
+             QString("Clasificación    Partidos Seguidos sin Perder de EQUIPO 1"));
+    emit clas_->Tabla()->DobleClic(fila, 11);
+    PantallaResultados* lista = ventana_->Tablas()->Resultados();
+    QVERIFY(lista && lista->isVisible());
+    QCOMPARE(lista->windowTitle(), QString("Partidos de EQUIPO 1 (Seguidos Sin Perder)"));
+    QCOMPARE(lista->TablaResultados()->rowCount(), 3);
+    QCOMPARE(lista->TablaResultados()->item(0, 0)->text(), QString("3"));
+    QCOMPARE(lista->TablaResultados()->item(2, 0)->text(), QString("5"));
+    // A zero cell lists nothing.
+    QCOMPARE(Celda(fila, 9), QString("0"));
+    emit clas_->Tabla()->DobleClic(fila, 9);
+    QCOMPARE(lista->windowTitle(), QString("Partidos de EQUIPO 1 (Seguidos Sin Perder)"));
+  }
+
+  void zonasDesdeElMenuDeOpciones() {
+    ventana_->Accion("MenuOpcionesZonas")->trigger();
+    PantallaZonas* zonas = ventana_->Tablas()->Zonas();
+    QVERIFY(zonas && zonas->isVisible());
+    QCOMPARE(zonas->windowTitle(), QString("Zonas de la Clasificación"));
+    QVERIFY(zonas->isModal());
+    QVERIFY(!zonas->Maximo(ZonaEditable::UEFA)->isEnabled());
+    QTest::mouseClick(zonas->Casilla(ZonaEditable::UEFA), Qt::LeftButton);
+    QVERIFY(zonas->Maximo(ZonaEditable::UEFA)->isEnabled());
+    for (int i = 0; i < 9; ++i)
+      QTest::mouseClick(zonas->Maximo(ZonaEditable::UEFA), Qt::LeftButton);
+    QCOMPARE(zonas->Maximo(ZonaEditable::UEFA)->text(), QString("6"));  // NumEquipos
+    QTest::mouseClick(zonas->Minimo(ZonaEditable::UEFA), Qt::LeftButton);
+    QTest::mouseClick(zonas->Minimo(ZonaEditable::UEFA), Qt::LeftButton);
+    for (int i = 0; i < 6; ++i)
+      QTest::mouseClick(zonas->Maximo(ZonaEditable::UEFA), Qt::RightButton);
+    QCOMPARE(zonas->Maximo(ZonaEditable::UEFA)->text(), QString("3"));  // not below the min
+    QTest::mouseClick(zonas->BotAceptar(), Qt::LeftButton);
+    QVERIFY(!ventana_->Tablas()->Zonas());
+    QVERIFY(EsCierto(Liga().liga.ZonaUEFA));
+    QCOMPARE(int(Liga().liga.UEFADesde), 3);
+    QCOMPARE(int(Liga().liga.UEFAHasta), 3);
+    QVERIFY(ventana_->windowTitle().endsWith("*"));
+    QCOMPARE(clas_->EtiquetasZona().size(), 1);
+    QCOMPARE(clas_->EtiquetasZona()[0]->text(), QString("UEFA"));
+
+    // "Cancelar" stores nothing.
+    ventana_->Accion("MenuOpcionesZonas")->trigger();
+    zonas = ventana_->Tablas()->Zonas();
+    QTest::mouseClick(zonas->Casilla(ZonaEditable::UEFA), Qt::LeftButton);
+    QTest::mouseClick(zonas->BotCancelar(), Qt::LeftButton);
+    QVERIFY(EsCierto(Liga().liga.ZonaUEFA));
+  }
+
+  void ayudaTema1025() {
+    QTest::mouseClick(clas_->Boton("BotonAyuda"), Qt::LeftButton);
+    QVERIFY(ventana_->Ayuda() && ventana_->Ayuda()->isVisible());
+    QVERIFY(ventana_->Ayuda()->Navegador()->source().toString().endsWith("1025.html"));
+  }
+
+  void dosPuntosMarcaLaLiga() {
+    Jugar(1, 1, 1, 0);
+    clas_->Refrescar();
+    QTest::mouseClick(clas_->Opcion("Opcion2P"), Qt::LeftButton);
+    QCOMPARE(int(Liga().liga.PuntosVictoria), 2);
+    QCOMPARE(Celda(1, 2), QString("2"));
+    QVERIFY(ventana_->windowTitle().endsWith("*"));
+  }
+
+  void cerrarDevuelveTodasYPuntos() {
+    QTest::mouseClick(clas_->Opcion("Option1"), Qt::LeftButton);
+    QCOMPARE(int(Estado().CriterioOrden), 3);
+    QTest::mouseClick(clas_->JorIni(), Qt::LeftButton);
+    QTest::mouseClick(clas_->Opcion("OpcionInter"), Qt::LeftButton);
+    clas_->RelojClasVencido();
+    QVERIFY(!Estado().JornadaIncluida[0]);
+    clas_->close();
+    QVERIFY(!ventana_->Tablas()->CabeceraHecha());
+    QCOMPARE(int(Estado().CriterioOrden), 1);
+    QVERIFY(Estado().JornadaIncluida[0]);
+    clas_ = Abrir();
+    QCOMPARE(clas_->JorIni()->text(), QString("1"));
+    QVERIFY(clas_->Opcion("OpcionTodas")->isChecked());
+    QVERIFY(clas_->Opcion("OrdenPuntos")->isChecked());
+  }
+
+  void imprimirSinImpresoraDejaUnPdf() {
+    QTest::mouseClick(clas_->Boton("BotonPrint"), Qt::LeftButton);
+    const QString estado = clas_->statusBar()->currentMessage();
+    if (estado.isEmpty()) QSKIP("printed on a real printer");
+    QVERIFY(estado.endsWith("Clasificacion.pdf"));
+    const QString pdf = estado.mid(QString("Impresión guardada en ").size());
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    QFileInfo(pdf).dir().removeRecursively();
+  }
+};
+
+QTEST_MAIN(ClasificacionTest)
+#include "ClasificacionTest.moc"

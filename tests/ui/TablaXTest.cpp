@@ -1,0 +1,130 @@
+// The results cross-table from the board's "Tabla" button: alphabetical rows and columns, the
+// locked match, the round restored on closing; and the results list's HTML.
+#include <QDir>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "DialogosGuion.h"
+#include "Ligas.h"
+#include "board/TableroJornada.h"
+#include "competition/GestorTablas.h"
+#include "competition/PantallaResultados.h"
+#include "competition/PantallaTablaX.h"
+#include "shell/PantallaPrincipal.h"
+
+using namespace tornelo;
+
+class TablaXTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir dir_;
+  DialogosGuion guion_;
+  std::unique_ptr<PantallaPrincipal> ventana_;
+
+  EstadoLiga& Liga() { return ventana_->Estado(); }
+  QPushButton* BotonTabla() {
+    for (QPushButton* b : ventana_->Tablero()->findChildren<QPushButton*>())
+      if (b->text() == "Tabla") return b;
+    return nullptr;
+  }
+  PantallaTablaX* Abrir() {
+    BotonTabla()->click();
+    return ventana_->Tablas()->TablaX();
+  }
+  // Column and row of a team by its name in the header column.
+  int Fila(PantallaTablaX* t, const QString& nombre) {
+    for (int f = 1; f < t->TablaX()->rowCount(); ++f)
+      if (t->TablaX()->item(f, 1)->text() == nombre) return f;
+    return -1;
+  }
+
+ private slots:
+  // Four teams; team 0 is renamed so that it sorts last.
+  void init() {
+    guion_.Olvidar();
+    ventana_ = std::make_unique<PantallaPrincipal>(guion_);
+    ventana_->show();
+    QVERIFY(ventana_->IntentarAbrirFichero(EscribirLigaDePrueba(dir_.filePath("l.mpw"), 4)));
+    Liga().liga.NombresCortos[0].Asignar("ZAMORA");
+  }
+  void cleanup() {
+    QCOMPARE(guion_.Pendientes(), 0);
+    ventana_.reset();
+  }
+
+  void alfabeticaConResultadosYDiagonal() {
+    // Round 1 holds 0-2 and 1-3 (a four-team league's first round).
+    Partido& p = Liga().liga.Partidos[0][0];
+    p.Jugado = kVerdadero;
+    p.Goles = {2, 1, 0};
+    const QString local = p.Equipos[0] == 0 ? "ZAMORA" : QString("EQUIPO %1").arg(p.Equipos[0] + 1);
+    const QString visitante =
+        p.Equipos[1] == 0 ? "ZAMORA" : QString("EQUIPO %1").arg(p.Equipos[1] + 1);
+    PantallaTablaX* t = Abrir();
+    QVERIFY(t && t->isVisible());
+    QCOMPARE(t->windowTitle(), QString("Tabla de Resultados"));
+    QCOMPARE(t->TablaX()->toolTip(), QString("Doble Click para ver los datos del Partido"));
+    QCOMPARE(t->TablaX()->rowCount(), 5);
+    QCOMPARE(t->TablaX()->columnCount(), 6);
+    QCOMPARE(t->TablaX()->item(0, 1)->text(), QString("Equipos"));
+    QCOMPARE(t->TablaX()->item(1, 1)->text(), QString("EQUIPO 2"));
+    QCOMPARE(t->TablaX()->item(4, 1)->text(), QString("ZAMORA"));
+    QCOMPARE(t->TablaX()->item(2, 3)->background().color(), QColor(Qt::red));
+    const int f = Fila(t, local), c = Fila(t, visitante) + 1;
+    QCOMPARE(t->TablaX()->item(f, c)->text(), QString("2-1"));
+    QCOMPARE(t->TablaX()->item(c - 1, f + 1)->text(), QString());
+    // The main window waits while the table is open.
+    QVERIFY(!ventana_->menuBar()->isEnabled());
+    QVERIFY(!ventana_->centralWidget()->isEnabled());
+    const QStringList menus = {"ImprimeTabla", "MenuCopiarPortapapeles", "MenuExtraer"};
+    for (const QString& m : menus) QVERIFY(t->findChild<QAction*>(m));
+    t->close();
+    QVERIFY(ventana_->menuBar()->isEnabled());
+    QVERIFY(ventana_->centralWidget()->isEnabled());
+  }
+
+  void partidoBloqueadoYJornadaRestaurada() {
+    Liga().JornadaActual = 1;
+    // Round 3's first match, played and locked.
+    Partido& p = Liga().liga.Partidos[2][0];
+    p.Jugado = kVerdadero;
+    p.Arbitro = static_cast<int16_t>(kBloqueo + 2);
+    const QString local = p.Equipos[0] == 0 ? "ZAMORA" : QString("EQUIPO %1").arg(p.Equipos[0] + 1);
+    const QString visitante =
+        p.Equipos[1] == 0 ? "ZAMORA" : QString("EQUIPO %1").arg(p.Equipos[1] + 1);
+    PantallaTablaX* t = Abrir();
+    const int f = Fila(t, local), c = Fila(t, visitante) + 1;
+    guion_.EsperaMensaje("El partido está bloqueado", "AVISO");
+    emit t->TablaX()->DobleClic(f, c);
+    QCOMPARE(int(Liga().JornadaActual), 3);
+    // An empty cell changes nothing.
+    emit t->TablaX()->DobleClic(c - 1, f + 1);
+    QCOMPARE(int(Liga().JornadaActual), 3);
+    t->close();
+    QCOMPARE(int(Liga().JornadaActual), 1);
+  }
+
+  void listaDeResultadosEnHtml() {
+    Partido& p = Liga().liga.Partidos[0][1];
+    p.Jugado = kVerdadero;
+    ListaPartidos lista;
+    lista.Agregar(0, 1);
+    ventana_->Tablas()->MostrarListaPartidos(lista, "Partidos de prueba");
+    PantallaResultados* r = ventana_->Tablas()->Resultados();
+    QVERIFY(r->isVisible());
+    QCOMPARE(r->TablaResultados()->rowCount(), 1);
+    r->findChild<QAction*>("MenuExtraer")->trigger();
+    const QString estado = r->statusBar()->currentMessage();
+    QVERIFY(estado.startsWith("HTML guardado en "));
+    const QString carpeta = estado.mid(QString("HTML guardado en ").size());
+    QVERIFY(QFile::exists(carpeta + "/TablaResultados.htm"));
+    QDir(carpeta).removeRecursively();
+  }
+};
+
+QTEST_MAIN(TablaXTest)
+#include "TablaXTest.moc"
