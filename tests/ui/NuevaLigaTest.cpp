@@ -1,8 +1,11 @@
 // A new league from "Nuevo": the number of teams, the names with their rules, and the file.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <memory>
 
 #include "DialogosGuion.h"
@@ -72,6 +75,50 @@ class NuevaLigaTest : public QObject {
     QCOMPARE(nombres_->windowTitle(), QString("Nombres de los equipos"));
   }
 
+  // The list shows six numbers at a time; whatever scrolls it chooses the number on top.
+  void desplazarLaListaEligeElPrimeroVisible_data() {
+    QTest::addColumn<QString>("como");
+    QTest::addColumn<QString>("elegido");
+    QTest::newRow("a line down") << "linea"
+                                 << "4";
+    QTest::newRow("a page down") << "pagina"
+                                 << "14";
+    QTest::newRow("to the end") << "final"
+                                << "16";
+    QTest::newRow("the wheel, one notch") << "rueda"
+                                          << "8";
+    QTest::newRow("to the end and back to the top") << "ida y vuelta"
+                                                    << "2";
+  }
+  void desplazarLaListaEligeElPrimeroVisible() {
+    QFETCH(QString, como);
+    QFETCH(QString, elegido);
+    ventana_->NuevaLiga();
+    QListWidget* lista = equipos_->ListaNumero();
+    QVERIFY(QTest::qWaitForWindowExposed(equipos_));
+    QScrollBar* barra = lista->verticalScrollBar();
+    if (como == "linea") barra->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    if (como == "pagina") barra->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    if (como == "final") barra->triggerAction(QAbstractSlider::SliderToMaximum);
+    if (como == "ida y vuelta") {
+      barra->triggerAction(QAbstractSlider::SliderToMaximum);
+      QTRY_COMPARE(lista->currentRow(), 7);
+      barra->triggerAction(QAbstractSlider::SliderToMinimum);
+    }
+    if (como == "rueda") {
+      const QPointF dentro(5, 5);
+      QWheelEvent rueda(dentro, lista->viewport()->mapToGlobal(dentro), QPoint(), QPoint(0, -120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(lista->viewport(), &rueda);
+    }
+    QTRY_VERIFY(lista->currentItem() && lista->currentItem()->text() == elegido);
+    QVERIFY(lista->currentItem()->isSelected());
+    QCOMPARE(lista->visualItemRect(lista->currentItem()).top(), 0);
+    guion_.EsperaPregunta("¿Estás seguro de que quieres " + elegido + " equipos?",
+                          "Aceptar equipos", Respuesta::No);
+    equipos_->BotonAceptar()->click();
+  }
+
   void cancelarLaLigaNueva() {
     ventana_->NuevaLiga();
     guion_.EsperaPregunta("¿Estás seguro?", "Cancelar Nueva Liga", Respuesta::No);
@@ -95,6 +142,32 @@ class NuevaLigaTest : public QObject {
     QCOMPARE(Caja(0)->maxLength(), 50);
     QVERIFY(Caja(13)->x() > Caja(0)->x());
     QCOMPARE(Caja(13)->y(), Caja(0)->y());
+  }
+
+  // However a box gets the focus, its whole text is selected, so typing replaces the name.
+  void elFocoSeleccionaTodoElTexto_data() {
+    QTest::addColumn<QString>("como");
+    QTest::addColumn<int>("caja");
+    QTest::newRow("on opening") << "abrir" << 0;
+    QTest::newRow("Tab") << "tab" << 1;
+    QTest::newRow("Shift+Tab") << "backtab" << 2;
+    QTest::newRow("mouse click") << "clic" << 14;
+  }
+  void elFocoSeleccionaTodoElTexto() {
+    QFETCH(QString, como);
+    QFETCH(int, caja);
+    Elegir(6);
+    QVERIFY(QTest::qWaitForWindowActive(nombres_));
+    if (como == "tab") QTest::keyClick(Caja(0), Qt::Key_Tab);
+    if (como == "backtab") {
+      Caja(13)->setFocus();
+      QTest::keyClick(Caja(13), Qt::Key_Backtab);
+    }
+    if (como == "clic") QTest::mouseClick(Caja(caja), Qt::LeftButton, {}, QPoint(5, 5));
+    QTRY_VERIFY(Caja(caja)->hasFocus());
+    QTRY_COMPARE(Caja(caja)->selectedText(), Caja(caja)->text());
+    QTest::keyClicks(Caja(caja), "Osasuna");
+    QCOMPARE(Caja(caja)->text(), QString("Osasuna"));
   }
 
   void unNombreRepetidoVaciaLaCaja() {

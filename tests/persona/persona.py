@@ -1,0 +1,334 @@
+#!/usr/bin/env python3
+"""Tornelo used as a person uses it: the real program under Xvfb, driven with xdotool.
+
+A new league of six teams is made through "Nuevo" (number, names, file), two teams are
+swapped with Shift + drag, results are entered with mouse clicks on the goal labels, a
+match is locked with Ctrl + click, the league is saved with Ctrl+S and the program is left
+through "Salir". The file is then read back with `tornelo-cli json`.
+
+Screenshots of each step land in the output folder (persona-NN-step.png); look at them when
+the test fails. Everything started here is stopped on every path.
+
+Usage: persona.py TORNELO TORNELO_CLI OUTPUT_FOLDER
+"""
+
+import json
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+ESPERA = 20.0  # seconds any one window or state may take to appear
+
+# Board geometry in twips, as the board lays itself out (board/TableroJornada.cpp).
+PRIMERA_FILA, ALTO_FILA, MARGEN_INFERIOR = 360, 235, 120
+ANCHO_TABLERO = 2575 + 1930
+IZQ_GOL_LOCAL, IZQ_GUION, IZQ_GOL_VISITANTE = 1885, 2140, 2320
+ANCHO_GOL, ANCHO_GUION = 275, 190
+IZQ_LOCAL, IZQ_VISITANTE, ANCHO_NOMBRE = -30, 2575, 1930
+PPP = 96  # logical dots per inch of the X server without Xft.dpi
+
+
+class Fallo(Exception):
+    pass
+
+
+def px(twips):
+    return round(twips * PPP / 1440)
+
+
+class Escritorio:
+    """An Xvfb display with Tornelo on it."""
+
+    def __init__(self, tornelo, salida):
+        self.tornelo = tornelo
+        self.salida = salida
+        self.xvfb = None
+        self.programa = None
+        self.env = None
+        self.fotos = 0
+        self.registro = None
+        self.inicio = time.monotonic()
+
+    def __enter__(self):
+        leer, escribir = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(escribir), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            pass_fds=[escribir], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(escribir)
+        with os.fdopen(leer) as f:
+            numero = f.readline().strip()
+        if not numero:
+            raise Fallo("Xvfb did not start")
+        self.env = dict(os.environ, DISPLAY=":" + numero, QT_QPA_PLATFORM="xcb")
+        for variable in ("WAYLAND_DISPLAY", "XAUTHORITY", "QT_SCALE_FACTOR"):
+            self.env.pop(variable, None)
+        return self
+
+    def __exit__(self, *_):
+        if self.registro:
+            self.registro.close()
+        for proceso in (self.programa, self.xvfb):
+            if proceso and proceso.poll() is None:
+                proceso.terminate()
+                try:
+                    proceso.wait(5)
+                except subprocess.TimeoutExpired:
+                    proceso.kill()
+                    proceso.wait()
+
+    def arrancar(self):
+        self.registro = open(os.path.join(self.salida, "persona-tornelo.log"), "w")
+        self.programa = subprocess.Popen([self.tornelo], env=self.env, stdout=self.registro,
+                                         stderr=subprocess.STDOUT)
+
+    def xdotool(self, *args):
+        r = subprocess.run(["xdotool", *map(str, args)], env=self.env, capture_output=True,
+                           text=True, timeout=ESPERA)
+        return r.stdout.strip()
+
+    def foto(self, paso):
+        self.fotos += 1
+        print("%5.1f s  %s" % (time.monotonic() - self.inicio, paso), flush=True)
+        ruta = os.path.join(self.salida, "persona-%02d-%s.png" % (self.fotos, paso))
+        subprocess.run(["import", "-window", "root", ruta], env=self.env, timeout=ESPERA,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def vivo(self):
+        if self.programa.poll() is not None:
+            raise Fallo("Tornelo ended unexpectedly (exit %s)" % self.programa.returncode)
+
+    def esperar(self, que, comprobar):
+        limite = time.monotonic() + ESPERA
+        while time.monotonic() < limite:
+            self.vivo()
+            valor = comprobar()
+            if valor:
+                return valor
+            time.sleep(0.1)
+        self.foto("fallo")
+        raise Fallo("timed out waiting for " + que)
+
+    def ventanas(self, titulo):
+        salida = self.xdotool("search", "--onlyvisible", "--name", "^%s$" % titulo)
+        return salida.split()
+
+    def ventana(self, titulo):
+        """The one visible window with exactly this title, focused for the keyboard."""
+        wid = self.esperar('window "%s"' % titulo, lambda: (self.ventanas(titulo) or [None])[-1])
+        self.xdotool("windowfocus", wid)
+        time.sleep(0.3)  # the toolkit takes the focus and activates the window
+        return wid
+
+    def cerrada(self, titulo):
+        self.esperar('window "%s" to close' % titulo, lambda: not self.ventanas(titulo))
+
+    def geometria(self, wid):
+        campos = dict(linea.split("=") for linea in
+                      self.xdotool("getwindowgeometry", "--shell", wid).splitlines())
+        return tuple(int(campos[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def teclas(self, *teclas):
+        self.xdotool("key", "--delay", 60, *teclas)
+
+    def escribir(self, texto):
+        self.xdotool("type", "--delay", 40, texto)
+
+    def responder(self, titulo, tecla):
+        """Answers the message box titled `titulo` with the accelerator `tecla`."""
+        self.ventana(titulo)
+        self.teclas(tecla)
+        self.cerrada(titulo)
+
+
+class Tablero:
+    """Screen positions of the round board of the main window, from its twips layout."""
+
+    def __init__(self, escritorio, wid, num_equipos):
+        x, y, ancho, alto = escritorio.geometria(wid)
+        self.h = num_equipos // 2
+        menu = alto - px(PRIMERA_FILA + self.h * ALTO_FILA + MARGEN_INFERIOR)
+        if not 10 <= menu <= 60:
+            raise Fallo("main window %dx%d does not hold a board of %d rows" % (ancho, alto, self.h))
+        self.x0 = x + (ancho - px(ANCHO_TABLERO)) // 2
+        self.y0 = y + menu
+        self.menu = (x + 25, y + menu // 2)
+        self.d = escritorio
+        self.puntero = None
+
+    def _centro(self, izquierda, ancho, fila):
+        return (self.x0 + px(izquierda) + px(ancho) // 2,
+                self.y0 + px(PRIMERA_FILA + fila * ALTO_FILA) + px(ALTO_FILA) // 2)
+
+    def gol(self, slot, lado):
+        izquierda = IZQ_GOL_LOCAL if lado == 0 else IZQ_GOL_VISITANTE
+        return self._centro(izquierda, ANCHO_GOL, slot)
+
+    def guion(self, slot):
+        return self._centro(IZQ_GUION, ANCHO_GUION, slot)
+
+    def nombre(self, indice):
+        izquierda = IZQ_LOCAL if indice < self.h else IZQ_VISITANTE
+        return self._centro(izquierda, ANCHO_NOMBRE, indice % self.h)
+
+    def mover(self, punto):
+        # --sync waits for the pointer to move, which it never does when it is there already.
+        if punto != self.puntero:
+            self.d.xdotool("mousemove", "--sync", *punto)
+            self.puntero = punto
+
+    def clic(self, punto, boton=1, tecla=None):
+        d = self.d
+        self.mover(punto)
+        if tecla:
+            d.xdotool("keydown", tecla)
+        d.xdotool("click", boton)
+        if tecla:
+            d.xdotool("keyup", tecla)
+        time.sleep(0.25)  # keeps separate clicks from turning into double clicks
+
+    def arrastrar(self, desde, hasta):
+        d = self.d
+        self.mover(desde)
+        d.xdotool("keydown", "shift")
+        d.xdotool("mousedown", 1)
+        self.mover(hasta)
+        d.xdotool("mouseup", 1)
+        d.xdotool("keyup", "shift")
+
+
+NOMBRES = ["Alcázar", "Bosque Verde", "Ciudad Norte", "Deportivo Sur", "Estrella", "Fénix"]
+
+
+def crear_liga(d, ruta):
+    d.ventana("Tornelo")
+    d.foto("inicio")
+    d.teclas("ctrl+n")
+    d.ventana("Liga Nueva")
+    d.teclas("6")  # the list finds its item by the typed text
+    d.foto("liga-nueva")
+    d.teclas("Return")
+    d.responder("Aceptar equipos", "s")
+    d.ventana("Nombres de los equipos")
+    # Each box selects its whole text when it gets the focus, so typing replaces the name.
+    # Boxes 0 to 2 hold the first half of the teams, boxes 13 to 15 the second.
+    for nombre in NOMBRES:
+        d.escribir(nombre)
+        d.teclas("Tab")
+    d.foto("nombres")
+    d.teclas("space")  # the focus went round to "Aceptar"
+    d.responder("Aviso", "s")
+    d.ventana("Guardar como")
+    d.escribir(ruta)
+    d.foto("guardar-como")
+    d.teclas("Return")
+    d.cerrada("Guardar como")
+    return d.ventana(os.path.basename(ruta))
+
+
+def jugar(d, tablero, titulo):
+    # Round 1 is 0-3, 1-4, 2-5. Dragging team 0 onto the away place of the second match makes
+    # it 4-3, 1-0, 2-5, and the reciprocal round 6 follows.
+    tablero.arrastrar(tablero.nombre(0), tablero.nombre(4))
+    d.responder("Aviso", "s")
+    d.foto("intercambio")
+    for boton in (1, 1, 1, 1, 3):  # 0-0, then three goals, one taken back: 2
+        tablero.clic(tablero.gol(0, 0), boton)
+    tablero.clic(tablero.gol(0, 1))  # 2-1
+    tablero.clic(tablero.gol(1, 1))  # 0-0
+    tablero.clic(tablero.gol(1, 1))  # 0-1
+    tablero.clic(tablero.guion(1), tecla="ctrl")  # locked: the clicks below change nothing
+    tablero.clic(tablero.gol(1, 0))
+    d.ventana(titulo + r"\*")
+    d.foto("resultados")
+
+
+def guardar_y_salir(d, tablero, titulo):
+    d.teclas("ctrl+s")
+    d.ventana(titulo)
+    d.foto("guardada")
+    tablero.clic(tablero.menu)
+    time.sleep(0.5)
+    d.foto("menu-archivo")
+    d.teclas("Up", "Return")  # "Salir", the last item
+    try:
+        return d.programa.wait(ESPERA)
+    except subprocess.TimeoutExpired:
+        d.foto("fallo")
+        raise Fallo('Tornelo did not end after "Salir"')
+
+
+def comprobar(cli, ruta):
+    r = subprocess.run([cli, "json", ruta], capture_output=True, text=True, timeout=ESPERA)
+    if r.returncode != 0:
+        raise Fallo("tornelo-cli json failed: " + r.stderr)
+    doc = json.loads(r.stdout)
+    liga = doc["Liga"]
+    errores = []
+
+    def igual(que, visto, esperado):
+        if visto != esperado:
+            errores.append("%s: %r, expected %r" % (que, visto, esperado))
+
+    igual("NumEquipos", doc["NumEquipos"], 6)
+    igual("Nombres", liga["Nombres"], NOMBRES)
+    igual("NombresCortos", liga["NombresCortos"], [n.upper() for n in NOMBRES])
+    partidos = liga["Partidos"]
+    casos = [  # round, slot, teams, played, goals, referee code
+        (0, 0, [4, 3], True, [2, 1], -1),
+        (0, 1, [1, 0], True, [0, 1], 999),
+        (0, 2, [2, 5], False, [0, 0], -1),
+        (5, 0, [3, 4], False, [0, 0], -1),
+        (5, 1, [0, 1], False, [0, 0], -1),
+        (5, 2, [5, 2], False, [0, 0], -1),
+    ]
+    for ronda, slot, equipos, jugado, goles, arbitro in casos:
+        p = partidos[ronda][slot]
+        que = "round %d slot %d " % (ronda + 1, slot)
+        igual(que + "Equipos", p["Equipos"][:2], equipos)
+        igual(que + "Jugado", p["Jugado"] != 0, jugado)
+        igual(que + "Goles", p["Goles"][:2], goles)
+        igual(que + "Arbitro", p["Arbitro"], arbitro)
+    jugados = sum(1 for ronda in partidos for p in ronda if p["Jugado"])
+    igual("played matches", jugados, 2)
+    if errores:
+        raise Fallo("the saved league differs:\n  " + "\n  ".join(errores))
+
+
+def main():
+    # A test runner's timeout ends this script with SIGTERM: Xvfb and Tornelo go with it.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped from outside"))
+    tornelo, cli, salida = sys.argv[1:4]
+    os.makedirs(salida, exist_ok=True)
+    for viejo in os.listdir(salida):
+        if viejo.startswith("persona-") and viejo.endswith(".png"):
+            os.remove(os.path.join(salida, viejo))
+    carpeta = tempfile.mkdtemp(prefix="tornelo-persona-")
+    ruta = os.path.join(carpeta, "persona.mpw")
+    titulo = os.path.basename(ruta)
+    try:
+        with Escritorio(tornelo, salida) as d:
+            d.arrancar()
+            wid = crear_liga(d, ruta)
+            d.foto("liga-creada")
+            tablero = Tablero(d, wid, 6)
+            jugar(d, tablero, titulo)
+            codigo = guardar_y_salir(d, tablero, titulo)
+            if codigo != 0:
+                raise Fallo("Tornelo ended with exit code %d" % codigo)
+        comprobar(cli, ruta)
+    except (Fallo, subprocess.TimeoutExpired) as e:
+        print("FAIL:", e, file=sys.stderr)
+        print("screenshots in", salida, file=sys.stderr)
+        return 1
+    finally:
+        shutil.rmtree(carpeta, ignore_errors=True)
+    print("league created, played, saved and read back:", ruta)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
