@@ -59,6 +59,8 @@ void EstJornada::CalculaEstadisticasJornada() {
     l->setStyleSheet(QString("color: %1; background: transparent;").arg(Color(e.color)));
     l->setGeometry(Px(e.izquierda), Px(e.arriba), Px(e.ancho ? e.ancho : kAnchoEtiqueta),
                    Px(kAltoEtiqueta));
+    // Without players only the first rows belong to the box; no half-cut row below them.
+    l->setVisible(i < est.EtiquetasVisibles());
   }
   setFixedSize(Px(kAncho), Px(est.alto));
 }

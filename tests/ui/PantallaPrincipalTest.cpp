@@ -324,8 +324,21 @@ class PantallaPrincipalTest : public QObject {
     QCOMPARE(texto("GolesEnJornada"), QString("1 Gol Marcado"));
     QCOMPARE(texto("Victorias"), QString("1 Victoria Local"));
     QCOMPARE(caja->AlturaTwips(), 975);  // no team has players: the first four rows
+    auto visibles = [&] {
+      int n = 0;
+      for (QLabel* l : caja->findChildren<QLabel*>()) n += l->isVisibleTo(caja);
+      return n;
+    };
+    QCOMPARE(visibles(), 8);
     ventana_->Tablero()->BotonJorSig()->click();
     QCOMPARE(texto("PartidosDisputados"), QString("0 Partidos Jugados"));
+    // With a player in a squad the nationality rows appear.
+    Jugador j;
+    j.Dorsal = 1;
+    Estado().liga.Equipos[0].Plantilla.Agregar(j);
+    ventana_->Tablero()->BotonJorAnt()->click();
+    QCOMPARE(caja->AlturaTwips(), 2175);
+    QCOMPARE(visibles(), 18);
   }
 
   void regenerarJornadasBorraLosResultados() {
