@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "reports/Alineacion.h"
+
 namespace tornelo {
 
 // Colours are 24-bit values with red in the low byte.
@@ -14,8 +16,6 @@ constexpr int32_t kNegro = 0x000000;
 constexpr int32_t kRojo = 0x0000FF;
 constexpr int32_t kAzul = 0xFF0000;
 constexpr int32_t kPlata = 0xC0C0C0;
-
-enum class Alineacion { Izquierda, Centro, Derecha };
 
 struct Celda {
   std::string Texto;       // UTF-8
