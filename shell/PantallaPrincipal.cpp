@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -13,6 +15,7 @@
 #include <random>
 
 #include "board/EstJornada.h"
+#include "board/EstLiga.h"
 #include "board/HerramientasJornada.h"
 #include "board/TableroJornada.h"
 #include "competition/GestorTablas.h"
@@ -102,6 +105,9 @@ PantallaPrincipal::~PantallaPrincipal() = default;
 VentanaAyuda* PantallaPrincipal::Ayuda() const {
   return ayuda_;
 }
+EstLiga* PantallaPrincipal::VentanaEstLiga() const {
+  return estLiga_;
+}
 
 // ---- Menus ----
 
@@ -179,7 +185,8 @@ void PantallaPrincipal::CrearMenuOpciones() {
 void PantallaPrincipal::CrearMenuEstadisticas() {
   menuEstadisticas_ = menuBar()->addMenu("Estadísticas");
   menuEstadisticas_->menuAction()->setObjectName("MenuEstadisticas");
-  NuevaAccion(menuEstadisticas_, "MenuEstadisticasLiga", "Liga");
+  connect(NuevaAccion(menuEstadisticas_, "MenuEstadisticasLiga", "Liga"), &QAction::triggered, this,
+          &PantallaPrincipal::MostrarEstadisticasLiga);
   QMenu* jugadores = menuEstadisticas_->addMenu("Jugadores");
   for (const char* texto : {"Todos", "Goleadores", "Porteros", "Amonestados", "Expulsados"})
     jugadores->addAction(texto);
@@ -280,6 +287,48 @@ void PantallaPrincipal::OpcionParticulares(bool marcada) {
   QAction* completos = Accion("MenuOpcionesPartComp");
   completos->setChecked(marcada);
   completos->setEnabled(marcada);
+}
+
+// ---- League statistics ----
+
+// The figures count every round whatever the standings' interval, in a table of their own:
+// the standings' rows are not touched, so they need no recomputing here.
+void PantallaPrincipal::MostrarEstadisticasLiga() {
+  if (!estado_.LigaAbierta || estLiga_) return;
+  QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  VentanasActivas(false);
+  auto* est = new EstLiga(this);
+  est->setAttribute(Qt::WA_DeleteOnClose);
+  const bool hayPartidos = est->Rellenar(estado_, tablas_->Estado());
+  QGuiApplication::restoreOverrideCursor();
+  if (!hayPartidos) {
+    delete est;
+    dialogos_.Mensaje(EstLiga::MensajeSinPartidos(), "");
+    VentanasActivas(true);
+    activateWindow();
+    return;
+  }
+  estLiga_ = est;
+  connect(est, &EstLiga::Cerrada, this, &PantallaPrincipal::EstLigaCerrada);
+  est->show();
+  est->raise();
+  est->activateWindow();
+}
+
+void PantallaPrincipal::VentanasActivas(bool activas) {
+  menuBar()->setEnabled(activas);
+  tablero_->setEnabled(activas);
+  // The box is enabled again whatever its option: a hidden box keeps its state until the option
+  // shows it again, and it must not come back disabled.
+  estJornada_->setEnabled(activas);
+  if (QWidget* clasificacion = tablas_->Clasificacion()) clasificacion->setEnabled(activas);
+}
+
+void PantallaPrincipal::EstLigaCerrada() {
+  estLiga_ = nullptr;  // closed now, deleted later
+  VentanasActivas(true);
+  if (tablas_->Clasificacion() && tablas_->Clasificacion()->isVisible()) RefrescarClasificacion();
+  activateWindow();
 }
 
 // Skipped by the standings while their window is closed.

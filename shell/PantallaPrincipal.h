@@ -14,6 +14,7 @@ namespace tornelo {
 
 class Dialogos;
 class EstJornada;
+class EstLiga;
 class GestorTablas;
 class PantallaEquipos;
 class PantallaNombres;
@@ -30,6 +31,8 @@ class PantallaPrincipal : public QMainWindow {
   EstadoLiga& Estado() { return estado_; }
   TableroJornada* Tablero() const { return tablero_; }
   EstJornada* EstadisticasJornada() const { return estJornada_; }
+  // The league statistics window while it is open; null otherwise.
+  EstLiga* VentanaEstLiga() const;
   PantallaEquipos* DialogoEquipos() const { return pantallaEquipos_; }
   PantallaNombres* DialogoNombres() const { return pantallaNombres_; }
   VentanaAyuda* Ayuda() const;
@@ -71,6 +74,8 @@ class PantallaPrincipal : public QMainWindow {
   // The round board's "Imprimir" and "HTML": the round shown, on paper and as HTML.
   void ImprimirJornada();
   void ExportarJornada();
+  // "Estadísticas" → "Liga": the league statistics window, or the message that no match counts.
+  void MostrarEstadisticasLiga();
 
   // Menu items by their control names, for the windows that use them and for tests.
   QAction* Accion(const QString& nombre) const;
@@ -110,6 +115,11 @@ class PantallaPrincipal : public QMainWindow {
   void ColocarEstJornada();
   void AjustarAltura();
   void RefrescarClasificacion();
+  // While the league statistics are open, the menus, the board, the statistics box and the
+  // standings wait. The main window itself stays enabled: disabling it would disable the
+  // statistics window too, which is one of its children.
+  void VentanasActivas(bool activas);
+  void EstLigaCerrada();
   QString PedirFicheroGuardar();
   // The target round asked for by "Copiar Jornada" and "Cambiar Jornada"; nothing when the user
   // gave none or was told why it cannot be.
@@ -128,6 +138,7 @@ class PantallaPrincipal : public QMainWindow {
   PantallaNombres* pantallaNombres_ = nullptr;
   VentanaAyuda* ayuda_ = nullptr;  // made on first use
   GestorTablas* tablas_ = nullptr;
+  QPointer<EstLiga> estLiga_;
   bool clasificacionOculta_ = false;  // hidden with the main window's minimising
   QMenu* menuComo_ = nullptr;
   QMenu* menuEstadisticas_ = nullptr;

@@ -1,11 +1,13 @@
 // tornelo-capturas LIGA CARPETA: opens LIGA in the main window on a real display (Xvfb) and
 // saves pictures of the screen (main window, board and statistics box), of the standings (colour
-// and black and white), of the cross-table and of the two new-league dialogs into CARPETA.
+// and black and white), of the cross-table, of the league statistics and of the two new-league
+// dialogs into CARPETA.
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
 #include <QTimer>
 
+#include "board/EstLiga.h"
 #include "board/TableroJornada.h"
 #include "competition/GestorTablas.h"
 #include "competition/PantallaClasificacion.h"
@@ -70,6 +72,18 @@ bool CapturarTablas(PantallaPrincipal& ventana, const QString& carpeta) {
   return bien;
 }
 
+// The league statistics from the menu, as the demo's results leave them.
+bool CapturarEstLiga(PantallaPrincipal& ventana, const QString& carpeta) {
+  ventana.Accion("MenuEstadisticasLiga")->trigger();
+  EstLiga* est = ventana.VentanaEstLiga();
+  if (!est) return false;
+  est->move(60, 60);
+  Esperar(500);
+  const bool bien = est->grab().save(carpeta + "/estliga.png");
+  est->close();
+  return bien;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,6 +105,7 @@ int main(int argc, char** argv) {
   bien = ventana.grab().save(carpeta + "/ventana.png") && bien;
 
   bien = CapturarTablas(ventana, carpeta) && bien;
+  bien = CapturarEstLiga(ventana, carpeta) && bien;
 
   PantallaEquipos equipos(dialogos, nullptr);
   equipos.move(40, 40);
