@@ -10,14 +10,18 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <chrono>
 #include <filesystem>
+#include <random>
 
 #include "board/EstJornada.h"
 #include "board/EstLiga.h"
+#include "board/HerramientasJornada.h"
 #include "board/TableroJornada.h"
 #include "competition/GestorTablas.h"
 #include "competition/PantallaClasificacion.h"
 #include "league/Calendario.h"
+#include "people/Contraste.h"
 #include "reports/SalidaInformes.h"
 #include "shell/AcercaDeTornelo.h"
 #include "shell/Dialogos.h"
@@ -192,21 +196,28 @@ void PantallaPrincipal::CrearMenuEspecial() {
   menuEspecial_ = menuBar()->addMenu("Cambios");
   menuEspecial_->menuAction()->setObjectName("MenuEspecial");
   QMenu* m = menuEspecial_;
-  NuevaAccion(m, "MenuEspecialAleatorio", "Aleatorio");
+  connect(NuevaAccion(m, "MenuEspecialAleatorio", "Aleatorio"), &QAction::triggered, this,
+          &PantallaPrincipal::Aleatorio);
   m->addSeparator();
-  NuevaAccion(m, "MenuEspecialBloquear", "Bloquear Partidos");
-  NuevaAccion(m, "MenuEspecialDesbloquear", "Desbloquear Partidos");
+  connect(NuevaAccion(m, "MenuEspecialBloquear", "Bloquear Partidos"), &QAction::triggered, this,
+          &PantallaPrincipal::BloquearTodos);
+  connect(NuevaAccion(m, "MenuEspecialDesbloquear", "Desbloquear Partidos"), &QAction::triggered,
+          this, &PantallaPrincipal::DesbloquearTodos);
   m->addSeparator();
-  NuevaAccion(m, "MenuEspecialCambiar", "Cambiar Jornada");
-  NuevaAccion(m, "MenuEspecialCopiar", "Copiar Jornada");
+  connect(NuevaAccion(m, "MenuEspecialCambiar", "Cambiar Jornada"), &QAction::triggered, this,
+          &PantallaPrincipal::CambiarJornadaActual);
+  connect(NuevaAccion(m, "MenuEspecialCopiar", "Copiar Jornada"), &QAction::triggered, this,
+          &PantallaPrincipal::CopiarJornadaActual);
   connect(NuevaAccion(m, "MenuEspecialRegenerar", "Regenerar Jornadas"), &QAction::triggered, this,
           &PantallaPrincipal::RegenerarJornadas);
   m->addSeparator();
-  NuevaAccion(m, "MenuEspecialContrastar", "Contrastar Jugadores");
-  NuevaAccion(m, "MenuEspecialDesContrastar", "DesContrastar Jugadores");
+  connect(NuevaAccion(m, "MenuEspecialContrastar", "Contrastar Jugadores"), &QAction::triggered,
+          this, &PantallaPrincipal::ContrastarJugadores);
+  connect(NuevaAccion(m, "MenuEspecialDesContrastar", "DesContrastar Jugadores"),
+          &QAction::triggered, this, &PantallaPrincipal::DesContrastarJugadores);
   m->addSeparator();
   NuevaAccion(m, "MenuEspecialGrabarEquipos", "Grabar Equipos");
-  NuevaAccion(m, "MenuEspecialGrabarJugadores", "Grabar Jugadores");
+  NuevaAccion(m, "MenuEspecialGrabar", "Grabar Jugadores");
 }
 
 void PantallaPrincipal::CrearMenuAyuda() {
@@ -616,6 +627,102 @@ void PantallaPrincipal::RegenerarJornadas() {
   RefrescarClasificacion();
   MarcarCambio();
   QApplication::restoreOverrideCursor();
+}
+
+// ---- Round tools ----
+
+void PantallaPrincipal::Aleatorio() {
+  if (!estado_.LigaAbierta) return;
+  if (dialogos_.Pregunta("¿Estás seguro?", "Aviso", Botones::SiNo, Respuesta::Si) != Respuesta::Si)
+    return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  MarcarCambio();
+  std::mt19937 generador(
+      static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
+  std::uniform_real_distribution<double> uniforme(0.0, 1.0);
+  ResultadosAleatorios(estado_, tablas_->Estado(), [&] { return uniforme(generador); });
+  tablero_->PintarJornada();
+  QApplication::restoreOverrideCursor();
+  RefrescarClasificacion();
+}
+
+void PantallaPrincipal::BloquearTodos() {
+  if (!estado_.LigaAbierta) return;
+  tornelo::BloquearPartidos(estado_);
+  MarcarCambio();
+  tablero_->PintarJornada();
+}
+
+void PantallaPrincipal::DesbloquearTodos() {
+  if (!estado_.LigaAbierta) return;
+  tornelo::DesbloquearPartidos(estado_);
+  MarcarCambio();
+  tablero_->PintarJornada();
+}
+
+std::optional<int> PantallaPrincipal::PedirJornadaDestino(const QString& texto,
+                                                          const QString& titulo,
+                                                          const QString& error) {
+  const std::optional<QString> respuesta =
+      dialogos_.Entrada(texto, titulo, QString::number(estado_.JornadaActual));
+  if (!respuesta) return std::nullopt;
+  const DestinoJornada destino = LeerDestinoJornada(respuesta->toStdString(), estado_);
+  if (destino.tipo == DestinoJornada::Tipo::Rechazado) dialogos_.Mensaje(error, "Error");
+  if (destino.tipo != DestinoJornada::Tipo::Valido) return std::nullopt;
+  return destino.jornada;
+}
+
+void PantallaPrincipal::MostrarOtraJornada(bool captionConBlanco) {
+  MarcarCambio();  // also puts the new round on its button
+  tablero_->PintarJornada();
+  estJornada_->setWindowTitle(CaptionEstJornada(estado_.JornadaActual, captionConBlanco));
+}
+
+void PantallaPrincipal::CopiarJornadaActual() {
+  if (!estado_.LigaAbierta) return;
+  const std::optional<int> destino =
+      PedirJornadaDestino("Introduce la Jornada a donde vas a copiar la Jornada Actual",
+                          "Copiar Jornada Actual", "No se puede Copiar la Jornada");
+  if (!destino) return;
+  tornelo::CopiarJornada(estado_, *destino);
+  MostrarOtraJornada(true);
+}
+
+void PantallaPrincipal::CambiarJornadaActual() {
+  if (!estado_.LigaAbierta) return;
+  const std::optional<int> destino = PedirJornadaDestino(
+      "Introduce el nuevo número de jornada ", "Cambio de jornada", "No se puede Cambiar Jornada");
+  if (!destino) return;
+  tornelo::CambiarJornada(estado_, *destino);
+  MostrarOtraJornada(false);
+}
+
+bool PantallaPrincipal::ConfirmarTodosLosJugadores(const QString& pregunta) {
+  if (!HayJugadores(estado_.liga, estado_.NumEquipos)) {
+    dialogos_.Mensaje("No Hay Jugadores", QString());
+    return false;
+  }
+  return dialogos_.Pregunta(pregunta, "IMPORTANTE", Botones::SiNo, Respuesta::No) == Respuesta::Si;
+}
+
+void PantallaPrincipal::ContrastarJugadores() {
+  if (!estado_.LigaAbierta) return;
+  if (!ConfirmarTodosLosJugadores(
+          "Estás Seguro de que deseas CONTRASTAR los datos de todos los JUGADORES ?"))
+    return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  ContrastarTodos(estado_.liga, estado_.NumEquipos);
+  MarcarCambio();
+  QApplication::restoreOverrideCursor();
+}
+
+void PantallaPrincipal::DesContrastarJugadores() {
+  if (!estado_.LigaAbierta) return;
+  if (!ConfirmarTodosLosJugadores(
+          "Estás Seguro de que deseas DESCONTRASTAR los datos de todos los JUGADORES ?"))
+    return;
+  DesContrastarTodos(estado_.liga, estado_.NumEquipos);
+  MarcarCambio();
 }
 
 void PantallaPrincipal::MostrarAyuda(int tema) {

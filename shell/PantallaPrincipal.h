@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
+#include <optional>
 
 #include "league/Liga.h"
 #include "league/Procedimientos.h"
@@ -55,6 +56,15 @@ class PantallaPrincipal : public QMainWindow {
   void ConfigurarLigaAbierta();
   void CerrarLiga();
   void RegenerarJornadas();
+
+  // The "Cambios" menu's round tools.
+  void Aleatorio();
+  void BloquearTodos();
+  void DesbloquearTodos();
+  void CopiarJornadaActual();
+  void CambiarJornadaActual();
+  void ContrastarJugadores();
+  void DesContrastarJugadores();
 
   // After "Aceptar" of the names dialog: asks for the file and writes the new league.
   void CrearFicheroLiga(const std::vector<std::string>& nombres);
@@ -111,6 +121,14 @@ class PantallaPrincipal : public QMainWindow {
   void VentanasActivas(bool activas);
   void EstLigaCerrada();
   QString PedirFicheroGuardar();
+  // The target round asked for by "Copiar Jornada" and "Cambiar Jornada"; nothing when the user
+  // gave none or was told why it cannot be.
+  std::optional<int> PedirJornadaDestino(const QString& texto, const QString& titulo,
+                                         const QString& error);
+  // The round shown changed under the board: redraw it with its number.
+  void MostrarOtraJornada(bool captionConBlanco);
+  // The questions before contrasting or releasing every player.
+  bool ConfirmarTodosLosJugadores(const QString& pregunta);
 
   Dialogos& dialogos_;
   EstadoLiga estado_;

@@ -81,7 +81,8 @@ Respuesta DialogosGuion::Pregunta(const QString& texto, const QString& titulo, B
 }
 
 std::optional<QString> DialogosGuion::Entrada(const QString& texto, const QString& titulo,
-                                              const QString&) {
+                                              const QString& inicial) {
+  inicialEntrada_ = inicial;
   const auto e = Siguiente({Tipo::Entrada, texto, titulo}, false);
   return e ? e->valor : std::nullopt;
 }

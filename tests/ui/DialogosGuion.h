@@ -32,9 +32,12 @@ class DialogosGuion : public Dialogos {
   // Expected interactions not asked yet.
   int Pendientes() const { return static_cast<int>(esperadas_.size()); }
   const QList<Peticion>& Hechas() const { return hechas_; }
+  // The text the last input box proposed.
+  const QString& InicialDeEntrada() const { return inicialEntrada_; }
   void Olvidar() {
     esperadas_.clear();
     hechas_.clear();
+    inicialEntrada_.clear();
   }
 
   void Mensaje(const QString& texto, const QString& titulo) override;
@@ -58,6 +61,7 @@ class DialogosGuion : public Dialogos {
 
   QList<Esperada> esperadas_;
   QList<Peticion> hechas_;
+  QString inicialEntrada_;
 };
 
 }  // namespace tornelo

@@ -1,0 +1,73 @@
+#include "board/PantallaBlock.h"
+
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "league/Texto.h"
+
+namespace tornelo {
+
+QString NotasParaMostrar(const std::string& notas) {
+  QString texto = QString::fromStdString(Utf8DesdeCp1252(Recortar(notas)));
+  return texto.replace("\r\n", "\n");
+}
+
+std::string NotasDeTexto(const QString& texto) {
+  QString conSaltos = texto;
+  // The league files come from Windows text boxes, whose line breaks are CR LF.
+  conSaltos.replace("\r\n", "\n").replace("\n", "\r\n");
+  return Recortar(Cp1252DesdeUtf8(conSaltos.toStdString()));
+}
+
+PantallaBlock* PantallaBlock::Abrir(std::string& notas, QWidget* hoja, QWidget* botonOK) {
+  auto* ventana = new PantallaBlock(notas, hoja, botonOK);
+  if (hoja) hoja->setEnabled(false);
+  ventana->show();
+  ventana->texto_->setFocus();
+  return ventana;
+}
+
+PantallaBlock::PantallaBlock(std::string& notas, QWidget* hoja, QWidget* botonOK)
+    // Not a child of the sheet: disabling the sheet would disable its child windows as well.
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      notas_(notas),
+      hoja_(hoja),
+      botonOK_(botonOK) {
+  setObjectName("PantallaBlock");
+  setWindowTitle("Block");
+  setAttribute(Qt::WA_DeleteOnClose);
+  texto_ = new QPlainTextEdit(this);
+  texto_->setObjectName("TextoBlock");
+  texto_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  QFont letra("MS Sans Serif");
+  letra.setPointSizeF(9.75);
+  texto_->setFont(letra);
+  texto_->setPlainText(NotasParaMostrar(notas));
+  aceptar_ = new QPushButton("Aceptar", this);
+  aceptar_->setObjectName("BotonAceptar");
+  cancelar_ = new QPushButton("Cancelar", this);
+  cancelar_->setObjectName("BotonCancelar");
+  connect(aceptar_, &QPushButton::clicked, this, [this] { Terminar(true); });
+  connect(cancelar_, &QPushButton::clicked, this, [this] { Terminar(false); });
+  auto* botones = new QHBoxLayout;
+  botones->addStretch();
+  botones->addWidget(aceptar_);
+  botones->addWidget(cancelar_);
+  auto* todo = new QVBoxLayout(this);
+  todo->addWidget(texto_);
+  todo->addLayout(botones);
+}
+
+void PantallaBlock::Terminar(bool guardar) {
+  if (guardar) notas_ = NotasDeTexto(texto_->toPlainText());
+  if (hoja_) {
+    hoja_->setEnabled(true);
+    hoja_->activateWindow();
+  }
+  close();
+  if (botonOK_) botonOK_->setFocus();
+}
+
+}  // namespace tornelo

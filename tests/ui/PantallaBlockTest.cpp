@@ -1,0 +1,72 @@
+// The notes window of the match sheet: what it shows, what "Aceptar" and "Cancelar" leave in
+// the match's notes, and the sheet it disables meanwhile.
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "board/PantallaBlock.h"
+
+using namespace tornelo;
+
+class PantallaBlockTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void muestraLasNotasSinBlancosYDeshabilitaLaHoja() {
+    QWidget hoja;
+    hoja.show();
+    std::string notas = "  Partido aplazado  \r\npor lluvia   ";
+    QPointer<PantallaBlock> block = PantallaBlock::Abrir(notas, &hoja);
+    QCOMPARE(block->windowTitle(), QString("Block"));
+    QVERIFY(!(block->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(block->isVisible());
+    QVERIFY(!hoja.isEnabled());
+    QCOMPARE(block->TextoBlock()->toPlainText(), QString("Partido aplazado  \npor lluvia"));
+    QCOMPARE(block->TextoBlock()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(block->BotonAceptar()->text(), QString("Aceptar"));
+    QCOMPARE(block->BotonCancelar()->text(), QString("Cancelar"));
+    block->BotonCancelar()->click();
+    QTRY_VERIFY(block.isNull());
+    QVERIFY(hoja.isEnabled());
+    QCOMPARE(notas, "  Partido aplazado  \r\npor lluvia   ");
+  }
+
+  void aceptarGuardaElTextoRecortado_data() {
+    QTest::addColumn<QString>("escrito");
+    QTest::addColumn<QByteArray>("guardado");
+    QTest::newRow("blancos a ambos lados") << "   gol anulado  " << QByteArray("gol anulado");
+    QTest::newRow("varias líneas") << " uno\ndos " << QByteArray("uno\r\ndos");
+    QTest::newRow("acentos") << "Árbitro: Muñoz" << QByteArray("\xC1rbitro: Mu\xF1oz");
+    QTest::newRow("vacío") << "    " << QByteArray();
+  }
+  void aceptarGuardaElTextoRecortado() {
+    QFETCH(QString, escrito);
+    QFETCH(QByteArray, guardado);
+    QWidget hoja;
+    auto* ok = new QPushButton("OK", &hoja);
+    hoja.show();
+    std::string notas = "antes";
+    QPointer<PantallaBlock> block = PantallaBlock::Abrir(notas, &hoja, ok);
+    block->TextoBlock()->setPlainText(escrito);
+    block->BotonAceptar()->click();
+    QTRY_VERIFY(block.isNull());
+    QVERIFY(hoja.isEnabled());
+    QCOMPARE(QByteArray::fromStdString(notas), guardado);
+  }
+
+  void cancelarDejaLasNotas() {
+    QWidget hoja;
+    hoja.show();
+    std::string notas = "se queda";
+    PantallaBlock* block = PantallaBlock::Abrir(notas, &hoja);
+    block->TextoBlock()->setPlainText("otra cosa");
+    block->BotonCancelar()->click();
+    QCOMPARE(notas, "se queda");
+    QVERIFY(hoja.isEnabled());
+  }
+};
+
+QTEST_MAIN(PantallaBlockTest)
+#include "PantallaBlockTest.moc"
