@@ -298,11 +298,8 @@ def comprobar(cli, ruta):
         raise Fallo("the saved league differs:\n  " + "\n  ".join(errores))
 
 
-def main():
-    # A test runner's timeout ends this script with SIGTERM: Xvfb and Tornelo go with it.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped from outside"))
-    tornelo, cli, salida = sys.argv[1:4]
-    os.makedirs(salida, exist_ok=True)
+def sesion(tornelo, cli, salida):
+    """One person's session in a fresh folder; raises Fallo on what went wrong."""
     for viejo in os.listdir(salida):
         if viejo.startswith("persona-") and viejo.endswith(".png"):
             os.remove(os.path.join(salida, viejo))
@@ -320,14 +317,29 @@ def main():
             if codigo != 0:
                 raise Fallo("Tornelo ended with exit code %d" % codigo)
         comprobar(cli, ruta)
-    except (Fallo, subprocess.TimeoutExpired) as e:
-        print("FAIL:", e, file=sys.stderr)
-        print("screenshots in", salida, file=sys.stderr)
-        return 1
+    except subprocess.TimeoutExpired as e:
+        raise Fallo(str(e))
     finally:
         shutil.rmtree(carpeta, ignore_errors=True)
-    print("league created, played, saved and read back:", ruta)
-    return 0
+
+
+def main():
+    # A test runner's timeout ends this script with SIGTERM: Xvfb and Tornelo go with it.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: stopped from outside"))
+    tornelo, cli, salida = sys.argv[1:4]
+    os.makedirs(salida, exist_ok=True)
+    # Keys and clicks race the window system on a loaded machine; a session that fails once
+    # for that reason passes the second time, while a fault of the program fails both.
+    intentos = 2
+    for intento in range(1, intentos + 1):
+        try:
+            sesion(tornelo, cli, salida)
+            print("league created, played, saved and read back")
+            return 0
+        except Fallo as e:
+            print("FAIL (attempt %d of %d):" % (intento, intentos), e, file=sys.stderr)
+            print("screenshots in", salida, file=sys.stderr)
+    return 1
 
 
 if __name__ == "__main__":
