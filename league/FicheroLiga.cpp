@@ -6,6 +6,8 @@
 #include <cstring>
 #include <type_traits>
 
+#include "league/RegistrosFichero.h"
+
 namespace tornelo {
 namespace {
 
@@ -25,6 +27,7 @@ class Lector {
 
   bool Fallo() const { return fallo_; }
   void Fallar() { fallo_ = true; }
+  std::size_t Leidos() const { return pos_; }
   std::size_t Restante() const { return fallo_ ? 0 : datos_.size() - pos_; }
 
   template <class T>
@@ -422,6 +425,42 @@ std::optional<LigaLeida> LeerFicheroLiga(std::span<const uint8_t> datos) {
   // A converted file is version 9 from now on; any other byte is kept as read.
   r.VersionFichero = version == versionByte ? kVersionActual : versionByte;
   return r;
+}
+
+namespace {
+
+// One record from the front of `datos`; the bytes it took, or nothing when the record is damaged.
+template <class R, class F>
+std::optional<std::size_t> LeerRegistro(std::span<const uint8_t> datos, R& registro, F layout) {
+  Lector lector(datos);
+  R leido{};
+  layout(lector, leido);
+  if (lector.Fallo()) return std::nullopt;
+  registro = std::move(leido);
+  return lector.Leidos();
+}
+
+}  // namespace
+
+void AnadirEquipo(std::vector<uint8_t>& salida, const Equipo& equipo) {
+  Escritor escritor;
+  EquipoV(escritor, const_cast<Equipo&>(equipo), kVersionActual);
+  salida.insert(salida.end(), escritor.salida.begin(), escritor.salida.end());
+}
+
+void AnadirJugador(std::vector<uint8_t>& salida, const Jugador& jugador) {
+  Escritor escritor;
+  JugadorV(escritor, const_cast<Jugador&>(jugador), kVersionActual);
+  salida.insert(salida.end(), escritor.salida.begin(), escritor.salida.end());
+}
+
+std::optional<std::size_t> LeerEquipo(std::span<const uint8_t> datos, Equipo& equipo) {
+  return LeerRegistro(datos, equipo, [](Lector& a, Equipo& e) { EquipoV(a, e, kVersionActual); });
+}
+
+std::optional<std::size_t> LeerJugador(std::span<const uint8_t> datos, Jugador& jugador) {
+  return LeerRegistro(datos, jugador,
+                      [](Lector& a, Jugador& j) { JugadorV(a, j, kVersionActual); });
 }
 
 std::vector<uint8_t> EscribirFicheroLiga(const Liga& liga, uint8_t numEquipos, uint8_t version) {

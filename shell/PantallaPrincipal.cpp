@@ -21,6 +21,7 @@
 #include "competition/GestorTablas.h"
 #include "competition/PantallaClasificacion.h"
 #include "league/Calendario.h"
+#include "league/Intercambio.h"
 #include "people/Contraste.h"
 #include "reports/SalidaInformes.h"
 #include "shell/AcercaDeTornelo.h"
@@ -216,8 +217,10 @@ void PantallaPrincipal::CrearMenuEspecial() {
   connect(NuevaAccion(m, "MenuEspecialDesContrastar", "DesContrastar Jugadores"),
           &QAction::triggered, this, &PantallaPrincipal::DesContrastarJugadores);
   m->addSeparator();
-  NuevaAccion(m, "MenuEspecialGrabarEquipos", "Grabar Equipos");
-  NuevaAccion(m, "MenuEspecialGrabar", "Grabar Jugadores");
+  connect(NuevaAccion(m, "MenuEspecialGrabarEquipos", "Grabar Equipos"), &QAction::triggered, this,
+          &PantallaPrincipal::GrabarEquipos);
+  connect(NuevaAccion(m, "MenuEspecialGrabar", "Grabar Jugadores"), &QAction::triggered, this,
+          &PantallaPrincipal::GrabarJugadores);
 }
 
 void PantallaPrincipal::CrearMenuAyuda() {
@@ -744,6 +747,27 @@ void PantallaPrincipal::ImprimirJornada() {
 void PantallaPrincipal::ExportarJornada() {
   const QString texto = SalidaInformes::ExportarJornada(estado_, estado_.JornadaActual);
   if (!texto.isEmpty()) statusBar()->showMessage(texto);
+}
+
+void PantallaPrincipal::GrabarEquipos() {
+  if (!estado_.LigaAbierta) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const ResultadoExportacion r = ExportarEquipos(estado_, SalidaInformes::CarpetaBase());
+  QApplication::restoreOverrideCursor();
+  MostrarExportacion(r);
+}
+
+void PantallaPrincipal::GrabarJugadores() {
+  if (!estado_.LigaAbierta) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const ResultadoExportacion r = ExportarJugadores(estado_, SalidaInformes::CarpetaBase());
+  QApplication::restoreOverrideCursor();
+  MostrarExportacion(r);
+}
+
+// Failed entries are skipped without a word; the status bar only names where the files went.
+void PantallaPrincipal::MostrarExportacion(const ResultadoExportacion& r) {
+  if (r.escritos > 0) statusBar()->showMessage("Guardado en " + SalidaInformes::Texto(r.carpeta));
 }
 
 }  // namespace tornelo

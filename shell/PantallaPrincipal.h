@@ -13,6 +13,7 @@
 namespace tornelo {
 
 class Dialogos;
+struct ResultadoExportacion;
 class EstJornada;
 class EstLiga;
 class GestorTablas;
@@ -65,6 +66,9 @@ class PantallaPrincipal : public QMainWindow {
   void CambiarJornadaActual();
   void ContrastarJugadores();
   void DesContrastarJugadores();
+  // "Grabar Equipos" and "Grabar Jugadores": a file for every team or player of the league.
+  void GrabarEquipos();
+  void GrabarJugadores();
 
   // After "Aceptar" of the names dialog: asks for the file and writes the new league.
   void CrearFicheroLiga(const std::vector<std::string>& nombres);
@@ -129,6 +133,7 @@ class PantallaPrincipal : public QMainWindow {
   void MostrarOtraJornada(bool captionConBlanco);
   // The questions before contrasting or releasing every player.
   bool ConfirmarTodosLosJugadores(const QString& pregunta);
+  void MostrarExportacion(const ResultadoExportacion& resultado);
 
   Dialogos& dialogos_;
   EstadoLiga estado_;

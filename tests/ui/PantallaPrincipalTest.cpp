@@ -15,6 +15,7 @@
 #include "board/EstJornada.h"
 #include "board/TableroJornada.h"
 #include "league/FicheroLiga.h"
+#include "league/Intercambio.h"
 #include "reports/SalidaInformes.h"
 #include "shell/PantallaEquipos.h"
 #include "shell/PantallaPrincipal.h"
@@ -385,6 +386,35 @@ class PantallaPrincipalTest : public QObject {
     QVERIFY(!exportada.entryList({"*.pdf"}, QDir::Files).isEmpty());
     QDir(SalidaInformes::Texto(SalidaInformes::CarpetaBase() / "impresa.mpw.datos"))
         .removeRecursively();
+  }
+  // "Grabar Equipos" and "Grabar Jugadores" write one file per team or player into the league's
+  // folders, without a question; a team whose short name cannot be a file name is left out.
+  void grabarEquiposYJugadoresEscribenSusFicheros() {
+    ventana_->IntentarAbrirFichero(EscribirLigaDePrueba(Ruta("cambios.mpw"), 4));
+    Liga& liga = Estado().liga;
+    liga.NombresCortos[3].Asignar("A/B");
+    Jugador j;
+    j.Dorsal = 7;
+    j.Nombre.Asignar("Pedro Ortega");
+    j.Apodo.Asignar("ORTEGA");
+    liga.Equipos[1].Plantilla.Agregar(j);
+    const std::filesystem::path datos = SalidaInformes::CarpetaBase() / "cambios.mpw.datos";
+
+    ventana_->Accion("MenuEspecialGrabarEquipos")->trigger();
+    const QDir equipos(SalidaInformes::Texto(datos / "Equipos"));
+    QCOMPARE(equipos.entryList(QDir::Files, QDir::Name),
+             QStringList({"EQUIPO 1.deq", "EQUIPO 2.deq", "EQUIPO 3.deq"}));
+    QVERIFY(ventana_->statusBar()->currentMessage().contains("Equipos"));
+    const auto leido = LeerFicheroEquipo(datos / "Equipos" / "EQUIPO 2.deq");
+    QVERIFY(leido && leido->equipo == liga.Equipos[1]);
+
+    ventana_->Accion("MenuEspecialGrabar")->trigger();
+    const QDir jugadores(SalidaInformes::Texto(datos / "Jugadores"));
+    QCOMPARE(jugadores.entryList(QDir::Files), QStringList({"ORTEGA__EQUIPO 2.dju"}));
+    QVERIFY(LeerFicheroJugador(datos / "Jugadores" / "ORTEGA__EQUIPO 2.dju") == j);
+    QVERIFY(guion_.Hechas().isEmpty());
+    QVERIFY(!Estado().Cambiado);
+    QDir(SalidaInformes::Texto(datos)).removeRecursively();
   }
 };
 
