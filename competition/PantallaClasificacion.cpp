@@ -19,6 +19,7 @@
 #include "competition/RejillasTablas.h"
 #include "competition/SalidaTablas.h"
 #include "league/Texto.h"
+#include "reports/SalidaInformes.h"
 #include "shell/Dialogos.h"
 
 namespace tornelo {
@@ -469,9 +470,10 @@ void PantallaClasificacion::ExportarHTML() {
 
 void PantallaClasificacion::Imprimir() {
   Titulo("Clasificación");
-  const auto r = SalidaTablas::Imprimir(liga_, "Clasificacion", [&](Pagina& pagina, bool& impreso) {
-    return ImprimirClasificacion(liga_, estado_, tabla_->Contenido(), marcas_, pagina, impreso);
-  });
+  const auto r =
+      SalidaInformes::ImprimirPagina(liga_, "Clasificacion", [&](Pagina& pagina, bool& impreso) {
+        return ImprimirClasificacion(liga_, estado_, tabla_->Contenido(), marcas_, pagina, impreso);
+      });
   if (r.papel != ResultadoPapel::Correcto) {
     const MensajePapel m = MensajeDe(r.papel);
     dialogos_.Mensaje(Q(m.mensaje), Q(m.titulo));

@@ -7,6 +7,7 @@
 #include "competition/RejillasTablas.h"
 #include "competition/SalidaTablas.h"
 #include "reports/Informes.h"
+#include "reports/SalidaInformes.h"
 #include "shell/Dialogos.h"
 
 namespace tornelo {
@@ -47,11 +48,12 @@ void PantallaResultados::Imprimir() {
   for (const PartidoListado& p : lista_.Partidos()) lista.push_back({p.Jornada, p.Hueco});
   const std::string titulo = windowTitle().toStdString();
   // The results list stays silent on printer failures and checks only the paper's width.
-  const auto r = SalidaTablas::Imprimir(estado_, "Partidos", [&](Pagina& pagina, bool& impreso) {
-    const ResultadoPapel papel = ImprimirListaPartidos(estado_, lista, titulo, pagina);
-    impreso = papel == ResultadoPapel::Correcto;
-    return papel;
-  });
+  const auto r =
+      SalidaInformes::ImprimirPagina(estado_, "Partidos", [&](Pagina& pagina, bool& impreso) {
+        const ResultadoPapel papel = ImprimirListaPartidos(estado_, lista, titulo, pagina);
+        impreso = papel == ResultadoPapel::Correcto;
+        return papel;
+      });
   if (r.papel != ResultadoPapel::Correcto) {
     const MensajePapel m = MensajeDe(r.papel);
     dialogos_.Mensaje(QString::fromUtf8(m.mensaje), QString::fromUtf8(m.titulo));

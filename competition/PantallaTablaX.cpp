@@ -9,6 +9,7 @@
 #include "competition/RejillasTablas.h"
 #include "competition/SalidaTablas.h"
 #include "competition/TablaX.h"
+#include "reports/SalidaInformes.h"
 #include "shell/Dialogos.h"
 
 namespace tornelo {
@@ -67,8 +68,8 @@ void PantallaTablaX::DobleClic(int fila, int columna) {
 }
 
 void PantallaTablaX::Imprimir() {
-  const auto r =
-      SalidaTablas::Imprimir(estado_, "Tabla de Resultados", [&](Pagina& pagina, bool& impreso) {
+  const auto r = SalidaInformes::ImprimirPagina(
+      estado_, "Tabla de Resultados", [&](Pagina& pagina, bool& impreso) {
         return ImprimirTablaX(estado_, tabla_->Contenido(), pagina, impreso);
       });
   if (r.papel != ResultadoPapel::Correcto) {

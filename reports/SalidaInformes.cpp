@@ -12,19 +12,11 @@
 #include "reports/ExportacionHTML.h"
 #include "reports/Informes.h"
 #include "reports/PaginaImpresora.h"
+#include "reports/PunteroEspera.h"
 
 namespace tornelo {
 
 namespace {
-
-// The hourglass pointer for the whole of a print or an export, reset on every path.
-class PunteroEspera {
- public:
-  PunteroEspera() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-  ~PunteroEspera() { QGuiApplication::restoreOverrideCursor(); }
-  PunteroEspera(const PunteroEspera&) = delete;
-  PunteroEspera& operator=(const PunteroEspera&) = delete;
-};
 
 std::filesystem::path Ruta(const QString& texto) {
   return std::filesystem::path(texto.toStdU16String());
@@ -48,28 +40,41 @@ bool SalidaInformes::GuardarComoBmp(const std::string& origen,
   return !imagen.isNull() && imagen.save(Texto(destino), "BMP");
 }
 
-SalidaInformes::Resultado SalidaInformes::ImprimirJornada(const EstadoLiga& estado, int jornada) {
+SalidaInformes::Resultado SalidaInformes::ImprimirPagina(const EstadoLiga& estado,
+                                                         const std::string& nombrePdf,
+                                                         const Dibujo& dibujar,
+                                                         const QString& avisoPdf) {
   const PunteroEspera espera;
+  Resultado r;
   if (!QPrinterInfo::defaultPrinter().isNull()) {
     PaginaImpresora impresora(QString(), PaginaImpresora::Destino::Predeterminado);
-    return {tornelo::ImprimirJornada(estado, jornada, impresora), QString()};
+    r.papel = dibujar(impresora, r.impreso);
+    return r;
   }
   // No printer: the page becomes a PDF in the export folder. Without a folder to write into
-  // the print fails silently, as printer failures of the round do.
-  const std::optional<std::filesystem::path> carpeta =
-      CarpetaExtraccion(CarpetaBase(), estado.TituloFichero);
-  if (!carpeta) return {};
-  const std::filesystem::path pdf = RutaEn(*carpeta, "Jornada " + std::to_string(jornada) + ".pdf");
-  Resultado r;
+  // the print fails silently, as printer failures do.
+  const auto carpeta = CarpetaExtraccion(CarpetaBase(), estado.TituloFichero);
+  if (!carpeta) return r;
+  const std::filesystem::path pdf = RutaEn(*carpeta, nombrePdf + ".pdf");
   {
     PaginaImpresora pagina(Texto(pdf), PaginaImpresora::Destino::Pdf);
-    r.papel = tornelo::ImprimirJornada(estado, jornada, pagina);
+    r.papel = dibujar(pagina, r.impreso);
   }
   std::error_code ec;
-  if (r.papel == ResultadoPapel::Correcto && std::filesystem::exists(pdf, ec)) {
-    r.estado = "Jornada guardada en " + Texto(pdf);
-  }
+  r.impreso = r.impreso && std::filesystem::exists(pdf, ec);
+  if (r.impreso) r.estado = avisoPdf + Texto(pdf);
   return r;
+}
+
+SalidaInformes::Resultado SalidaInformes::ImprimirJornada(const EstadoLiga& estado, int jornada) {
+  return ImprimirPagina(
+      estado, "Jornada " + std::to_string(jornada),
+      [&](Pagina& pagina, bool& impreso) {
+        const ResultadoPapel papel = tornelo::ImprimirJornada(estado, jornada, pagina);
+        impreso = papel == ResultadoPapel::Correcto;
+        return papel;
+      },
+      "Jornada guardada en ");
 }
 
 QString SalidaInformes::ExportarJornada(const EstadoLiga& estado, int jornada) {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "league/Liga.h"
@@ -22,8 +23,17 @@ class SalidaInformes {
 
   struct Resultado {
     ResultadoPapel papel = ResultadoPapel::Correcto;  // a failed check: show MensajeDe(papel)
+    bool impreso = false;                             // false: the printer (or the PDF file) failed
     QString estado;  // for the status bar; empty when there is nothing to say
   };
+
+  // Draws one page with `dibujar` (which returns the page check and sets whether the document
+  // was sent) on the default printer, or, without a printer, into `nombrePdf` + ".pdf" in the
+  // export folder; then the status text is `avisoPdf` followed by the PDF's path.
+  using Dibujo = std::function<ResultadoPapel(Pagina& pagina, bool& impreso)>;
+  static Resultado ImprimirPagina(const EstadoLiga& estado, const std::string& nombrePdf,
+                                  const Dibujo& dibujar,
+                                  const QString& avisoPdf = "Impresión guardada en ");
 
   // "Imprimir" of the round board: round `jornada` on the default printer, or as
   // "Jornada J.pdf" in the export folder when there is no printer (the status text names it).
