@@ -5,16 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "LigaEjemplo.h"
 #include "league/Calendario.h"
 
 namespace tornelo {
 namespace {
-
-std::vector<std::string> Nombres(int n) {
-  std::vector<std::string> v;
-  for (int t = 0; t < n; ++t) v.push_back("equipo " + std::to_string(t + 1));
-  return v;
-}
 
 using Ronda = std::vector<std::pair<int, int>>;
 
@@ -28,7 +23,7 @@ Ronda RondaDe(const Liga& l, int r, int n) {
 TEST(Calendario, EveryTeamCountGivesACompleteDoubleRoundRobin) {
   for (int n = 2; n <= 26; n += 2) {
     SCOPED_TRACE(n);
-    Liga l = CrearLigaNueva(Nombres(n));
+    Liga l = CrearLigaNueva(prueba::NombresPorDefecto(n));
     std::set<std::pair<int, int>> vistos;
     for (int r = 0; r < JornadasDe(n); ++r) {
       std::set<int> equipos;
@@ -52,7 +47,7 @@ TEST(Calendario, EveryTeamCountGivesACompleteDoubleRoundRobin) {
 }
 
 TEST(Calendario, SixTeamsFirstHalf) {
-  Liga l = CrearLigaNueva(Nombres(6));
+  Liga l = CrearLigaNueva(prueba::NombresPorDefecto(6));
   const std::vector<Ronda> esperado = {{{0, 3}, {1, 4}, {2, 5}},
                                        {{3, 2}, {4, 0}, {5, 1}},
                                        {{3, 4}, {0, 5}, {2, 1}},
@@ -62,7 +57,7 @@ TEST(Calendario, SixTeamsFirstHalf) {
 }
 
 TEST(Calendario, FourTeamsUseTheFixedTableAndRegenerateFromRoundOne) {
-  Liga l = CrearLigaNueva(Nombres(4));
+  Liga l = CrearLigaNueva(prueba::NombresPorDefecto(4));
   const std::vector<Ronda> generado = {{{0, 2}, {1, 3}}, {{3, 0}, {2, 1}}, {{1, 0}, {2, 3}},
                                        {{0, 1}, {3, 2}}, {{1, 2}, {0, 3}}, {{2, 0}, {3, 1}}};
   for (int r = 0; r < 6; ++r) EXPECT_EQ(RondaDe(l, r, 4), generado[r]) << "round " << r;
@@ -74,7 +69,7 @@ TEST(Calendario, FourTeamsUseTheFixedTableAndRegenerateFromRoundOne) {
 }
 
 TEST(Calendario, RegenerationKeepsRoundOneAndClearsEveryMatch) {
-  Liga l = CrearLigaNueva(Nombres(8));
+  Liga l = CrearLigaNueva(prueba::NombresPorDefecto(8));
   // The user reordered round 1 and played some matches.
   std::swap(l.Partidos[0][0].Equipos[0], l.Partidos[0][1].Equipos[0]);
   const Ronda primera = RondaDe(l, 0, 8);

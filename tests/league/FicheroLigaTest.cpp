@@ -8,21 +8,16 @@
 namespace tornelo {
 namespace {
 
-std::vector<std::string> Nombres(int n) {
-  std::vector<std::string> v;
-  for (int t = 0; t < n; ++t) v.push_back("equipo " + std::to_string(t + 1));
-  return v;
-}
-
 TEST(FicheroLiga, NewLeagueFileSizes) {
   for (auto [n, tamano] : {std::pair{2, 6653u}, std::pair{20, 131852u}}) {
-    auto bytes = EscribirFicheroLiga(CrearLigaNueva(Nombres(n)), static_cast<uint8_t>(n));
+    auto bytes =
+        EscribirFicheroLiga(CrearLigaNueva(prueba::NombresPorDefecto(n)), static_cast<uint8_t>(n));
     EXPECT_EQ(bytes.size(), tamano) << n << " teams";
   }
 }
 
 TEST(FicheroLiga, NewLeagueHeaderAndSettingsBlock) {
-  auto b = EscribirFicheroLiga(CrearLigaNueva(Nombres(2)), 2);
+  auto b = EscribirFicheroLiga(CrearLigaNueva(prueba::NombresPorDefecto(2)), 2);
   const std::vector<uint8_t> cabecera = {
       9, 2,                                             // version, teams
       1, 3, 0xFF, 0xFF, 0,    0,    0xFF, 0xFF,         // round, points, options
@@ -81,7 +76,7 @@ void PonLong(std::vector<uint8_t>& b, std::size_t pos, int32_t v) {
 }
 
 TEST(FicheroLiga, DamagedDescriptorsAreRefused) {
-  const auto sano = EscribirFicheroLiga(CrearLigaNueva(Nombres(2)), 2);
+  const auto sano = EscribirFicheroLiga(CrearLigaNueva(prueba::NombresPorDefecto(2)), 2);
   ASSERT_TRUE(LeerFicheroLiga(sano));
   struct Caso {
     const char* que;
@@ -115,7 +110,7 @@ TEST(FicheroLiga, DamagedDescriptorsAreRefused) {
 }
 
 TEST(FicheroLiga, AbsentSquadIsAcceptedOnlyWhereAListMayBeAbsent) {
-  auto b = EscribirFicheroLiga(CrearLigaNueva(Nombres(2)), 2);
+  auto b = EscribirFicheroLiga(CrearLigaNueva(prueba::NombresPorDefecto(2)), 2);
   // Squad of team 0 written as absent: dimension count 0 and no descriptor or elements.
   std::vector<uint8_t> sinPlantilla(b.begin(), b.begin() + kPlantillaDesc);
   sinPlantilla.insert(sinPlantilla.end(), {0, 0});
