@@ -339,6 +339,16 @@ void PantallaPrincipal::RefrescarClasificacion() {
   tablas_->RefrescarClasificacion();
 }
 
+// ---- What the windows see ----
+
+QList<QWidget*> PantallaPrincipal::ControlesPrincipales() {
+  return {menuBar(), tablero_, estJornada_};
+}
+
+void PantallaPrincipal::PintarJornada() {
+  tablero_->PintarJornada();  // the statistics box follows the board's repaint
+}
+
 // ---- The open league ----
 
 void PantallaPrincipal::MarcarCambio() {

@@ -9,6 +9,7 @@
 
 #include "league/Liga.h"
 #include "league/Procedimientos.h"
+#include "shell/Aplicacion.h"
 
 namespace tornelo {
 
@@ -22,14 +23,23 @@ class PantallaNombres;
 class TableroJornada;
 class VentanaAyuda;
 
-class PantallaPrincipal : public QMainWindow {
+class PantallaPrincipal : public QMainWindow, public Aplicacion {
   Q_OBJECT
 
  public:
   explicit PantallaPrincipal(Dialogos& dialogos, QWidget* padre = nullptr);
   ~PantallaPrincipal() override;
 
-  EstadoLiga& Estado() { return estado_; }
+  // What the windows opened from here see of the main window.
+  EstadoLiga& Estado() override { return estado_; }
+  Dialogos& Cuadros() override { return dialogos_; }
+  QWidget* Ventana() override { return this; }
+  QList<QWidget*> ControlesPrincipales() override;
+  void MarcarCambio() override;
+  void MostrarAyuda(int tema) override;
+  void PintarJornada() override;
+  void RefrescarClasificacion() override;
+
   TableroJornada* Tablero() const { return tablero_; }
   EstJornada* EstadisticasJornada() const { return estJornada_; }
   // The league statistics window while it is open; null otherwise.
@@ -53,7 +63,6 @@ class PantallaPrincipal : public QMainWindow {
   void NuevaLiga();
   void Salir();
 
-  void MarcarCambio();
   void ConfigurarLigaAbierta();
   void CerrarLiga();
   void RegenerarJornadas();
@@ -74,7 +83,6 @@ class PantallaPrincipal : public QMainWindow {
   void CrearFicheroLiga(const std::vector<std::string>& nombres);
   // The chain of the new-league dialogs ended without a league.
   void NuevaLigaCancelada();
-  void MostrarAyuda(int tema);
   // The round board's "Imprimir" and "HTML": the round shown, on paper and as HTML.
   void ImprimirJornada();
   void ExportarJornada();
@@ -118,7 +126,6 @@ class PantallaPrincipal : public QMainWindow {
   void MostrarEstJornada();
   void ColocarEstJornada();
   void AjustarAltura();
-  void RefrescarClasificacion();
   // While the league statistics are open, the menus, the board, the statistics box and the
   // standings wait. The main window itself stays enabled: disabling it would disable the
   // statistics window too, which is one of its children.

@@ -1,0 +1,39 @@
+// What a window may ask of the main window, without knowing its class: the open league, the
+// dialogs, marking a change, help, the refreshes after a change, and the controls that wait
+// while a companion window is open. The main window implements it and hands it to the windows
+// it opens.
+#pragma once
+
+#include <QList>
+
+#include "league/Procedimientos.h"
+
+class QWidget;
+
+namespace tornelo {
+
+class Dialogos;
+
+class Aplicacion {
+ public:
+  virtual ~Aplicacion() = default;
+
+  virtual EstadoLiga& Estado() = 0;
+  virtual Dialogos& Cuadros() = 0;
+  // The main window itself: the parent of the windows opened from it.
+  virtual QWidget* Ventana() = 0;
+  // The menu bar, the round board and the round statistics box: what waits while a window
+  // opened from the main window is open. Not the main window itself, which would disable its
+  // child windows too.
+  virtual QList<QWidget*> ControlesPrincipales() = 0;
+
+  // Sets `Cambiado` and puts "*" behind the caption.
+  virtual void MarcarCambio() = 0;
+  virtual void MostrarAyuda(int tema) = 0;
+  // Redraws the round shown and its statistics box.
+  virtual void PintarJornada() = 0;
+  // A change that can move the standings: recomputed when their window is open.
+  virtual void RefrescarClasificacion() = 0;
+};
+
+}  // namespace tornelo

@@ -1,0 +1,22 @@
+#include "PruebaVentana.h"
+
+#include <QTest>
+
+namespace tornelo {
+
+void PruebaVentana::AbrirPrincipal(int numEquipos) {
+  guion_.Olvidar();
+  ventana_ = std::make_unique<PantallaPrincipal>(guion_);
+  ventana_->show();
+  if (numEquipos > 0)
+    QVERIFY(ventana_->IntentarAbrirFichero(EscribirLigaDePrueba(Ruta("l.mpw"), numEquipos)));
+}
+
+void PruebaVentana::Terminar() {
+  const int pendientes = guion_.Pendientes();
+  guion_.Olvidar();
+  ventana_.reset();
+  QCOMPARE(pendientes, 0);
+}
+
+}  // namespace tornelo
