@@ -27,6 +27,10 @@ std::string NotacionColor(int32_t color);
 // A width in twips as the whole part of twips / 11.
 int NotacionAncho(int twips);
 
+// League text made safe between tags: < > & " as &lt; &gt; &amp; &quot;, every other byte as is,
+// so that a name or note can neither break the table nor put markup into a published page.
+std::string EscaparHTML(std::string_view texto);
+
 // Whether a file or folder name built from user text can be written: not empty, not "." or
 // "..", and free of control characters and of \ / : * ? " < > |.
 bool NombreFicheroSeguro(std::string_view nombreUtf8);

@@ -25,6 +25,7 @@
 #include "people/Contraste.h"
 #include "reports/SalidaInformes.h"
 #include "shell/AcercaDeTornelo.h"
+#include "shell/BarraEstado.h"
 #include "shell/Dialogos.h"
 #include "shell/PantallaEquipos.h"
 #include "shell/PantallaNombres.h"
@@ -98,6 +99,7 @@ PantallaPrincipal::PantallaPrincipal(Dialogos& dialogos, QWidget* padre)
   connect(pantallaNombres_, &PantallaNombres::Cancelado, this,
           &PantallaPrincipal::NuevaLigaCancelada);
   connect(pantallaNombres_, &PantallaNombres::Aceptado, this, &PantallaPrincipal::CrearFicheroLiga);
+  statusBar()->setSizeGripEnabled(false);  // the window's size is fixed
   AjustarAltura();
 }
 
@@ -395,7 +397,10 @@ void PantallaPrincipal::CerrarLiga() {
 
 void PantallaPrincipal::AjustarAltura() {
   const int ancho = std::max(tablero_->minimumWidth(), menuBar()->sizeHint().width());
-  setFixedSize(ancho, menuBar()->heightForWidth(ancho) + tablero_->AlturaNecesaria());
+  // The status bar gets its own room below the board: an export's message must not cover the
+  // last match.
+  setFixedSize(ancho, menuBar()->heightForWidth(ancho) + tablero_->AlturaNecesaria() +
+                          statusBar()->sizeHint().height());
 }
 
 void PantallaPrincipal::MostrarEstJornada() {
@@ -750,13 +755,13 @@ void PantallaPrincipal::ImprimirJornada() {
     dialogos_.Mensaje(QString::fromUtf8(m.mensaje.data(), m.mensaje.size()),
                       QString::fromUtf8(m.titulo.data(), m.titulo.size()));
   } else if (!resultado.estado.isEmpty()) {
-    statusBar()->showMessage(resultado.estado);
+    MostrarEnBarraEstado(*statusBar(), resultado.estado);
   }
 }
 
 void PantallaPrincipal::ExportarJornada() {
   const QString texto = SalidaInformes::ExportarJornada(estado_, estado_.JornadaActual);
-  if (!texto.isEmpty()) statusBar()->showMessage(texto);
+  if (!texto.isEmpty()) MostrarEnBarraEstado(*statusBar(), texto);
 }
 
 void PantallaPrincipal::GrabarEquipos() {
@@ -777,7 +782,9 @@ void PantallaPrincipal::GrabarJugadores() {
 
 // Failed entries are skipped without a word; the status bar only names where the files went.
 void PantallaPrincipal::MostrarExportacion(const ResultadoExportacion& r) {
-  if (r.escritos > 0) statusBar()->showMessage("Guardado en " + SalidaInformes::Texto(r.carpeta));
+  if (r.escritos > 0) {
+    MostrarEnBarraEstado(*statusBar(), "Guardado en " + SalidaInformes::Texto(r.carpeta));
+  }
 }
 
 }  // namespace tornelo
