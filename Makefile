@@ -3,8 +3,9 @@ BUILD      ?= build
 GENERATOR  := -G Ninja
 LAUNCHER   := -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 FUZZ_SECS  ?= 60
+PREFIX     ?= /usr/local
 
-.PHONY: all deps configure build run test check fuzz bench shots clean
+.PHONY: all deps configure build run test check fuzz bench shots install clean
 
 all: build
 
@@ -22,6 +23,10 @@ run: build
 
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j2
+
+# Programs, menu entry, icon and file types under $(PREFIX); DESTDIR stages them elsewhere.
+install: build
+	@DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
 # Core tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 check: deps

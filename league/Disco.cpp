@@ -4,9 +4,10 @@
 #include <fcntl.h>
 #include <io.h>
 #else
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace tornelo {
@@ -46,7 +47,8 @@ bool AsegurarFicheroEnDisco(const std::string& ruta) {
 }
 
 void AsegurarCarpetaEnDisco(const std::string& carpeta) {
-  const int fd = ::open(carpeta.empty() ? "." : carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd =
+      ::open(carpeta.empty() ? "." : carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   Sincronizar(fd);
   ::close(fd);

@@ -110,11 +110,20 @@ std::string EscaparHTML(std::string_view texto) {
   escapado.reserve(texto.size());
   for (char c : texto) {
     switch (c) {
-      case '<': escapado += "&lt;"; break;
-      case '>': escapado += "&gt;"; break;
-      case '&': escapado += "&amp;"; break;
-      case '"': escapado += "&quot;"; break;
-      default: escapado += c;
+      case '<':
+        escapado += "&lt;";
+        break;
+      case '>':
+        escapado += "&gt;";
+        break;
+      case '&':
+        escapado += "&amp;";
+        break;
+      case '"':
+        escapado += "&quot;";
+        break;
+      default:
+        escapado += c;
     }
   }
   return escapado;

@@ -3,6 +3,8 @@
 // each be either absent or a complete league as one of the saves wrote it, and one of them must
 // be there. Runs on POSIX systems (fork, kill).
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -12,9 +14,6 @@
 #include <random>
 #include <thread>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "LigaEjemplo.h"
 #include "league/FicheroLiga.h"
@@ -32,8 +31,8 @@ std::vector<uint8_t> Contenido(const fs::path& p) {
   return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
-// Four saves of a 20-team league that differ in a result and in the length of a match's notes, so that
-// a file mixing two of them, or cut short, is none of them.
+// Four saves of a 20-team league that differ in a result and in the length of a match's notes, so
+// that a file mixing two of them, or cut short, is none of them.
 std::vector<EstadoLiga> Versiones(const std::string& ruta) {
   std::vector<EstadoLiga> v;
   for (int i = 0; i < 4; ++i) {
@@ -59,8 +58,8 @@ unsigned Semilla() {
 
 // Absent, or a league the reader opens whose bytes are one of the saves.
 ::testing::AssertionResult AusenteOUnaVersion(const fs::path& p,
-                                             const std::vector<std::vector<uint8_t>>& escritos,
-                                             bool& presente) {
+                                              const std::vector<std::vector<uint8_t>>& escritos,
+                                              bool& presente) {
   std::error_code ec;
   presente = fs::exists(p, ec);
   if (!presente) return ::testing::AssertionSuccess();
