@@ -11,8 +11,8 @@ void MostrarEnBarraEstado(QStatusBar& barra, const QString& texto) {
   const int margen = 2 * barra.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) + 16;
   const int ancho = std::max(barra.width() - margen, 0);
   const QString visible = barra.fontMetrics().elidedText(texto, Qt::ElideMiddle, ancho);
-  barra.setToolTip(visible == texto ? QString() : texto);
   barra.showMessage(visible);
+  barra.setToolTip(visible == texto ? QString() : texto);
   // The tooltip belongs to this message only: any later message (a menu's status tip, a
   // cleared bar) takes it away.
   QObject::connect(

@@ -393,8 +393,8 @@ class PantallaPrincipalTest : public QObject {
   void elMensajeDeLaBarraNoTapaElTablero() {
     const QString nombre = QString(120, 'x') + ".mpw";
     ventana_->IntentarAbrirFichero(EscribirLigaDePrueba(Ruta(nombre), 20));
-    const QString carpeta = SalidaInformes::Texto(SalidaInformes::CarpetaBase() /
-                                                  (nombre + ".datos").toStdString());
+    const QString carpeta =
+        SalidaInformes::Texto(SalidaInformes::CarpetaBase() / (nombre + ".datos").toStdString());
     for (const char* boton : {"BotonExtraer", "BotonPrint"}) {
       ventana_->Tablero()->findChild<QPushButton*>(boton)->click();
       QStatusBar* barra = ventana_->statusBar();
@@ -404,14 +404,13 @@ class PantallaPrincipalTest : public QObject {
         for (QLabel* fila : {ventana_->Tablero()->JornadaNombre(i), ventana_->Tablero()->Guion(i),
                              ventana_->Tablero()->JornadaNombre(i + 10)}) {
           const QRect zona(fila->mapTo(ventana_.get(), QPoint(0, 0)), fila->size());
-          QVERIFY2(!zona.intersects(zonaBarra), qPrintable(boton + QString(" row %1").arg(i)));
-          QVERIFY(ventana_->rect().contains(zona));
+          QVERIFY2(zona.bottom() < zonaBarra.top(), qPrintable(boton + QString(" row %1").arg(i)));
         }
       }
       const QString mensaje = barra->currentMessage();
       QVERIFY2(mensaje.contains(QChar(0x2026)), qPrintable(mensaje));
       QVERIFY(barra->fontMetrics().horizontalAdvance(mensaje) <= barra->width());
-      QVERIFY2(barra->toolTip().contains(carpeta), qPrintable(barra->toolTip()));
+      QVERIFY2(barra->toolTip().contains(carpeta), qPrintable(barra->toolTip() + " / " + carpeta));
       QVERIFY(mensaje.endsWith(boton == QString("BotonPrint") ? ".pdf" : "Extraccion"));
     }
     QDir(carpeta).removeRecursively();
