@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "shell/DialogosQt.h"
 #include "shell/PantallaPrincipal.h"
@@ -25,21 +26,24 @@ class SalidaTrasPintar : public QObject {
       : principal_(principal), inicio_(inicio) {}
 
   bool eventFilter(QObject* objeto, QEvent* evento) override {
-    if (objeto == &principal_ && evento->type() == QEvent::Paint && !hecho_) {
-      hecho_ = true;
+    if (objeto == &principal_ && evento->type() == QEvent::Paint && !codigo_) {
       const std::chrono::duration<double, std::milli> ms = Reloj::now() - inicio_;
       const bool abierta = principal_.Estado().LigaAbierta;
       std::fprintf(stderr, "Tornelo: ventana pintada en %.1f ms, %s\n", ms.count(),
                    abierta ? "liga abierta" : "sin liga");
-      QApplication::exit(abierta ? 0 : 2);
+      codigo_ = abierta ? 0 : 2;
+      QApplication::exit(*codigo_);
     }
     return false;
   }
+  // Set once the window has painted, which may happen in a message box's loop before the
+  // program's own loop has started.
+  std::optional<int> Codigo() const { return codigo_; }
 
  private:
   tornelo::PantallaPrincipal& principal_;
   Reloj::time_point inicio_;
-  bool hecho_ = false;
+  std::optional<int> codigo_;
 };
 
 }  // namespace
@@ -65,5 +69,6 @@ int main(int argc, char** argv) {
   QStringList argumentos = QApplication::arguments();
   argumentos.removeFirst();
   principal.ArrancarCon(argumentos.join(' '));
+  if (salida.Codigo()) return *salida.Codigo();
   return QApplication::exec();
 }
