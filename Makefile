@@ -3,9 +3,10 @@ BUILD      ?= build
 GENERATOR  := -G Ninja
 LAUNCHER   := -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 FUZZ_SECS  ?= 60
+MONKEY_SECS ?= 600
 PREFIX     ?= /usr/local
 
-.PHONY: all deps configure build run test check fuzz bench shots install clean
+.PHONY: all deps configure build run test check fuzz bench shots install monkey clean
 
 all: build
 
@@ -41,6 +42,11 @@ fuzz: deps
 	  -DTORNELO_FUZZ=ON -DTORNELO_GUI=OFF -DTORNELO_UNINSTALLER=OFF >/dev/null
 	@cmake --build $(BUILD)-fuzz
 	@scripts/fuzz $(BUILD)-fuzz $(FUZZ_SECS)
+
+# Random input on the real main window; MONKEY_SEED replays a run.
+monkey: configure
+	@cmake --build $(BUILD) --target tornelo-mono
+	@QT_QPA_PLATFORM=offscreen MONKEY_SEED=$(MONKEY_SEED) $(BUILD)/tests/ui/tornelo-mono $(MONKEY_SECS)
 
 # Pictures of the windows under Xvfb, into $(BUILD)/shots.
 shots: build
