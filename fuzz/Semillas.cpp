@@ -60,7 +60,9 @@ void SemillasGuion(const std::string& dir) {
   guion.Texts[tornelo::uninstaller::kProgramGroup] = "Tornelo;";
   guion.Texts[tornelo::uninstaller::kDesktopLinks] = "Tornelo;Ayuda de Tornelo;";
   guion.Texts[tornelo::uninstaller::kMessageTitle] = "Desinstalar";
-  guion.Texts[tornelo::uninstaller::kConfirmText] = "\xbfDesea quitar Tornelo?";
+  guion.Texts[tornelo::uninstaller::kConfirmText] =
+      "\xbf"
+      "Desea quitar Tornelo?";
   Guardar(dir + "/completo.dat", guion.Build());
   tornelo::uninstaller::ScriptBytes corto;
   corto.Entries = "<ProgramFiles>\\Tornelo\\|<WinTemp>\\t.tmp|";
