@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "league/Disco.h"
@@ -45,11 +44,16 @@ std::string TituloDe(const std::string& ruta) {
 
 namespace {
 
+// One read of the whole file: copying it a character at a time through a stream iterator took
+// longer than taking the league apart.
 bool LeerTodo(const std::string& ruta, std::vector<uint8_t>& datos) {
-  std::ifstream f(ruta, std::ios::binary);
+  std::ifstream f(ruta, std::ios::binary | std::ios::ate);
   if (!f) return false;
-  datos.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  return !f.bad();
+  const std::streamoff tamano = f.tellg();
+  if (tamano < 0 || !f.seekg(0)) return false;
+  datos.resize(static_cast<std::size_t>(tamano));
+  f.read(reinterpret_cast<char*>(datos.data()), tamano);
+  return f.gcount() == tamano;
 }
 
 void Instalar(EstadoLiga& estado, LigaLeida&& leida, const std::string& ruta) {
