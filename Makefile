@@ -55,6 +55,7 @@ shots: build
 
 bench: build
 	@$(BUILD)/bench/tornelo-bench
+	@scripts/arranque $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz
