@@ -31,13 +31,6 @@ int NotacionAncho(int twips);
 // so that a name or note can neither break the table nor put markup into a published page.
 std::string EscaparHTML(std::string_view texto);
 
-// Whether a file or folder name built from user text can be written: not empty, not "." or
-// "..", and free of control characters and of \ / : * ? " < > |.
-bool NombreFicheroSeguro(std::string_view nombreUtf8);
-
-// `carpeta` joined with a UTF-8 file name.
-std::filesystem::path RutaEn(const std::filesystem::path& carpeta, std::string_view nombreUtf8);
-
 // The export folder of a league: base / (file title + ".datos") / "Extraccion", both levels
 // created when missing. Nothing when the title is not a safe name or a folder cannot be made.
 std::optional<std::filesystem::path> CarpetaExtraccion(const std::filesystem::path& base,
