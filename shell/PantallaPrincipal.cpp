@@ -15,6 +15,7 @@
 #include "reports/PunteroEspera.h"
 #include "reports/SalidaInformes.h"
 #include "shell/AcercaDeTornelo.h"
+#include "shell/BarraEstado.h"
 #include "shell/CicloLiga.h"
 #include "shell/Companera.h"
 #include "shell/Dialogos.h"
@@ -71,7 +72,7 @@ PantallaPrincipal::PantallaPrincipal(Dialogos& dialogos, QWidget* padre)
     estJornada_->setWindowTitle(CaptionEstJornada(jornada, conBlanco));
   });
   connect(cambios_, &MenuCambios::Informe, this,
-          [this](const QString& t) { statusBar()->showMessage(t); });
+          [this](const QString& t) { MostrarEnBarraEstado(*statusBar(), t); });
 
   connect(ciclo_, &CicloLiga::LigaLista, this, &PantallaPrincipal::LigaLista);
   connect(ciclo_, &CicloLiga::Cerrando, tablas_, &GestorTablas::LigaCerrada);
@@ -88,6 +89,7 @@ PantallaPrincipal::PantallaPrincipal(Dialogos& dialogos, QWidget* padre)
   connect(pantallaNombres_, &PantallaNombres::Cancelado, this,
           &PantallaPrincipal::NuevaLigaCancelada);
   connect(pantallaNombres_, &PantallaNombres::Aceptado, ciclo_, &CicloLiga::CrearFichero);
+  statusBar()->setSizeGripEnabled(false);  // the window's size is fixed
   AjustarAltura();
 }
 
@@ -366,7 +368,10 @@ void PantallaPrincipal::LigaCerradaEnVentana() {
 
 void PantallaPrincipal::AjustarAltura() {
   const int ancho = std::max(tablero_->minimumWidth(), menuBar()->sizeHint().width());
-  setFixedSize(ancho, menuBar()->heightForWidth(ancho) + tablero_->AlturaNecesaria());
+  // The status bar gets its own room below the board: an export's message must not cover the
+  // last match.
+  setFixedSize(ancho, menuBar()->heightForWidth(ancho) + tablero_->AlturaNecesaria() +
+                          statusBar()->sizeHint().height());
 }
 
 void PantallaPrincipal::MostrarEstJornada() {
@@ -446,13 +451,13 @@ void PantallaPrincipal::ImprimirJornada() {
     dialogos_.Mensaje(QString::fromUtf8(m.mensaje.data(), m.mensaje.size()),
                       QString::fromUtf8(m.titulo.data(), m.titulo.size()));
   } else if (!resultado.estado.isEmpty()) {
-    statusBar()->showMessage(resultado.estado);
+    MostrarEnBarraEstado(*statusBar(), resultado.estado);
   }
 }
 
 void PantallaPrincipal::ExportarJornada() {
   const QString texto = SalidaInformes::ExportarJornada(estado_, estado_.JornadaActual);
-  if (!texto.isEmpty()) statusBar()->showMessage(texto);
+  if (!texto.isEmpty()) MostrarEnBarraEstado(*statusBar(), texto);
 }
 
 }  // namespace tornelo
