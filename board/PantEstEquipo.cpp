@@ -60,8 +60,15 @@ void GraficoBarras::paintEvent(QPaintEvent*) {
   const int paso = Paso(maximo);
   const int tope = (maximo + paso - 1) / paso * paso;
   const QFontMetrics m(font());
-  const QRect area =
-      rect().adjusted(m.horizontalAdvance("0000") + 12, m.height() + 12, -16, -(m.height() + 16));
+  QFont negrita = font();
+  negrita.setBold(true);
+  // The caption over the bars, so that a copy of the chart says what it shows.
+  p.setFont(negrita);
+  p.setPen(Qt::black);
+  p.drawText(QRect(0, 6, width(), m.height()), Qt::AlignCenter, Q(grafico_.titulo));
+  p.setFont(font());
+  const QRect area = rect().adjusted(m.horizontalAdvance("0000") + 12, 2 * m.height() + 20, -16,
+                                     -(m.height() + 16));
   // Value lines and their numbers.
   p.setPen(QColor(0xd0, 0xd0, 0xd0));
   for (int v = 0; v <= tope; v += paso) {
@@ -74,8 +81,6 @@ void GraficoBarras::paintEvent(QPaintEvent*) {
   }
   const int hueco = area.width() / n;
   const int ancho = hueco * 3 / 5;
-  QFont negrita = font();
-  negrita.setBold(true);
   for (int i = 0; i < n; ++i) {
     const ColumnaGrafico& c = grafico_.columnas[i];
     const int alto = area.height() * c.valor / tope;

@@ -55,7 +55,7 @@ PantArbitros::PantArbitros(Aplicacion& app, QWidget* padre)
   connect(borrar_, &QPushButton::clicked, this, &PantArbitros::Borrar);
   connect(lista_, &QListWidget::itemDoubleClicked, this, &PantArbitros::Cambiar);
   Rellenar(-1);
-  resize(360, 380);
+  resize(340, 340);
 }
 
 void PantArbitros::Rellenar(int posicion) {

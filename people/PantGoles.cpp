@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QStatusBar>
 
 #include "competition/SalidaTablas.h"
@@ -119,20 +120,35 @@ void PantGoles::Mostrar() {
   AnchosTablaGoles(lista_.tabla, expandidas_);
   agrandar_->setText(expandidas_ ? "<<" : ">>");
   for (QAction* a : contrato_) a->setEnabled(expandidas_);
-  tabla_->Mostrar(lista_.tabla);
+  Rellenar();
   Dimensionar();
+}
+
+// The twips widths are those of the list's design; a column whose texts need more room on this
+// screen gets it, so that no figure is cut.
+void PantGoles::Rellenar() {
+  tabla_->Mostrar(lista_.tabla);
+  for (int c = 0; c < kColumnasGoles; ++c) {
+    if (lista_.tabla.AnchoColumna(c) == 0) continue;
+    const int diseno = tabla_->columnWidth(c);
+    tabla_->resizeColumnToContents(c);
+    if (tabla_->columnWidth(c) < diseno) tabla_->setColumnWidth(c, diseno);
+  }
 }
 
 void PantGoles::Dimensionar() {
   const int filas = std::min(lista_.tabla.Filas(), kFilasVisibles);
   const int alto = menuBar()->sizeHint().height() + statusBar()->sizeHint().height() +
                    tabla_->Pixeles(filas * lista_.tabla.AltoFila) + 8;
-  resize(tabla_->Pixeles(expandidas_ ? kAnchoExpandida : kAnchoComprimida), alto);
+  int ancho = 2 * tabla_->frameWidth() + tabla_->verticalScrollBar()->sizeHint().width();
+  for (int c = 0; c < kColumnasGoles; ++c) ancho += tabla_->columnWidth(c);
+  const int diseno = tabla_->Pixeles(expandidas_ ? kAnchoExpandida : kAnchoComprimida);
+  resize(std::max(ancho, diseno), alto);
 }
 
 void PantGoles::OrdenarPor(int etiqueta) {
   OrdenarPorEtiqueta(lista_, etiqueta, ascendente_->isChecked());
-  tabla_->Mostrar(lista_.tabla);
+  Rellenar();
 }
 
 void PantGoles::CambiarAscendente() {
@@ -143,7 +159,7 @@ void PantGoles::CambiarAscendente() {
 void PantGoles::CambiarColor() {
   color_->setText(EnColor() ? "COLOR" : "B / N");
   ColorearTablaGoles(lista_.tabla, app_.Estado().liga, EnColor());
-  tabla_->Mostrar(lista_.tabla);
+  Rellenar();
 }
 
 void PantGoles::CambiarExpandidas() {
@@ -194,7 +210,7 @@ void PantGoles::DobleClic(int fila, int columna) {
 void PantGoles::RefrescarFila(int fila) {
   const EstadoLiga& e = app_.Estado();
   RefrescarFilaGoles(lista_, fila, e.liga, e.NumEquipos, EnColor(), Separador());
-  tabla_->Mostrar(lista_.tabla);
+  Rellenar();
   tabla_->setCurrentCell(fila, kColPrimera);
 }
 

@@ -52,6 +52,7 @@ class PantGoles : public QMainWindow {
   void CrearMenus();
   QAction* NuevaAccion(QMenu* menu, const QString& nombre, const QString& texto);
   void Mostrar();
+  void Rellenar();
   void Dimensionar();
   bool EnColor() const;
   std::string Separador() const;
