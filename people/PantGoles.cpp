@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
 
 #include "competition/SalidaTablas.h"
 #include "reports/PunteroEspera.h"
@@ -32,6 +33,18 @@ QString TextoGen(TipoLista tipo) {
   return "Goles";
 }
 
+// The player cell carries his nationality's flag at its right.
+class BanderaALaDerecha : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* opcion, const QModelIndex& indice) const override {
+    QStyledItemDelegate::initStyleOption(opcion, indice);
+    opcion->decorationPosition = QStyleOptionViewItem::Right;
+  }
+};
+
 }  // namespace
 
 PantGoles* PantGoles::Abrir(Aplicacion& app, TipoLista tipo) {
@@ -59,6 +72,7 @@ PantGoles::PantGoles(Aplicacion& app, ListaGoles lista, QWidget* padre)
   tabla_->setObjectName("TablaGoles");
   setCentralWidget(tabla_);
   connect(tabla_, &VistaRejilla::DobleClic, this, &PantGoles::DobleClic);
+  tabla_->setItemDelegateForColumn(EtiquetaNombres(lista_.tipo), new BanderaALaDerecha(tabla_));
   CrearMenus();
   Mostrar();
 }
