@@ -6,7 +6,7 @@
 #include <numeric>
 #include <vector>
 
-#include "board/FormatoNumeros.h"
+#include "league/FormatoNumeros.h"
 #include "people/Contraste.h"
 #include "people/Marca.h"
 
