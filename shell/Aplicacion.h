@@ -8,11 +8,14 @@
 
 #include "league/Liga.h"
 
+class QString;
+
 class QWidget;
 
 namespace tornelo {
 
 class Dialogos;
+class ListaPartidos;
 
 class Aplicacion {
  public:
@@ -34,6 +37,8 @@ class Aplicacion {
   virtual void PintarJornada() = 0;
   // A change that can move the standings: recomputed when their window is open.
   virtual void RefrescarClasificacion() = 0;
+  // The results window "Partidos" showing `lista` under the caption `titulo`.
+  virtual void MostrarListaPartidos(const ListaPartidos& lista, const QString& titulo) = 0;
 };
 
 }  // namespace tornelo

@@ -12,6 +12,8 @@
 #include "board/TableroJornada.h"
 #include "competition/GestorTablas.h"
 #include "competition/PantallaClasificacion.h"
+#include "people/PantArbitros.h"
+#include "people/PantGoles.h"
 #include "reports/PunteroEspera.h"
 #include "reports/SalidaInformes.h"
 #include "shell/AcercaDeTornelo.h"
@@ -170,7 +172,8 @@ void PantallaPrincipal::CrearMenuOpciones() {
   redimension->setChecked(true);
   redimension->setEnabled(false);
   m->addSeparator();
-  NuevaAccion(m, "MenuOpcionesArbitros", "Árbitros");
+  connect(NuevaAccion(m, "MenuOpcionesArbitros", "Árbitros"), &QAction::triggered, this,
+          [this] { PantArbitros::Abrir(*this); });
   NuevaAccion(m, "MenuOpcionesZonas", "Marcado de Zonas");
 }
 
@@ -180,8 +183,15 @@ void PantallaPrincipal::CrearMenuEstadisticas() {
   connect(NuevaAccion(menuEstadisticas_, "MenuEstadisticasLiga", "Liga"), &QAction::triggered, this,
           &PantallaPrincipal::MostrarEstadisticasLiga);
   QMenu* jugadores = menuEstadisticas_->addMenu("Jugadores");
-  for (const char* texto : {"Todos", "Goleadores", "Porteros", "Amonestados", "Expulsados"})
-    jugadores->addAction(texto);
+  jugadores->menuAction()->setObjectName("MenuEstadisticasJugadores");
+  for (int i = 0; i < kTiposLista; ++i) {
+    const auto tipo = static_cast<TipoLista>(i);
+    const std::string_view texto = kNombresListas[i];
+    QAction* a =
+        NuevaAccion(jugadores, "MenuJugadores" + QString::fromUtf8(texto.data(), texto.size()),
+                    QString::fromUtf8(texto.data(), texto.size()));
+    connect(a, &QAction::triggered, this, [this, tipo] { PantGoles::Abrir(*this, tipo); });
+  }
 }
 
 void PantallaPrincipal::CrearMenuEspecial() {
@@ -318,6 +328,10 @@ void PantallaPrincipal::RefrescarClasificacion() {
 
 QList<QWidget*> PantallaPrincipal::ControlesPrincipales() {
   return {menuBar(), tablero_, estJornada_};
+}
+
+void PantallaPrincipal::MostrarListaPartidos(const ListaPartidos& lista, const QString& titulo) {
+  tablas_->MostrarListaPartidos(lista, titulo);
 }
 
 void PantallaPrincipal::PintarJornada() {

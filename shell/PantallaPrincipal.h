@@ -41,6 +41,7 @@ class PantallaPrincipal : public QMainWindow, public Aplicacion {
   void MostrarAyuda(int tema) override;
   void PintarJornada() override;
   void RefrescarClasificacion() override;
+  void MostrarListaPartidos(const ListaPartidos& lista, const QString& titulo) override;
 
   TableroJornada* Tablero() const { return tablero_; }
   EstJornada* EstadisticasJornada() const { return estJornada_; }
