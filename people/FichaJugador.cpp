@@ -110,6 +110,24 @@ ResultadoFicha GuardarNuevo(EstadoLiga& estado, Ficha& ficha, Jugador nuevo) {
 
 }  // namespace
 
+std::string ImagenDemarcacion(int demarcacion) {
+  // One picture for each position, shared by the plain and the central forms of a line.
+  switch (demarcacion) {
+    case 4:
+      demarcacion = 1;
+      break;
+    case 9:
+      demarcacion = 2;
+      break;
+    case 17:
+      demarcacion = 3;
+      break;
+    default:
+      if (demarcacion < 0 || demarcacion >= kDemarcaciones) demarcacion = 2;
+  }
+  return ":/equipo/demarcacion" + std::to_string(demarcacion) + ".svg";
+}
+
 CamposFicha CamposNuevoJugador() {
   return CamposFicha{};
 }

@@ -32,6 +32,9 @@ struct CamposFicha {
   bool operator==(const CamposFicha&) const = default;
 };
 
+// The pitch picture of a position (resources of the windows).
+std::string ImagenDemarcacion(int demarcacion);
+
 // A new player: position "Medio", contrasted, totals "0", everything else empty.
 CamposFicha CamposNuevoJugador();
 

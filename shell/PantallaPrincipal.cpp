@@ -18,11 +18,14 @@
 #include "board/EstLiga.h"
 #include "board/HerramientasJornada.h"
 #include "board/TableroJornada.h"
+#include "competition/Clasificacion.h"
 #include "competition/GestorTablas.h"
 #include "competition/PantallaClasificacion.h"
 #include "league/Calendario.h"
 #include "league/Intercambio.h"
 #include "people/Contraste.h"
+#include "people/PantallaInfo.h"
+#include "shell/Companera.h"
 #include "reports/SalidaInformes.h"
 #include "shell/AcercaDeTornelo.h"
 #include "shell/Dialogos.h"
@@ -85,6 +88,7 @@ PantallaPrincipal::PantallaPrincipal(Dialogos& dialogos, QWidget* padre)
   connect(tablero_, &TableroJornada::EquiposIntercambiados, this,
           &PantallaPrincipal::RefrescarClasificacion);
   connect(tablero_, &TableroJornada::AyudaPedida, this, &PantallaPrincipal::MostrarAyuda);
+  connect(tablero_, &TableroJornada::EquipoPedido, this, &PantallaPrincipal::AbrirFichaEquipo);
   connect(tablero_, &TableroJornada::ImpresionPedida, this, &PantallaPrincipal::ImprimirJornada);
   connect(tablero_, &TableroJornada::ExportacionPedida, this, &PantallaPrincipal::ExportarJornada);
 
@@ -339,6 +343,38 @@ void PantallaPrincipal::RefrescarClasificacion() {
   tablas_->RefrescarClasificacion();
 }
 
+void PantallaPrincipal::DatosEquipoCambiados() {
+  CopiarSanciones(estado_, tablas_->Estado());
+  RefrescarClasificacion();
+  PintarJornada();
+}
+
+void PantallaPrincipal::MostrarEstado(const QString& texto) {
+  statusBar()->showMessage(texto);
+}
+
+void PantallaPrincipal::MostrarListaPartidos(const ListaPartidos& lista, const QString& titulo) {
+  tablas_->MostrarListaPartidos(lista, titulo);
+}
+
+// ---- Team card ----
+
+void PantallaPrincipal::AbrirFichaEquipo(int equipo) {
+  if (!estado_.LigaAbierta || equipo < 0 || equipo >= estado_.NumEquipos) return;
+  if (fichaEquipo_) {
+    fichaEquipo_->raise();
+    return;
+  }
+  QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  fichaEquipo_ = new PantallaInfo(*this, equipo, this);
+  QGuiApplication::restoreOverrideCursor();
+  Companera::Abrir(fichaEquipo_, ControlesPrincipales(), this);
+}
+
+PantallaInfo* PantallaPrincipal::FichaEquipo() const {
+  return fichaEquipo_;
+}
+
 // ---- What the windows see ----
 
 QList<QWidget*> PantallaPrincipal::ControlesPrincipales() {
@@ -383,6 +419,7 @@ void PantallaPrincipal::LigaLista() {
 }
 
 void PantallaPrincipal::CerrarLiga() {
+  if (fichaEquipo_) fichaEquipo_->close();  // with the squad and player card it opened
   tablas_->LigaCerrada();
   CerrarEstado(estado_);
   tablero_->BorrarTablero();
