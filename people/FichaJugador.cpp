@@ -104,7 +104,7 @@ ResultadoFicha GuardarNuevo(EstadoLiga& estado, Ficha& ficha, Jugador nuevo) {
   ficha.jugador = plantilla.Entradas() - 1;
   if (ficha.origen == OrigenFicha::PartidoNuevo && ficha.hoja.PartidoEnEdicion)
     ficha.hoja.PartidoEnEdicion->Alineacion[ficha.hoja.Lado][ficha.hoja.Entrada] = {nuevo.Dorsal, 0,
-                                                                                     0};
+                                                                                    0};
   return {ficha.jugador, std::nullopt};
 }
 
@@ -138,10 +138,10 @@ CamposFicha CamposDeJugador(const Liga& liga, int numEquipos, int equipo, int ju
   PersonalesDe(j, false, c);
   c.Contrastado = EsCierto(j.Contrastado);
   const bool encajados = c.Contrastado && EsPortero(j);
-  TotalesDe(j,
-            encajados ? GolesEncajados(liga, numEquipos, equipo, jugador)
-                      : j.GolesJugador % kMarcaPropia,
-            c);
+  TotalesDe(
+      j,
+      encajados ? GolesEncajados(liga, numEquipos, equipo, jugador) : j.GolesJugador % kMarcaPropia,
+      c);
   return c;
 }
 
@@ -157,10 +157,10 @@ void ContrastarEnFicha(Liga& liga, int numEquipos, int equipo, int jugador, Camp
   ContrastarJugador(liga, numEquipos, equipo, jugador);
   const Jugador& j = liga.Equipos[equipo].Plantilla[jugador];
   const bool portero = campos.Demarcacion == kPosicionPortero;
-  TotalesDe(j,
-            portero ? GolesEncajados(liga, numEquipos, equipo, jugador)
-                    : j.GolesJugador % kMarcaPropia,
-            campos);
+  TotalesDe(
+      j,
+      portero ? GolesEncajados(liga, numEquipos, equipo, jugador) : j.GolesJugador % kMarcaPropia,
+      campos);
   campos.Dorsal = Numero(j.Dorsal);
 }
 

@@ -16,8 +16,8 @@ void CuerpoOcho(Pagina& p) {
 
 }  // namespace
 
-ResultadoPapel ImprimirEquipo(const std::string& nombreGuardado, const CamposEquipo& c,
-                              Pagina& p, bool& impreso) {
+ResultadoPapel ImprimirEquipo(const std::string& nombreGuardado, const CamposEquipo& c, Pagina& p,
+                              bool& impreso) {
   impreso = false;
   const ResultadoPapel papel = p.ComprobarPapel(true);
   if (papel != ResultadoPapel::Correcto) return papel;
@@ -26,8 +26,7 @@ ResultadoPapel ImprimirEquipo(const std::string& nombreGuardado, const CamposEqu
   CuerpoOcho(p);
   static constexpr std::array<const char*, kFotosEquipo> kRotulos = {"Presidente", "Entrenador",
                                                                      "Estadio", "Escudo"};
-  const std::array<std::string, kFotosEquipo - 1> nombres = {c.Presidente, c.Entrenador,
-                                                              c.Estadio};
+  const std::array<std::string, kFotosEquipo - 1> nombres = {c.Presidente, c.Entrenador, c.Estadio};
   // Side by side: the coach 500 twips after the president's right edge, and so on.
   int x = kXPrimeraFoto;
   for (int f = 0; f < kFotosEquipo; ++f) {

@@ -1,5 +1,6 @@
 #include "people/PantJugador.h"
 
+#include <QCloseEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,16 +26,14 @@ namespace {
 const char* const kFiltroJugadores = "Datos Jugadores (*.dju)";
 
 // Boxes emptied as soon as they hold a negative number, and boxes set to "0" instead.
-constexpr std::array<const char*, 5> kVaciasSiNegativo = {"TextoContrato", "TextoFicha",
-                                                          "TextoClausula", "TextoEdad",
-                                                          "TextoAltura"};
+constexpr std::array<const char*, 5> kVaciasSiNegativo = {
+    "TextoContrato", "TextoFicha", "TextoClausula", "TextoEdad", "TextoAltura"};
 constexpr std::array<const char*, 4> kCeroSiNegativo = {"TextoGoles", "TextoGolesPP",
                                                         "TextoAmarillas", "TextoRojas"};
 // Boxes whose whole text is selected on entering them.
-constexpr std::array<const char*, 7> kSeleccionar = {"TextoDorsal",    "TextoEdad",
-                                                     "TextoGoles",     "TextoGolesPP",
-                                                     "TextoJugados",   "TextoAmarillas",
-                                                     "TextoRojas"};
+constexpr std::array<const char*, 7> kSeleccionar = {
+    "TextoDorsal",  "TextoEdad",      "TextoGoles", "TextoGolesPP",
+    "TextoJugados", "TextoAmarillas", "TextoRojas"};
 constexpr std::array<const char*, 5> kTotales = {"TextoJugados", "TextoGoles", "TextoGolesPP",
                                                  "TextoAmarillas", "TextoRojas"};
 
@@ -301,6 +300,7 @@ void PantJugador::Aceptar() {
     return;
   }
   app_.MarcarCambio();
+  terminada_ = true;
   emit Aceptada(r.jugador, e.liga.Equipos[ficha_.equipo].Plantilla[r.jugador].Dorsal);
   close();
 }
@@ -309,8 +309,17 @@ void PantJugador::Aceptar() {
 void PantJugador::Cancelar() {
   if (contrasteTocado_ && ficha_.jugador >= 0)
     app_.Estado().liga.Equipos[ficha_.equipo].Plantilla[ficha_.jugador] = guardado_;
+  terminada_ = true;
   emit Cancelada();
   close();
+}
+
+void PantJugador::closeEvent(QCloseEvent* ev) {
+  if (!terminada_) {
+    Cancelar();  // closes again, now as "Cancelar"
+    return;
+  }
+  QWidget::closeEvent(ev);
 }
 
 void PantJugador::reject() {
@@ -323,9 +332,8 @@ void PantJugador::Imprimir() {
     return;
   }
   HojaJugador h;
-  h.nombreGuardado =
-      Utf8DesdeCp1252(app_.Estado().liga.Equipos[ficha_.equipo].Plantilla[ficha_.jugador]
-                          .Nombre.Texto());
+  h.nombreGuardado = Utf8DesdeCp1252(
+      app_.Estado().liga.Equipos[ficha_.equipo].Plantilla[ficha_.jugador].Nombre.Texto());
   h.apodo = S(Caja("TextoApodo")->text());
   h.dorsal = S(Caja("TextoDorsal")->text());
   h.nacimiento = S(Caja("TextoEdad")->text());
@@ -350,8 +358,7 @@ void PantJugador::Imprimir() {
 // The player as stored, not the card's unaccepted edits.
 void PantJugador::GuardarJugador() {
   if (ficha_.jugador < 0) return;
-  const QString ruta =
-      ElegirFichero(app_.Cuadros(), ModoFichero::Guardar, kFiltroJugadores, "dju");
+  const QString ruta = ElegirFichero(app_.Cuadros(), ModoFichero::Guardar, kFiltroJugadores, "dju");
   if (ruta.isEmpty()) return;
   const Jugador& j = app_.Estado().liga.Equipos[ficha_.equipo].Plantilla[ficha_.jugador];
   if (!EscribirFicheroJugador(RutaLocal(ruta), j))

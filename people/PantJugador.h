@@ -60,7 +60,8 @@ class PantJugador : public QDialog {
   void Cancelada();
 
  protected:
-  void reject() override;  // Escape: "Cancelar"
+  void reject() override;                     // Escape: "Cancelar"
+  void closeEvent(QCloseEvent* ev) override;  // closed by the window system: "Cancelar"
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
@@ -77,6 +78,7 @@ class PantJugador : public QDialog {
   Ficha ficha_;
   Jugador guardado_;  // `JugadorGuardado`
   bool contrasteTocado_ = false;
+  bool terminada_ = false;  // "Aceptar" or "Cancelar" ended it
   int contadorPortero_ = 0;
   QComboBox *nacion_, *demarcacion_;
   QLabel* campo_;

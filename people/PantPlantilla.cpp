@@ -230,7 +230,8 @@ bool PantPlantilla::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == tabla_->viewport()) {
     if (evento->type() == QEvent::MouseButtonPress) {
       auto* ev = static_cast<QMouseEvent*>(evento);
-      if (ev->button() == Qt::LeftButton) EmpezarArrastre(tabla_->rowAt(ev->position().toPoint().y()));
+      if (ev->button() == Qt::LeftButton)
+        EmpezarArrastre(tabla_->rowAt(ev->position().toPoint().y()));
     } else if (evento->type() == QEvent::MouseButtonRelease) {
       auto* ev = static_cast<QMouseEvent*>(evento);
       if (ev->button() == Qt::LeftButton) SoltarEn(ev->globalPosition().toPoint());

@@ -172,8 +172,7 @@ QWidget* PantallaInfo::CrearBotones() {
   auto* imprimir = NuevoBoton("BotonImp", "Imprimir", "Imprime los Datos del Equipo");
   auto* ayuda = NuevoBoton("BotonAyuda", "Ayuda");
   auto* plantilla = NuevoBoton("Command1", "Plantilla", "Plantilla del Equipo");
-  auto* estadisticas =
-      NuevoBoton("Command2", "Estadísticas", "Estadísticas del Equipo en la Liga");
+  auto* estadisticas = NuevoBoton("Command2", "Estadísticas", "Estadísticas del Equipo en la Liga");
   auto* tacticas = NuevoBoton("BotonTacticas", "Tácticas");
   auto* grabar = NuevoBoton("BotonGrabar", "Grabar");
   auto* cargar = NuevoBoton("BotonCargar", "Cargar");
@@ -260,7 +259,7 @@ void PantallaInfo::reject() {
 
 void PantallaInfo::closeEvent(QCloseEvent* ev) {
   if (plantilla_) plantilla_->close();
-  QDialog::closeEvent(ev);
+  QWidget::closeEvent(ev);  // QDialog's would call reject(), which closes again
 }
 
 void PantallaInfo::Imprimir() {
@@ -279,7 +278,7 @@ void PantallaInfo::Imprimir() {
 }
 
 void PantallaInfo::AbrirPlantilla() {
-  if (plantilla_) {
+  if (plantilla_ && plantilla_->isVisible()) {
     plantilla_->raise();
     return;
   }

@@ -10,10 +10,15 @@ namespace tornelo {
 namespace {
 
 constexpr std::array<int, kColumnasPlantilla> kAnchos = {450, 1800, 675, 1100, 375, 350, 350, 800,
-                                                        400, 400,  400, 500, 600,  625, 450};
-constexpr std::array<const char*, kColumnasPlantilla> kCabeceras = {
-    "Nº", "Nombre Futbolístico", "Año", "Demarcación", "Jug.", "J.T.", "J.S.", "",
-    "",   "",                    "",    "Altura",      "FIN",  "Clausula", "Ficha"};
+                                                         400, 400,  400, 500,  600, 625, 450};
+constexpr std::array<const char*, kColumnasPlantilla> kCabeceras = {"Nº",   "Nombre Futbolístico",
+                                                                    "Año",  "Demarcación",
+                                                                    "Jug.", "J.T.",
+                                                                    "J.S.", "",
+                                                                    "",     "",
+                                                                    "",     "Altura",
+                                                                    "FIN",  "Clausula",
+                                                                    "Ficha"};
 constexpr int kAltoFila = 245;
 constexpr int kFilasSinBarra = 17;
 
@@ -261,12 +266,8 @@ MedidasPlantilla MedidasDePlantilla(int jugadores, bool expandida) {
 
 std::string_view EtiquetaTipo(int tipo) {
   static constexpr std::array<std::string_view, 7> kEtiquetas = {
-      "(Jugados)",
-      "(Jugados de Titular)",
-      "(Jugados de Suplente)",
-      "(Con Goles)",
-      "(Con Goles en Propia Puerta)",
-      "(Con Tarjeta Amarilla)",
+      "(Jugados)",         "(Jugados de Titular)",         "(Jugados de Suplente)",
+      "(Con Goles)",       "(Con Goles en Propia Puerta)", "(Con Tarjeta Amarilla)",
       "(Con Tarjeta Roja)"};
   return tipo >= 1 && tipo <= 7 ? kEtiquetas[tipo - 1] : std::string_view();
 }

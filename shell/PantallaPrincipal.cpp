@@ -25,9 +25,9 @@
 #include "league/Intercambio.h"
 #include "people/Contraste.h"
 #include "people/PantallaInfo.h"
-#include "shell/Companera.h"
 #include "reports/SalidaInformes.h"
 #include "shell/AcercaDeTornelo.h"
+#include "shell/Companera.h"
 #include "shell/Dialogos.h"
 #include "shell/PantallaEquipos.h"
 #include "shell/PantallaNombres.h"
@@ -361,7 +361,7 @@ void PantallaPrincipal::MostrarListaPartidos(const ListaPartidos& lista, const Q
 
 void PantallaPrincipal::AbrirFichaEquipo(int equipo) {
   if (!estado_.LigaAbierta || equipo < 0 || equipo >= estado_.NumEquipos) return;
-  if (fichaEquipo_) {
+  if (fichaEquipo_ && fichaEquipo_->isVisible()) {
     fichaEquipo_->raise();
     return;
   }

@@ -106,7 +106,7 @@ TEST_F(Ficha4, ShirtNumberRefusals) {
       {"0.4", -1, "Valor no Válido de Dorsal"},  // would be stored as 0
       {"9", -1, "Valor no válido de Dorsal"},    // 9 plays for A
       {"13", 1, "Valor no válido de Dorsal"},    // 9 taking 13's number
-      {"9", 1, nullptr},                          // his own number
+      {"9", 1, nullptr},                         // his own number
       {"255", -1, nullptr},
   };
   for (const Caso& c : casos) {

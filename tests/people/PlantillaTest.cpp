@@ -38,7 +38,8 @@ struct Plantilla2 : ::testing::Test {
     manual.GolesJugador = 4;
     manual.Nacimiento = 1990;
     manual.Altura = 180;
-    for (const Jugador& j : {manual, Nuevo(10, 2, "DIEZ"), Nuevo(7, 3, "SIETE"), Nuevo(1, 0, "UNO")})
+    for (const Jugador& j :
+         {manual, Nuevo(10, 2, "DIEZ"), Nuevo(7, 3, "SIETE"), Nuevo(1, 0, "UNO")})
       e.liga.Equipos[A].Plantilla.Agregar(j);
     e.liga.Equipos[A].Plantilla[1].Nacimiento = 1995;
     e.liga.Equipos[A].Plantilla[1].Altura = 171;
@@ -116,12 +117,12 @@ TEST_F(Plantilla2, MatchesBehindEachTotal) {
     bool goleadores;
     std::vector<int> jornadas;
   } casos[] = {
-      {2, 1, false, {0}},     {1, 3, false, {1}},    {1, 2, false, {}},
-      {2, 4, false, {0, 0}},  // two goals: listed twice
-      {1, 5, false, {1}},     {1, 4, false, {}},     // an own goal only is listed 0 times
-      {2, 6, false, {0, 0}},  {2, 7, false, {0}},    {3, 6, false, {1}},
-      {3, 4, false, {0, 1}},  // a goalkeeper: the matches he conceded in
-      {3, 4, true, {1}},      // with the scorers' list open: the match he scored in
+      {2, 1, false, {0}},    {1, 3, false, {1}},
+      {1, 2, false, {}},     {2, 4, false, {0, 0}},  // two goals: listed twice
+      {1, 5, false, {1}},    {1, 4, false, {}},      // an own goal only is listed 0 times
+      {2, 6, false, {0, 0}}, {2, 7, false, {0}},
+      {3, 6, false, {1}},    {3, 4, false, {0, 1}},  // a goalkeeper: the matches he conceded in
+      {3, 4, true, {1}},  // with the scorers' list open: the match he scored in
       {2, 8, false, {}},
   };
   for (const Caso& c : casos) {
