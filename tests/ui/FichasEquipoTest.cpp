@@ -1,7 +1,9 @@
 // The team card, the squad and the player card as a person uses them: opened from the board,
 // edited with the keyboard and the mouse, the team and player files, with scripted dialogs.
 #include <QCheckBox>
+#include <QDir>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 
 #include "PruebaVentana.h"
@@ -252,6 +254,37 @@ class FichasEquipoTest : public PruebaVentana {
     QVERIFY(lista && lista->isVisible());
     QCOMPARE(lista->windowTitle(), QString("Partidos de NUEVE (Con Goles)"));
     QCOMPARE(lista->Lista().Cuenta(), 1);
+    plantilla->close();
+    Pulsar(ficha, "BotonCancelar");
+  }
+
+  void htmlDeLaPlantillaSoloExpandida() {
+    JugarJornada();
+    PantallaInfo* ficha = AbrirFicha();
+    PantPlantilla* plantilla = AbrirPlantilla(ficha);
+    if (PantPlantilla::PlantillaExpandida()) Pulsar(plantilla, "BotonMasPlantilla");
+    QCOMPARE(plantilla->BotonMasPlantilla()->text(), QString(">>"));
+    QCOMPARE(plantilla->TablaPlantilla()->columnWidth(12), 0);
+    guion_.EsperaMensaje(
+        "No se puede extraer la plantilla a HTML si la tabla está comprimida. Pulsar antes >> "
+        "para poder extraer",
+        "");
+    Pulsar(plantilla, "BotonExtraer");
+    Pulsar(plantilla, "BotonMasPlantilla");
+    QVERIFY(plantilla->TablaPlantilla()->columnWidth(12) > 0);
+    Pulsar(plantilla, "BotonExtraer");
+    const QString estado = ventana_->statusBar()->currentMessage();
+    QVERIFY(estado.startsWith("HTML guardado en "));
+    const QString carpeta = estado.mid(QString("HTML guardado en ").size());
+    QFile html(carpeta + "/TablaPlantilla.htm");
+    QVERIFY(html.open(QIODevice::ReadOnly));
+    QVERIFY(html.readAll().contains(">NUEVE</FONT>"));
+    html.close();
+    QDir(carpeta).removeRecursively();
+    // Black and white and back.
+    Pulsar(plantilla, "BotonColor");
+    QCOMPARE(plantilla->BotonColor()->text(), QString("COLOR"));
+    QCOMPARE(plantilla->TablaPlantilla()->Contenido().En(1, 0).ColorFondo, 0xFFFFFF);
     plantilla->close();
     Pulsar(ficha, "BotonCancelar");
   }
