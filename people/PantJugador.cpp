@@ -10,6 +10,7 @@
 
 #include "league/Intercambio.h"
 #include "people/CajaFoto.h"
+#include "people/CajaTexto.h"
 #include "people/Cajas.h"
 #include "people/ImpresionFichas.h"
 #include "people/Marca.h"
@@ -210,14 +211,14 @@ bool PantJugador::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void PantJugador::Mostrar(const CamposFicha& c) {
-  Caja("TextoDorsal")->setText(Q(c.Dorsal));
-  Caja("TextoNombre")->setText(Q(c.Nombre));
-  Caja("TextoApodo")->setText(Q(c.Apodo));
-  Caja("TextoEdad")->setText(Q(c.Nacimiento));
-  Caja("TextoAltura")->setText(Q(c.Altura));
-  Caja("TextoContrato")->setText(Q(c.Contrato));
-  Caja("TextoClausula")->setText(Q(c.Clausula));
-  Caja("TextoFicha")->setText(Q(c.Ficha));
+  PonerTextoCaja(Caja("TextoDorsal"), Q(c.Dorsal));
+  PonerTextoCaja(Caja("TextoNombre"), Q(c.Nombre));
+  PonerTextoCaja(Caja("TextoApodo"), Q(c.Apodo));
+  PonerTextoCaja(Caja("TextoEdad"), Q(c.Nacimiento));
+  PonerTextoCaja(Caja("TextoAltura"), Q(c.Altura));
+  PonerTextoCaja(Caja("TextoContrato"), Q(c.Contrato));
+  PonerTextoCaja(Caja("TextoClausula"), Q(c.Clausula));
+  PonerTextoCaja(Caja("TextoFicha"), Q(c.Ficha));
   nacion_->setCurrentIndex(c.Nacionalidad);
   demarcacion_->setCurrentIndex(c.Demarcacion);
   PonerImagenCampo(c.Demarcacion);
@@ -230,11 +231,11 @@ void PantJugador::Mostrar(const CamposFicha& c) {
 }
 
 void PantJugador::MostrarTotales(const CamposFicha& c) {
-  Caja("TextoJugados")->setText(Q(c.Jugados));
-  Caja("TextoGoles")->setText(Q(c.Goles));
-  Caja("TextoGolesPP")->setText(Q(c.GolesPP));
-  Caja("TextoAmarillas")->setText(Q(c.Amarillas));
-  Caja("TextoRojas")->setText(Q(c.Rojas));
+  PonerTextoCaja(Caja("TextoJugados"), Q(c.Jugados));
+  PonerTextoCaja(Caja("TextoGoles"), Q(c.Goles));
+  PonerTextoCaja(Caja("TextoGolesPP"), Q(c.GolesPP));
+  PonerTextoCaja(Caja("TextoAmarillas"), Q(c.Amarillas));
+  PonerTextoCaja(Caja("TextoRojas"), Q(c.Rojas));
 }
 
 void PantJugador::TotalesActivos(bool activos) {
@@ -282,7 +283,7 @@ void PantJugador::PulsarContraste() {
     CamposFicha c = Campos();
     ContrastarEnFicha(e.liga, e.NumEquipos, ficha_.equipo, ficha_.jugador, c);
     MostrarTotales(c);
-    Caja("TextoDorsal")->setText(Q(c.Dorsal));
+    PonerTextoCaja(Caja("TextoDorsal"), Q(c.Dorsal));
   }
   TotalesActivos(false);
 }

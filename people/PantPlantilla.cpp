@@ -45,6 +45,7 @@ PantPlantilla::PantPlantilla(Aplicacion& app, int equipo, QWidget* padre)
   tabla_->setObjectName("TablaPlantilla");
   tabla_->viewport()->installEventFilter(this);
   tabla_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  tabla_->setIconSize(QSize(Px(210), Px(140)));  // the flags leave room for the name
   connect(tabla_, &VistaRejilla::DobleClic, this, &PantPlantilla::DobleClic);
 
   auto boton = [this](const char* nombre, const QString& texto, const QString& consejo) {

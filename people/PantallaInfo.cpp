@@ -9,6 +9,7 @@
 
 #include "league/Intercambio.h"
 #include "people/CajaFoto.h"
+#include "people/CajaTexto.h"
 #include "people/ImpresionFichas.h"
 #include "people/PantPlantilla.h"
 #include "reports/PunteroEspera.h"
@@ -192,18 +193,18 @@ QWidget* PantallaInfo::CrearBotones() {
 }
 
 void PantallaInfo::Mostrar(const CamposEquipo& c) {
-  completo_->setText(Q(c.Completo));
-  parcial_->setText(Q(c.Parcial));
-  ciudad_->setText(Q(c.Ciudad));
-  anio_->setText(Q(c.Anio));
-  socios_->setText(Q(c.Socios));
-  aforo_->setText(Q(c.Aforo));
-  sancion_->setText(Q(c.Sancion));
+  PonerTextoCaja(completo_, Q(c.Completo));
+  PonerTextoCaja(parcial_, Q(c.Parcial));
+  PonerTextoCaja(ciudad_, Q(c.Ciudad));
+  PonerTextoCaja(anio_, Q(c.Anio));
+  PonerTextoCaja(socios_, Q(c.Socios));
+  PonerTextoCaja(aforo_, Q(c.Aforo));
+  PonerTextoCaja(sancion_, Q(c.Sancion));
   clas_->setCurrentIndex(c.Clasificado);
   memo_->setPlainText(Q(c.Memo));
-  nombres_[kFotoPresidente]->setText(Q(c.Presidente));
-  nombres_[kFotoEntrenador]->setText(Q(c.Entrenador));
-  nombres_[kFotoEstadio]->setText(Q(c.Estadio));
+  PonerTextoCaja(nombres_[kFotoPresidente], Q(c.Presidente));
+  PonerTextoCaja(nombres_[kFotoEntrenador], Q(c.Entrenador));
+  PonerTextoCaja(nombres_[kFotoEstadio], Q(c.Estadio));
   for (int f = 0; f < kFotosEquipo; ++f) cajas_[f]->PonerRuta(Q(c.Fotos[f]));
 }
 

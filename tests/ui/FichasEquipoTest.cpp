@@ -295,6 +295,7 @@ class FichasEquipoTest : public PruebaVentana {
     otro.Dorsal = 4;
     otro.Apodo.Asignar("CUATRO");
     E(0).Plantilla.Agregar(otro);
+    E(0).Plantilla[0].Clausula = 23000000;  // longer than the box is made for
     PantallaInfo* ficha = AbrirFicha();
     PantPlantilla* plantilla = AbrirPlantilla(ficha);
     plantilla->DobleClic(2, 1);  // rows: 4, 9
@@ -305,6 +306,7 @@ class FichasEquipoTest : public PruebaVentana {
     QVERIFY(card->BotonGuardar()->isEnabled());
     QVERIFY(!card->Caja("TextoGoles")->isEnabled());
     QCOMPARE(card->Caja("TextoGoles")->text(), QString("1"));
+    QCOMPARE(card->Caja("TextoClausula")->text(), QString("23000000"));
     Teclear(card->Caja("TextoDorsal"), "4");
     guion_.EsperaMensaje("Valor no válido de Dorsal", "");
     Pulsar(card, "Command1");
@@ -321,6 +323,7 @@ class FichasEquipoTest : public PruebaVentana {
     QCOMPARE(aceptada[0][1].toInt(), 11);
     QCOMPARE(int(E(0).Plantilla[0].Dorsal), 11);
     QCOMPARE(int(E(0).Plantilla[0].Altura), 0);
+    QCOMPARE(E(0).Plantilla[0].Clausula, 23000000);
     QCOMPARE(int(Liga().liga.Partidos[0][0].Alineacion[0][9].Dorsal), 11);
     QCOMPARE(plantilla->TablaPlantilla()->Contenido().En(2, 0).Texto, std::string("11"));
     plantilla->close();
