@@ -3,7 +3,7 @@
 #include <numeric>
 #include <string>
 
-#include "board/FormatoNumeros.h"
+#include "reports/FormatoNumeros.h"
 
 namespace tornelo {
 namespace {
@@ -34,12 +34,6 @@ void SumarAlineacion(const Liga& liga, int equipo, const LineaAlineacion& linea,
     f.rojas += t.rojas;
     ++f.porClase[ClaseDe(liga, equipo, e.Dorsal)];
   }
-}
-
-bool HayJugadores(const Liga& liga, int numEquipos) {
-  for (int t = 0; t < numEquipos; ++t)
-    if (liga.Equipos[t].Plantilla.Entradas() > 0) return true;
-  return false;
 }
 
 // "n" followed by the singular ending when n is exactly 1, else the plural one.

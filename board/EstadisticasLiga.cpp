@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "board/FormatoNumeros.h"
+#include "reports/FormatoNumeros.h"
 
 namespace tornelo {
 namespace {

@@ -1,24 +1,4 @@
-// Numbers as the statistics views write them: exact fractions rounded with halves to the even
-// digit, and the decimal separator handed in by the caller (the window passes the system's).
+// The number formats moved to reports/, where the squad grid (people/) reaches them too.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <string_view>
-
-namespace tornelo {
-
-// numerador / denominador rounded to the nearest whole number, halves to the even number.
-// Both are non-negative and the denominator is not zero.
-int64_t RedondeoPar(int64_t numerador, int64_t denominador);
-
-// 100 × parte / total rounded with halves to even ("12.5" becomes 12, "37.5" becomes 38).
-int Porcentaje(int64_t parte, int64_t total);
-
-// numerador / denominador with at least one digit before the separator and between
-// `minDecimales` and `maxDecimales` digits after it: "#0.0#" is (1, 2), "#0.0####" is (1, 5).
-// The last digit shown is rounded with halves to even.
-std::string FormatoDecimal(int64_t numerador, int64_t denominador, int minDecimales,
-                           int maxDecimales, std::string_view separador);
-
-}  // namespace tornelo
+#include "reports/FormatoNumeros.h"

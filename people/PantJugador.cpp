@@ -68,6 +68,17 @@ PantJugador::PantJugador(Aplicacion& app, const Ficha& ficha, QWidget* padre)
     setWindowTitle("Jugador Nº " + QString::number(guardado_.Dorsal));
     Mostrar(CamposDeJugador(e.liga, e.NumEquipos, ficha_.equipo, ficha_.jugador));
   }
+  QList<QWidget*> orden;
+  for (const char* nombre : {"TextoDorsal", "TextoNombre", "TextoApodo", "TextoEdad"})
+    orden.append(Caja(nombre));
+  orden << nacion_ << demarcacion_;
+  for (const char* nombre : {"TextoAltura", "TextoContrato", "TextoClausula", "TextoFicha"})
+    orden.append(Caja(nombre));
+  orden << contraste_;
+  for (const char* nombre : kTotales) orden.append(Caja(nombre));
+  orden << notas_;
+  for (int i = 1; i < orden.size(); ++i) setTabOrder(orden[i - 1], orden[i]);
+  Caja("TextoDorsal")->setFocus();
   cargar_->setEnabled(ficha_.jugador < 0);
   guardar_->setEnabled(ficha_.jugador >= 0);
   layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -45,6 +46,7 @@ PantPlantilla::PantPlantilla(Aplicacion& app, int equipo, QWidget* padre)
   tabla_->setObjectName("TablaPlantilla");
   tabla_->viewport()->installEventFilter(this);
   tabla_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  tabla_->setTabKeyNavigation(false);            // Tab goes on to the buttons
   tabla_->setIconSize(QSize(Px(210), Px(140)));  // the flags leave room for the name
   connect(tabla_, &VistaRejilla::DobleClic, this, &PantPlantilla::DobleClic);
 
@@ -273,6 +275,14 @@ void PantPlantilla::ExportarHTML() {
   }
   const QString hecho = SalidaTablas::ExportarHTML(app_.Estado(), tabla_->Contenido());
   if (!hecho.isEmpty()) app_.MostrarEstado(hecho);
+}
+
+void PantPlantilla::keyPressEvent(QKeyEvent* ev) {
+  if (ev->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(ev);
 }
 
 void PantPlantilla::closeEvent(QCloseEvent* ev) {

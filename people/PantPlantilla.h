@@ -54,6 +54,7 @@ class PantPlantilla : public QWidget {
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void closeEvent(QCloseEvent* ev) override;
+  void keyPressEvent(QKeyEvent* ev) override;  // Escape closes the window
 
  private:
   void Dibujar();

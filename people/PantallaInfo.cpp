@@ -46,6 +46,12 @@ PantallaInfo::PantallaInfo(Aplicacion& app, int equipo, QWidget* padre)
   const Liga& liga = app_.Estado().liga;
   setWindowTitle(Q(TituloFichaEquipo(liga, equipo_)));
   CrearControles();
+  // Down the data boxes, the memo, then the three names under the pictures.
+  const QList<QWidget*> orden = {completo_, parcial_,    ciudad_,     anio_,
+                                 socios_,   aforo_,      sancion_,    clas_,
+                                 memo_,     nombres_[0], nombres_[1], nombres_[2]};
+  for (int i = 1; i < orden.size(); ++i) setTabOrder(orden[i - 1], orden[i]);
+  completo_->setFocus();
   Mostrar(CamposDeEquipo(liga, equipo_));
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -114,6 +120,7 @@ QWidget* PantallaInfo::CrearDatos() {
   memo_ = new QPlainTextEdit(this);
   memo_->setObjectName("CampoMemo");
   memo_->setMinimumHeight(Px(1300));
+  memo_->setTabChangesFocus(true);
   columna->addWidget(memo_);
 
   connect(sancion_, &QLineEdit::textEdited, this, [this](const QString& t) {

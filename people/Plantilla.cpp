@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "board/FormatoNumeros.h"
 #include "people/Contraste.h"
 #include "people/Marca.h"
+#include "reports/FormatoNumeros.h"
 
 namespace tornelo {
 namespace {

@@ -8,6 +8,7 @@
 #include "people/Contraste.h"
 #include "people/FichaJugador.h"
 #include "people/Marca.h"
+#include "tests/comun/LigaDePrueba.h"
 
 namespace tornelo {
 namespace {
@@ -50,9 +51,7 @@ struct Ficha4 : ::testing::Test {
   }
 
   void SetUp() override {
-    e.liga = CrearLigaNueva({"A", "B", "C", "D"});
-    e.NumEquipos = 4;
-    e.NumJornadas = 6;
+    e = prueba::EstadoDe({"A", "B", "C", "D"});
     for (auto [t, j] : {std::pair{A, Nuevo(1, 0, "UNO")},
                         {A, Nuevo(9, 3, "NUEVE")},
                         {A, Nuevo(13, 0, "TRECE")},

@@ -6,6 +6,7 @@
 #include "people/Contraste.h"
 #include "people/Marca.h"
 #include "people/Plantilla.h"
+#include "tests/comun/LigaDePrueba.h"
 
 namespace tornelo {
 namespace {
@@ -31,9 +32,7 @@ struct Plantilla2 : ::testing::Test {
   Partido& Vuelta() { return e.liga.Partidos[1][0]; }
 
   void SetUp() override {
-    e.liga = CrearLigaNueva({"A", "B"});
-    e.NumEquipos = 2;
-    e.NumJornadas = 2;
+    e = prueba::EstadoDe({"A", "B"});
     Jugador manual = Nuevo(100, 0, "CIEN", false);
     manual.GolesJugador = 4;
     manual.Nacimiento = 1990;

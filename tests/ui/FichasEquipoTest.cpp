@@ -30,7 +30,8 @@ class FichasEquipoTest : public PruebaVentana {
     QTest::mouseDClick(ventana_->Tablero()->JornadaNombre(nombre), Qt::LeftButton);
     return ventana_->FichaEquipo();
   }
-  Equipo& E(int t) { return Liga().liga.Equipos[t]; }
+  EstadoLiga& Est() { return ventana_->Estado(); }
+  Equipo& E(int t) { return Est().liga.Equipos[t]; }
   static void Teclear(QLineEdit* caja, const QString& texto) {
     caja->setFocus();
     caja->selectAll();
@@ -65,11 +66,11 @@ class FichasEquipoTest : public PruebaVentana {
     nueve.Notas = "Zurdo";
     nueve.Contrastado = kVerdadero;
     E(0).Plantilla.Agregar(nueve);
-    Partido& p = Liga().liga.Partidos[0][0];
+    Partido& p = Est().liga.Partidos[0][0];
     p.Jugado = kVerdadero;
     p.Goles = {1, 0, 0};
     p.Alineacion[0][9] = {9, 0, 1};
-    ContrastarJugador(Liga().liga, Liga().NumEquipos, 0, 0);
+    ContrastarJugador(Est().liga, Est().NumEquipos, 0, 0);
   }
 
  private slots:
@@ -87,7 +88,7 @@ class FichasEquipoTest : public PruebaVentana {
     Pulsar(ficha, "BotonCancelar");
     QVERIFY(ventana_->Tablero()->isEnabled());
     QCOMPARE(E(3).Ciudad.Texto(), std::string());
-    QVERIFY(!Liga().Cambiado);
+    QVERIFY(!Est().Cambiado);
   }
 
   void aceptarGuardaLosDatosYElTableroLosMuestra() {
@@ -108,14 +109,14 @@ class FichasEquipoTest : public PruebaVentana {
     QVERIFY(ficha->isVisible());
     QTest::keyClick(ficha->TextoCiudad(), Qt::Key_Return);
     QTRY_VERIFY(!ventana_->FichaEquipo() || !ventana_->FichaEquipo()->isVisible());
-    QCOMPARE(Liga().liga.NombresCortos[0].Texto(), Cp1252DesdeUtf8("CLUB DEPORTIVO VIL"));
+    QCOMPARE(Est().liga.NombresCortos[0].Texto(), Cp1252DesdeUtf8("CLUB DEPORTIVO VIL"));
     QCOMPARE(ventana_->Tablero()->JornadaNombre(0)->text(), QString(" CLUB DEPORTIVO VIL"));
     QCOMPARE(E(0).Ciudad.Texto(), std::string("Villarriba"));
     QCOMPARE(int(E(0).PuntosSancion), 5);
     QCOMPARE(int(E(0).Clasificado), 3);
     QCOMPARE(E(0).Memo.Texto(), std::string("uno\r\ndos"));
     QCOMPARE(int(ventana_->Tablas()->Estado().PuntosSancion[0]), 5);
-    QVERIFY(Liga().Cambiado);
+    QVERIFY(Est().Cambiado);
     QVERIFY(ventana_->windowTitle().endsWith("*"));
     QVERIFY(ventana_->Tablero()->isEnabled());
   }
@@ -126,7 +127,7 @@ class FichasEquipoTest : public PruebaVentana {
     guion_.EsperaMensaje("Debes Introducir un Nombre Válido para el Equipo", "");
     Pulsar(ficha, "BotonAceptar");
     QVERIFY(ficha->isVisible());
-    QVERIFY(!Liga().Cambiado);
+    QVERIFY(!Est().Cambiado);
     Pulsar(ficha, "BotonCancelar");
   }
 
@@ -236,9 +237,9 @@ class FichasEquipoTest : public PruebaVentana {
     QTest::mousePress(tabla->viewport(), Qt::LeftButton, {}, fila1);
     QTest::mouseRelease(tabla->viewport(), Qt::LeftButton, {}, papelera);
     QCOMPARE(E(0).Plantilla.Entradas(), 0);
-    QCOMPARE(int(Liga().liga.Partidos[0][0].Goles[0]), 1);
-    QCOMPARE(Liga().liga.Partidos[0][0].Alineacion[0][9], EntradaAlineacion{});
-    QVERIFY(Liga().Cambiado);
+    QCOMPARE(int(Est().liga.Partidos[0][0].Goles[0]), 1);
+    QCOMPARE(Est().liga.Partidos[0][0].Alineacion[0][9], EntradaAlineacion{});
+    QVERIFY(Est().Cambiado);
     plantilla->close();
     Pulsar(ficha, "BotonCancelar");
   }
@@ -314,7 +315,7 @@ class FichasEquipoTest : public PruebaVentana {
     guion_.EsperaMensaje("Valor no Válido de Dorsal", "");
     Pulsar(card, "Command1");
     QVERIFY(card->isVisible());
-    QVERIFY(!Liga().Cambiado);
+    QVERIFY(!Est().Cambiado);
     Teclear(card->Caja("TextoDorsal"), "11");
     Teclear(card->Caja("TextoAltura"), "300");
     QSignalSpy aceptada(card, &PantJugador::Aceptada);
@@ -324,7 +325,7 @@ class FichasEquipoTest : public PruebaVentana {
     QCOMPARE(int(E(0).Plantilla[0].Dorsal), 11);
     QCOMPARE(int(E(0).Plantilla[0].Altura), 0);
     QCOMPARE(E(0).Plantilla[0].Clausula, 23000000);
-    QCOMPARE(int(Liga().liga.Partidos[0][0].Alineacion[0][9].Dorsal), 11);
+    QCOMPARE(int(Est().liga.Partidos[0][0].Alineacion[0][9].Dorsal), 11);
     QCOMPARE(plantilla->TablaPlantilla()->Contenido().En(2, 0).Texto, std::string("11"));
     plantilla->close();
     Pulsar(ficha, "BotonCancelar");
@@ -368,7 +369,7 @@ class FichasEquipoTest : public PruebaVentana {
     E(0).Tacticas.Agregar(t);
     E(0).NumTacticas = 1;
     const Equipo equipo = E(0);
-    const auto nombre = Liga().liga.Nombres[0];
+    const auto nombre = Est().liga.Nombres[0];
     PantallaInfo* ficha = AbrirFicha();
     guion_.EsperaGuardar(Ruta("equipo.deq"));
     Pulsar(ficha, "BotonGrabar");
@@ -383,7 +384,7 @@ class FichasEquipoTest : public PruebaVentana {
 
     // Another league: the team goes to team 2, the player into team 1's squad.
     AbrirPrincipal(4);
-    const auto partidos = Liga().liga.Partidos;
+    const auto partidos = Est().liga.Partidos;
     const Equipo propio = E(2);
     ficha = AbrirFicha(2);  // the away name of slot 0: team 2
     QCOMPARE(ficha->Equipo(), 2);
@@ -394,16 +395,16 @@ class FichasEquipoTest : public PruebaVentana {
     guion_.EsperaAbrir(Ruta("roto.deq")).EsperaMensaje("No se pudo leer", "");
     Pulsar(ficha, "BotonCargar");
     QCOMPARE(E(2), propio);
-    QVERIFY(!Liga().Cambiado);
+    QVERIFY(!Est().Cambiado);
     QVERIFY(ficha->isVisible());
     guion_.EsperaAbrir(Ruta("equipo.deq"));
     Pulsar(ficha, "BotonCargar");
     QTRY_VERIFY(!ventana_->FichaEquipo() || !ventana_->FichaEquipo()->isVisible());
     QCOMPARE(E(2), equipo);
-    QCOMPARE(Liga().liga.Nombres[2], nombre);
-    QVERIFY(Liga().liga.Partidos == partidos);
+    QCOMPARE(Est().liga.Nombres[2], nombre);
+    QVERIFY(Est().liga.Partidos == partidos);
     QCOMPARE(ventana_->Tablero()->JornadaNombre(2)->text(), QString("EQUIPO 1"));
-    QVERIFY(Liga().Cambiado);
+    QVERIFY(Est().Cambiado);
 
     ficha = AbrirFicha(3);  // the away name of slot 1: team 3
     plantilla = AbrirPlantilla(ficha);

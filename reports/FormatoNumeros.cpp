@@ -1,4 +1,4 @@
-#include "board/FormatoNumeros.h"
+#include "reports/FormatoNumeros.h"
 
 namespace tornelo {
 
