@@ -7,6 +7,7 @@
 #include <QStyledItemDelegate>
 
 #include "competition/SalidaTablas.h"
+#include "people/PantJugador.h"
 #include "reports/PunteroEspera.h"
 #include "reports/SalidaInformes.h"
 #include "shell/Aplicacion.h"
@@ -209,8 +210,7 @@ void PantGoles::ExportarHTML() {
 void PantGoles::DobleClic(int fila, int columna) {
   if (fila < 1 || fila >= lista_.tabla.Filas()) return;
   if (columna == kColPrimera || columna == kColSegunda) {
-    emit JugadorPedido(std::stoi(lista_.tabla.En(fila, kColEquipo).Texto),
-                       std::stoi(lista_.tabla.En(fila, kColPosicion).Texto));
+    AbrirFicha(fila);
     return;
   }
   std::optional<PartidosDeJugador> partidos;
@@ -219,6 +219,20 @@ void PantGoles::DobleClic(int fila, int columna) {
     partidos = PartidosDeFilaGoles(lista_, fila, columna, app_.Estado());
   }
   if (partidos) app_.MostrarListaPartidos(partidos->lista, Q(partidos->titulo));
+}
+
+// The card opens a little right of and below the list's corner; only "Todos" lets it save, and
+// a saved player's row is rewritten where it stands.
+void PantGoles::AbrirFicha(int fila) {
+  Ficha ficha;
+  ficha.equipo = std::stoi(lista_.tabla.En(fila, kColEquipo).Texto);
+  ficha.jugador = std::stoi(lista_.tabla.En(fila, kColPosicion).Texto);
+  ficha.origen = OrigenFicha::Estadisticas;
+  ficha.listaDeTodos = lista_.tipo == TipoLista::Todos;
+  emit JugadorPedido(ficha.equipo, ficha.jugador);
+  PantJugador* tarjeta = PantJugador::Abrir(app_, ficha, this);
+  tarjeta->move(pos() + QPoint(50, 67));  // 750 and 1000 twips
+  connect(tarjeta, &PantJugador::Aceptada, this, [this, fila] { RefrescarFila(fila); });
 }
 
 void PantGoles::RefrescarFila(int fila) {

@@ -1,7 +1,7 @@
 // The player statistics list window: one of the five league-wide lists of "Estadísticas" →
 // "Jugadores", re-sortable, in colour or black and white, widened with the contract columns,
-// printed page by page and exported as HTML. Its rows lead to the matches behind a total and,
-// through JugadorPedido, to the player card.
+// printed page by page and exported as HTML. Its rows lead to the matches behind a total and
+// to the player card.
 #pragma once
 
 #include <QAction>
@@ -42,10 +42,12 @@ class PantGoles : public QMainWindow {
   void DobleClic(int fila, int columna);
   // After the player card of row `fila` saved: the row shows the stored player again.
   void RefrescarFila(int fila);
+  // The player card of row `fila` (origin: the statistics lists).
+  void AbrirFicha(int fila);
 
  signals:
   // A double click on a player or team cell: the card of player `jugador` (his position in the
-  // squad) of team `equipo`. The list waits for it as for any window it opens.
+  // squad) of team `equipo`, which the list opens and waits for.
   void JugadorPedido(int equipo, int jugador);
 
  private:

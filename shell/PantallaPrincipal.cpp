@@ -9,11 +9,14 @@
 #include "board/EstJornada.h"
 #include "board/EstLiga.h"
 #include "board/MenuCambios.h"
+#include "board/PantEstEquipo.h"
 #include "board/TableroJornada.h"
+#include "competition/Clasificacion.h"
 #include "competition/GestorTablas.h"
 #include "competition/PantallaClasificacion.h"
 #include "people/PantArbitros.h"
 #include "people/PantGoles.h"
+#include "people/PantallaInfo.h"
 #include "reports/PunteroEspera.h"
 #include "reports/SalidaInformes.h"
 #include "shell/AcercaDeTornelo.h"
@@ -24,6 +27,7 @@
 #include "shell/PantallaEquipos.h"
 #include "shell/PantallaNombres.h"
 #include "shell/VentanaAyuda.h"
+#include "tactics/PantTacticas.h"
 
 namespace tornelo {
 
@@ -67,6 +71,7 @@ PantallaPrincipal::PantallaPrincipal(Dialogos& dialogos, QWidget* padre)
   connect(tablero_, &TableroJornada::EquiposIntercambiados, this,
           &PantallaPrincipal::RefrescarClasificacion);
   connect(tablero_, &TableroJornada::AyudaPedida, this, &PantallaPrincipal::MostrarAyuda);
+  connect(tablero_, &TableroJornada::EquipoPedido, this, &PantallaPrincipal::AbrirFichaEquipo);
   connect(tablero_, &TableroJornada::ImpresionPedida, this, &PantallaPrincipal::ImprimirJornada);
   connect(tablero_, &TableroJornada::ExportacionPedida, this, &PantallaPrincipal::ExportarJornada);
 
@@ -78,6 +83,10 @@ PantallaPrincipal::PantallaPrincipal(Dialogos& dialogos, QWidget* padre)
 
   connect(ciclo_, &CicloLiga::LigaLista, this, &PantallaPrincipal::LigaLista);
   connect(ciclo_, &CicloLiga::Cerrando, tablas_, &GestorTablas::LigaCerrada);
+  // The team card closes with the squad and player card it opened, before the league goes.
+  connect(ciclo_, &CicloLiga::Cerrando, this, [this] {
+    if (fichaEquipo_) fichaEquipo_->close();
+  });
   connect(ciclo_, &CicloLiga::Cerrada, this, &PantallaPrincipal::LigaCerradaEnVentana);
   connect(ciclo_, &CicloLiga::Guardada, this, &PantallaPrincipal::LigaGuardada);
   connect(ciclo_, &CicloLiga::NuevaPedida, this, &PantallaPrincipal::EmpezarLigaNueva);
@@ -324,14 +333,53 @@ void PantallaPrincipal::RefrescarClasificacion() {
   tablas_->RefrescarClasificacion();
 }
 
-// ---- What the windows see ----
+void PantallaPrincipal::DatosEquipoCambiados() {
+  CopiarSanciones(estado_, tablas_->Estado());
+  RefrescarClasificacion();
+  PintarJornada();
+}
 
-QList<QWidget*> PantallaPrincipal::ControlesPrincipales() {
-  return {menuBar(), tablero_, estJornada_};
+void PantallaPrincipal::MostrarEstado(const QString& texto) {
+  statusBar()->showMessage(texto);
 }
 
 void PantallaPrincipal::MostrarListaPartidos(const ListaPartidos& lista, const QString& titulo) {
   tablas_->MostrarListaPartidos(lista, titulo);
+}
+
+// ---- Team card ----
+
+void PantallaPrincipal::AbrirFichaEquipo(int equipo) {
+  if (!estado_.LigaAbierta || equipo < 0 || equipo >= estado_.NumEquipos) return;
+  if (fichaEquipo_ && fichaEquipo_->isVisible()) {
+    fichaEquipo_->raise();
+    return;
+  }
+  {
+    const PunteroEspera espera;
+    fichaEquipo_ = new PantallaInfo(*this, equipo, this);
+  }
+  connect(fichaEquipo_, &PantallaInfo::EstadisticasPedidas, this,
+          [this](int e) { AbrirDesdeFicha(new PantEstEquipo(*this, e, this)); });
+  connect(fichaEquipo_, &PantallaInfo::TacticasPedidas, this,
+          [this](int e) { AbrirDesdeFicha(new PantTacticas(*this, e, this)); });
+  Companera::Abrir(fichaEquipo_, ControlesPrincipales(), this);
+}
+
+// The team chart and the team's tactics: the card waits while they are open.
+void PantallaPrincipal::AbrirDesdeFicha(QWidget* ventana) {
+  ventana->setAttribute(Qt::WA_DeleteOnClose);
+  Companera::Abrir(ventana, {fichaEquipo_}, fichaEquipo_);
+}
+
+PantallaInfo* PantallaPrincipal::FichaEquipo() const {
+  return fichaEquipo_;
+}
+
+// ---- What the windows see ----
+
+QList<QWidget*> PantallaPrincipal::ControlesPrincipales() {
+  return {menuBar(), tablero_, estJornada_};
 }
 
 void PantallaPrincipal::PintarJornada() {

@@ -20,6 +20,9 @@ void RegistrarComandosEstadisticas(CLI::App& app, int& codigo);
 // players
 void RegistrarComandoJugadores(CLI::App& app, int& codigo);
 
+// squad
+void RegistrarComandoPlantilla(CLI::App& app, int& codigo);
+
 // The decimal separator of the user's regional settings, as the windows use it.
 std::string SeparadorDelSistema();
 

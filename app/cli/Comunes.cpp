@@ -14,13 +14,11 @@ bool CargarLiga(const std::string& ruta, EstadoLiga& estado) {
   return false;
 }
 
-bool GuardarComo(EstadoLiga& estado, const std::string& ruta) {
-  if (!EscribirConCopia(
-          ruta, EscribirFicheroLiga(estado.liga, estado.NumEquipos, estado.VersionFichero))) {
-    std::cerr << TextosDe(Aviso::NoSePudoGuardar).mensaje << ": " << ruta << "\n";
-    return false;
-  }
-  return true;
+std::string CampoCsv(const std::string& campo) {
+  if (campo.find_first_of(",\"\n") == std::string::npos) return campo;
+  std::string citado = "\"";
+  for (char ch : campo) citado += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+  return citado + "\"";
 }
 
 std::string SeparadorDelSistema() {
@@ -33,11 +31,13 @@ std::string SeparadorDelSistema() {
   return separador;
 }
 
-std::string CampoCsv(const std::string& campo) {
-  if (campo.find_first_of(",\"\n") == std::string::npos) return campo;
-  std::string citado = "\"";
-  for (char ch : campo) citado += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-  return citado + "\"";
+bool GuardarComo(EstadoLiga& estado, const std::string& ruta) {
+  if (!EscribirConCopia(
+          ruta, EscribirFicheroLiga(estado.liga, estado.NumEquipos, estado.VersionFichero))) {
+    std::cerr << TextosDe(Aviso::NoSePudoGuardar).mensaje << ": " << ruta << "\n";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace tornelo::cli

@@ -1,10 +1,12 @@
 // tornelo-capturas LIGA CARPETA: opens LIGA in the main window on a real display (Xvfb) and
 // saves pictures of the screen (main window, board and statistics box), of the standings (colour
 // and black and white), of the cross-table, of the league statistics, of the five player lists
-// and the referee list, of a team's tactics and chart, and of the two new-league dialogs into
-// CARPETA.
+// and the referee list, of a team's tactics and chart, of the team card, squad and player card
+// and of the two new-league dialogs into CARPETA.
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -14,8 +16,13 @@
 #include "competition/GestorTablas.h"
 #include "competition/PantallaClasificacion.h"
 #include "competition/PantallaTablaX.h"
+#include "league/Texto.h"
+#include "people/CajaFoto.h"
 #include "people/PantArbitros.h"
 #include "people/PantGoles.h"
+#include "people/PantJugador.h"
+#include "people/PantPlantilla.h"
+#include "people/PantallaInfo.h"
 #include "shell/DialogosQt.h"
 #include "shell/PantallaEquipos.h"
 #include "shell/PantallaNombres.h"
@@ -145,6 +152,69 @@ bool CapturarEquipo(PantallaPrincipal& ventana, const QString& carpeta) {
   return bien;
 }
 
+// A made-up portrait for the player card: our own drawing, no real person.
+QString DibujarFoto(const QString& carpeta) {
+  QImage foto(230, 248, QImage::Format_RGB32);
+  QPainter p(&foto);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.fillRect(foto.rect(), QColor(120, 160, 210));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(30, 90, 40));
+  p.drawRoundedRect(QRect(35, 170, 160, 120), 40, 40);
+  p.setBrush(QColor(230, 190, 160));
+  p.drawEllipse(QRect(75, 55, 80, 100));
+  p.setBrush(QColor(70, 45, 30));
+  p.drawChord(QRect(72, 48, 86, 60), 0, 180 * 16);
+  p.end();
+  const QString ruta = carpeta + "/foto_jugador.png";
+  foto.save(ruta);
+  return ruta;
+}
+
+// The team card of the first home team shown, its squad in colour, black and white and
+// expanded, and the card of its first player with a photo.
+bool CapturarFichas(PantallaPrincipal& ventana, const QString& carpeta) {
+  EstadoLiga& e = ventana.Estado();
+  const int equipo = e.liga.Partidos[e.JornadaActual - 1][0].Equipos[0];
+  ventana.AbrirFichaEquipo(equipo);
+  PantallaInfo* ficha = ventana.FichaEquipo();
+  if (!ficha) return false;
+  ficha->move(60, 60);
+  Esperar(500);
+  bool bien = ficha->grab().save(carpeta + "/ficha_equipo.png");
+
+  ficha->AbrirPlantilla();
+  PantPlantilla* plantilla = ficha->Plantilla();
+  if (!plantilla) return false;
+  plantilla->move(60, 60);
+  if (PantPlantilla::PlantillaExpandida()) plantilla->CambiarExpansion();
+  Esperar(500);
+  bien = plantilla->grab().save(carpeta + "/plantilla.png") && bien;
+  plantilla->CambiarColor();
+  Esperar(300);
+  bien = plantilla->grab().save(carpeta + "/plantilla_bn.png") && bien;
+  plantilla->CambiarColor();
+  plantilla->CambiarExpansion();
+  Esperar(300);
+  bien = plantilla->grab().save(carpeta + "/plantilla_expandida.png") && bien;
+
+  const int jugador = plantilla->JugadorDeFila(1);
+  if (jugador < 0) return false;
+  e.liga.Equipos[equipo].Plantilla[jugador].Foto.Asignar(
+      Cp1252DesdeUtf8(DibujarFoto(carpeta).toStdString()));
+  plantilla->DobleClic(1, 1);
+  PantJugador* card = plantilla->VentanaJugador();
+  if (!card) return false;
+  card->move(60, 60);
+  Esperar(500);
+  bien = card->grab().save(carpeta + "/ficha_jugador.png") && bien;
+  card->Cancelar();
+  plantilla->close();
+  ficha->Cancelar();
+  Esperar(200);
+  return bien;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -169,6 +239,7 @@ int main(int argc, char** argv) {
   bien = CapturarEstLiga(ventana, carpeta) && bien;
   bien = CapturarListas(ventana, carpeta) && bien;
   bien = CapturarEquipo(ventana, carpeta) && bien;
+  bien = CapturarFichas(ventana, carpeta) && bien;
 
   PantallaEquipos equipos(dialogos, nullptr);
   equipos.move(40, 40);

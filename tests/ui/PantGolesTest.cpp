@@ -12,6 +12,7 @@
 #include "competition/PantallaResultados.h"
 #include "people/Marca.h"
 #include "people/PantGoles.h"
+#include "people/PantJugador.h"
 #include "reports/ExportacionHTML.h"
 #include "reports/SalidaInformes.h"
 
@@ -157,6 +158,14 @@ class PantGolesTest : public PruebaVentana {
     QCOMPARE(pedido.size(), 1);
     QCOMPARE(pedido[0][0].toInt(), 0);
     QCOMPARE(pedido[0][1].toInt(), 2);
+    // The card opens on that player; the list waits for it and comes back when it is cancelled.
+    PantJugador* tarjeta = ventana_->findChild<PantJugador*>();
+    QVERIFY(tarjeta && tarjeta->isVisible());
+    QCOMPARE(tarjeta->DatosFicha().equipo, 0);
+    QCOMPARE(tarjeta->DatosFicha().jugador, 2);
+    QVERIFY(!v->isEnabled());
+    tarjeta->Cancelar();
+    QVERIFY(v->isEnabled());
     v->DobleClic(2, kColCuenta);  // NUEVE scored twice in round 1
     PantallaResultados* r = ventana_->Tablas()->Resultados();
     QVERIFY(r);

@@ -276,7 +276,7 @@ class PantallaPrincipalTest : public PruebaVentana {
     QVERIFY(!ventana_->Accion("MenuOpcionesFlechas")->isChecked());
     QVERIFY(ventana_->Accion("MenuOpcionesEvolucion")->isChecked());
     QVERIFY(!ventana_->Accion("MenuOpcionesMostrarZonas")->isChecked());
-    const Liga leida = LeerLiga(ruta);
+    const tornelo::Liga leida = LeerLiga(ruta);
     QCOMPARE(leida.VerificarCambios, kFalso);
     QCOMPARE(leida.ActualizarEvolucion, kVerdadero);
   }
@@ -407,7 +407,7 @@ class PantallaPrincipalTest : public PruebaVentana {
   // folders, without a question; a team whose short name cannot be a file name is left out.
   void grabarEquiposYJugadoresEscribenSusFicheros() {
     ventana_->IntentarAbrirFichero(EscribirLigaDePrueba(Ruta("cambios.mpw"), 4));
-    Liga& liga = Estado().liga;
+    tornelo::Liga& liga = Estado().liga;
     liga.NombresCortos[3].Asignar("A/B");
     Jugador j;
     j.Dorsal = 7;
