@@ -3,8 +3,10 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <optional>
 #include <string>
 
+#include "competition/ControlesClasificacion.h"
 #include "league/Liga.h"
 
 namespace tornelo::cli {
@@ -16,6 +18,17 @@ void RegistrarComandosClasificacion(CLI::App& app, int& codigo);
 
 // stats
 void RegistrarComandosEstadisticas(CLI::App& app, int& codigo);
+
+// evolution
+void RegistrarComandoEvolucion(CLI::App& app, int& codigo);
+
+// Options shared by standings and evolution. A round interval "A-B" (1-based, within the
+// league; otherwise the reason on stderr); the names of the orders; "on", "off" or the default.
+std::optional<IntervaloJornadas> LeerJornadas(const std::string& texto, int numJornadas);
+std::optional<uint8_t> CriterioDe(const std::string& orden);
+bool Activado(const std::string& valor, bool porDefecto);
+// A CSV field: quoted when it holds a comma, a quote or a line break.
+std::string CampoCsv(const std::string& campo);
 
 // Reads a league file of any version into `estado`. On failure prints the message the
 // application shows ("Error en la apertura del fichero", or "El fichero no existe") on stderr.

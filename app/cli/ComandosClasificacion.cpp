@@ -98,7 +98,9 @@ std::optional<double> FechaDesdeTexto(const std::string& texto) {
       (sys_days(fecha) - sys_days(year_month_day{year(1899), month(12), day(30)})).count());
 }
 
-bool LeerIntervalo(const std::string& texto, int numJornadas, EstadoClasificacion& c) {
+}  // namespace
+
+std::optional<IntervaloJornadas> LeerJornadas(const std::string& texto, int numJornadas) {
   int ini = 0, fin = 0;
   char guion = 0;
   std::istringstream entrada(texto);
@@ -106,9 +108,18 @@ bool LeerIntervalo(const std::string& texto, int numJornadas, EstadoClasificacio
       fin > numJornadas) {
     std::cerr << "Intervalo de jornadas no válido: " << texto << " (de 1 a " << numJornadas
               << ")\n";
-    return false;
+    return std::nullopt;
   }
-  for (int r = 1; r <= kMaxJornadas; ++r) c.JornadaIncluida[r - 1] = r >= ini && r <= fin;
+  return IntervaloJornadas{ini, fin};
+}
+
+namespace {
+
+bool LeerIntervalo(const std::string& texto, int numJornadas, EstadoClasificacion& c) {
+  const auto i = LeerJornadas(texto, numJornadas);
+  if (!i) return false;
+  for (int r = 1; r <= kMaxJornadas; ++r)
+    c.JornadaIncluida[r - 1] = r >= i->JorIni && r <= i->JorFin;
   return true;
 }
 
@@ -129,6 +140,8 @@ bool LeerFechas(const std::string& texto, EstadoClasificacion& c) {
   return true;
 }
 
+}  // namespace
+
 std::optional<uint8_t> CriterioDe(const std::string& orden) {
   if (orden == "puntos") return kCriterioPuntos;
   if (orden == "casa") return kCriterioPuntosCasa;
@@ -141,6 +154,8 @@ std::optional<uint8_t> CriterioDe(const std::string& orden) {
 bool Activado(const std::string& valor, bool porDefecto) {
   return valor.empty() ? porDefecto : valor == "on";
 }
+
+namespace {
 
 struct FilaSalida {
   std::array<std::string, kColumnasClasificacion> textos;  // UTF-8
@@ -160,12 +175,16 @@ std::vector<FilaSalida> Filas(const EstadoLiga& e, const EstadoClasificacion& c)
   return filas;
 }
 
+}  // namespace
+
 std::string CampoCsv(const std::string& campo) {
   if (campo.find_first_of(",\"\n") == std::string::npos) return campo;
   std::string citado = "\"";
   for (char ch : campo) citado += ch == '"' ? std::string("\"\"") : std::string(1, ch);
   return citado + "\"";
 }
+
+namespace {
 
 void EscribirCsv(const std::vector<FilaSalida>& filas) {
   for (std::string_view cabecera : CabecerasClasificacion())
