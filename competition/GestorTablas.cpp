@@ -75,6 +75,10 @@ void GestorTablas::RefrescarClasificacion() {
   if (clasificacion_) clasificacion_->Refrescar();
 }
 
+void GestorTablas::RefrescarEvoluciones() {
+  if (clasificacion_) clasificacion_->RefrescarEvoluciones();
+}
+
 void GestorTablas::ResultadoCambiado() {
   const EstadoLiga& liga = principal_.Estado();
   const int jornada = liga.JornadaActual;

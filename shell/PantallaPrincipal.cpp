@@ -270,6 +270,7 @@ void PantallaPrincipal::CambiarOpcion(QAction* accion, Flag Liga::*campo) {
   }
   if (campo == &Liga::MostrarEstJornada) OpcionEstJornada(marcada);
   if (campo == &Liga::Particulares) OpcionParticulares(marcada);
+  if (campo == &Liga::ActualizarEvolucion && marcada) tablas_->RefrescarEvoluciones();
   const bool refresca = campo == &Liga::Particulares || campo == &Liga::ParticularesCompletos ||
                         campo == &Liga::Flechas || campo == &Liga::MostrarZonas ||
                         (campo == &Liga::VerificarCambios && marcada);
