@@ -301,7 +301,7 @@ void PantallaPrincipal::MostrarEstadisticasLiga() {
   if (!estado_.LigaAbierta || estLiga_) return;
   QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
   VentanasActivas(false);
-  auto* est = new EstLiga(this);
+  auto* est = new EstLiga(dialogos_, this);
   est->setAttribute(Qt::WA_DeleteOnClose);
   const bool hayPartidos = est->Rellenar(estado_, tablas_->Estado());
   QGuiApplication::restoreOverrideCursor();
