@@ -126,11 +126,15 @@ void PantEvolLiga::MostrarSeleccion() {
   barras_->setToolTip(Q(ConsejoGrafico(seleccion_, true)));
   if (seleccion_.tipo != SeleccionGrafico::Tipo::Punto || grafico_.lineas.empty()) {
     setWindowTitle(Q(kTituloEvolucionLiga));
+    statusBar()->clearMessage();
     return;
   }
   const int valor = grafico_.lineas[0].valores[seleccion_.punto];
-  setWindowTitle(
-      QString::fromStdString(TituloPuntoLiga(valor, evolucion_->Rango.EvolIni + seleccion_.punto)));
+  const QString titulo =
+      QString::fromStdString(TituloPuntoLiga(valor, evolucion_->Rango.EvolIni + seleccion_.punto));
+  setWindowTitle(titulo);
+  // The status line repeats the selection where the caption is hard to read or not shown.
+  statusBar()->showMessage(titulo);
 }
 
 void PantEvolLiga::ElegirPunto(int punto) {

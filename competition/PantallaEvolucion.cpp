@@ -164,18 +164,20 @@ void PantallaEvolucion::MostrarSeleccion() {
   barras_->Resaltar(seleccion_);
   barras_->setToolTip(Q(ConsejoGrafico(seleccion_, false)));
   const int lineas = static_cast<int>(grafico_.lineas.size());
-  if (seleccion_.tipo == SeleccionGrafico::Tipo::Nada || seleccion_.serie >= lineas) {
-    setWindowTitle(Q(kTituloEvolucion));
-    return;
+  std::string titulo(kTituloEvolucion);
+  if (seleccion_.tipo != SeleccionGrafico::Tipo::Nada && seleccion_.serie < lineas) {
+    const LineaGrafico& l = grafico_.lineas[seleccion_.serie];
+    titulo = seleccion_.tipo == SeleccionGrafico::Tipo::Serie
+                 ? TituloLineaEquipo(liga_, l.equipo)
+                 : TituloPuntoEquipo(liga_, l.equipo, evolucion_->Rango.EvolIni + seleccion_.punto,
+                                     serieElegida_, l.valores[seleccion_.punto]);
   }
-  const LineaGrafico& l = grafico_.lineas[seleccion_.serie];
-  if (seleccion_.tipo == SeleccionGrafico::Tipo::Serie) {
-    setWindowTitle(QString::fromStdString(TituloLineaEquipo(liga_, l.equipo)));
-    return;
-  }
-  const int jornada = evolucion_->Rango.EvolIni + seleccion_.punto;
-  setWindowTitle(QString::fromStdString(
-      TituloPuntoEquipo(liga_, l.equipo, jornada, serieElegida_, l.valores[seleccion_.punto])));
+  setWindowTitle(QString::fromStdString(titulo));
+  // The status line repeats the selection where the caption is hard to read or not shown.
+  if (seleccion_.tipo == SeleccionGrafico::Tipo::Nada)
+    statusBar()->clearMessage();
+  else
+    statusBar()->showMessage(QString::fromStdString(titulo));
 }
 
 void PantallaEvolucion::ElegirLinea(int linea) {

@@ -1,13 +1,13 @@
 #include "competition/VistaEvolucion.h"
 
-#include <QBarCategoryAxis>
-#include <QCategoryAxis>
 #include <QChart>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLegendMarker>
 #include <QPainter>
+#include <QScatterSeries>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QValueAxis>
@@ -20,6 +20,7 @@ namespace {
 constexpr int kGrosorLinea = 3;         // pixels
 constexpr int kGrosorSeleccionada = 6;  // pixels
 constexpr int kMarcador = 11;           // pixels
+constexpr int kAnillo = 22;             // pixels, the ring round a selected point
 
 QColor ColorDe(uint32_t rgb) {
   return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
@@ -84,32 +85,40 @@ void VistaEvolucion::Dibujar(const GraficoEvolucion& g, const QString& titulo, b
     c->removeAxis(eje);
     delete eje;
   }
+  ejeX_ = ejeY_ = nullptr;
+  marca_ = nullptr;
   lineas_.clear();
   c->setTitle(titulo);
   c->setTitleFont(Fuente(puntosFuente, true));
 
-  auto* x = new QBarCategoryAxis(c);
-  for (int r : g.categorias) x->append(QString::number(r));
-  x->setLabelsFont(Fuente(puntosFuente));
-  c->addAxis(x, Qt::AlignBottom);
+  // Rounds and values on number axes: their labels thin out where they would not fit, with a
+  // grid line on every round and every division still.
+  primera_ = g.categorias.empty() ? 1 : g.categorias.front();
+  const int ultima = g.categorias.empty() ? 1 : g.categorias.back();
+  ejeX_ = new QValueAxis(c);
+  ejeX_->setRange(primera_ - 0.5, ultima + 0.5);
+  ejeX_->setLabelFormat("%d");
+  ejeX_->setTickType(QValueAxis::TicksDynamic);
+  ejeX_->setTickAnchor(primera_);
+  c->addAxis(ejeX_, Qt::AlignBottom);
 
-  QAbstractAxis* y = nullptr;
+  ejeY_ = new QValueAxis(c);
+  eje_ = g.eje;
+  puestos_ = puestos;
   if (puestos) {
-    // Positions are charted as negative values; the axis shows them as places.
-    auto* eje = new QCategoryAxis(c);
-    eje->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    for (int v = g.eje.maximo; v >= g.eje.minimo; --v) eje->append(QString::number(-v), v);
-    eje->setRange(g.eje.minimo - 0.5, g.eje.maximo + 0.5);
-    y = eje;
+    // Positions are charted as negative values; drawn as places on a reversed axis, the leader
+    // stays at the top and the labels read 1, 2, 3 ...
+    ejeY_->setRange(-g.eje.maximo - 0.5, -g.eje.minimo + 0.5);
+    ejeY_->setReverse(true);
   } else {
-    auto* eje = new QValueAxis(c);
-    eje->setRange(g.eje.minimo, g.eje.maximo);
-    eje->setTickCount(g.eje.divisiones + 1);
-    eje->setLabelFormat("%d");
-    y = eje;
+    ejeY_->setRange(g.eje.minimo, g.eje.maximo);
   }
-  y->setLabelsFont(Fuente(puntosFuente));
-  c->addAxis(y, Qt::AlignLeft);
+  ejeY_->setLabelFormat("%d");
+  ejeY_->setTickType(QValueAxis::TicksDynamic);
+  ejeY_->setTickAnchor(puestos ? -g.eje.maximo : g.eje.minimo);
+  c->addAxis(ejeY_, Qt::AlignLeft);
+  QAbstractAxis* x = ejeX_;
+  QAbstractAxis* y = ejeY_;
 
   for (const LineaGrafico& l : g.lineas) {
     auto* s = new QLineSeries(c);
@@ -118,8 +127,8 @@ void VistaEvolucion::Dibujar(const GraficoEvolucion& g, const QString& titulo, b
     s->setPen(QPen(color, kGrosorLinea));
     s->setMarkerSize(kMarcador);
     s->setLightMarker(Marcador(color, QColor(40, 40, 40), 1.5));
-    s->setSelectedLightMarker(Marcador(Qt::white, Qt::black, 3.5));
-    for (int i = 0; i < static_cast<int>(l.valores.size()); ++i) s->append(i, l.valores[i]);
+    for (int i = 0; i < static_cast<int>(l.valores.size()); ++i)
+      s->append(primera_ + i, puestos ? -l.valores[i] : l.valores[i]);
     c->addSeries(s);
     s->attachAxis(x);
     s->attachAxis(y);
@@ -128,20 +137,40 @@ void VistaEvolucion::Dibujar(const GraficoEvolucion& g, const QString& titulo, b
             [this, indice](const QPointF& p) { Pulsada(indice, p); });
     lineas_.append(s);
   }
+  // The selected point: a black ring drawn over its marker.
+  marca_ = new QScatterSeries(c);
+  marca_->setMarkerSize(kAnillo);
+  marca_->setColor(Qt::transparent);
+  marca_->setBorderColor(Qt::black);
+  QPen anillo(Qt::black, 3);
+  marca_->setPen(anillo);
+  c->addSeries(marca_);
+  marca_->attachAxis(x);
+  marca_->attachAxis(y);
+  for (QLegendMarker* m : c->legend()->markers(marca_)) m->setVisible(false);
+  // A press on the ring keeps the selection as it is.
+  connect(marca_, &QScatterSeries::pressed, this, [this] { tocada_ = true; });
+  // The texts' size once the axes are in place: set earlier, the labels keep the room measured
+  // with the default font and come out cut.
+  x->setLabelsFont(Fuente(puntosFuente));
+  y->setLabelsFont(Fuente(puntosFuente));
   c->legend()->setFont(Fuente(std::min(puntosFuente, 10)));
+  EspaciarEtiquetas();
 }
 
 void VistaEvolucion::Resaltar(SeleccionGrafico s) {
   for (int i = 0; i < lineas_.size(); ++i) {
     QLineSeries* l = lineas_[i];
-    const bool elegida = s.tipo != SeleccionGrafico::Tipo::Nada && s.serie == i;
+    const bool elegida = s.tipo == SeleccionGrafico::Tipo::Serie && s.serie == i;
     QPen pen = l->pen();
-    pen.setWidth(elegida && s.tipo == SeleccionGrafico::Tipo::Serie ? kGrosorSeleccionada
-                                                                    : kGrosorLinea);
+    pen.setWidth(elegida ? kGrosorSeleccionada : kGrosorLinea);
     l->setPen(pen);
-    l->deselectAllPoints();
-    if (elegida && s.tipo == SeleccionGrafico::Tipo::Punto) l->selectPoint(s.punto);
   }
+  if (!marca_) return;
+  marca_->clear();
+  QLineSeries* l = lineas_.value(s.serie);
+  if (s.tipo == SeleccionGrafico::Tipo::Punto && l && s.punto >= 0 && s.punto < l->count())
+    marca_->append(l->at(s.punto));
 }
 
 QPoint VistaEvolucion::Posicion(int linea, int punto) const {
@@ -191,7 +220,7 @@ void VistaEvolucion::Imprimir(const EstadoLiga& liga, const std::string& titulo,
 void VistaEvolucion::Pulsada(int linea, const QPointF& p) {
   tocada_ = true;
   const QLineSeries* l = lineas_.value(linea);
-  const int i = qRound(p.x());
+  const int i = qRound(p.x()) - primera_;
   if (l && i >= 0 && i < l->count() && l->at(i) == p)
     emit PuntoPulsado(linea, i);
   else
@@ -203,6 +232,36 @@ void VistaEvolucion::mousePressEvent(QMouseEvent* ev) {
   QChartView::mousePressEvent(ev);
   if (!tocada_) emit ClicFuera();
   setFocus();
+}
+
+// The step between labels: every unit when they fit, else 2, 5, 10, 20 ... units.
+static double Paso(double pixeles, double unidades, double etiqueta, double unidad) {
+  static const int kPasos[] = {1, 2, 5, 10, 20, 50, 100};
+  for (int k : kPasos)
+    if (unidades <= 0 || pixeles * k * unidad / unidades >= etiqueta) return k * unidad;
+  return 100 * unidad;
+}
+
+void VistaEvolucion::EspaciarEtiquetas() {
+  if (!ejeX_ || !ejeY_) return;
+  const QFontMetrics fx(ejeX_->labelsFont());
+  const QFontMetrics fy(ejeY_->labelsFont());
+  const double rondas = ejeX_->max() - ejeX_->min();
+  const double ancho = width() - (chart()->legend()->isVisible() ? 190 : 70);
+  const double alto = height() - 70 - fx.height();
+  const double etiquetaX = 1.8 * fx.horizontalAdvance(QString::number(int(ejeX_->max())));
+  ejeX_->setTickInterval(Paso(ancho, rondas, etiquetaX, 1));
+  ejeX_->setMinorTickCount(int(ejeX_->tickInterval()) - 1);
+  // The divisions of the value axis; places count one by one.
+  const int divisiones = std::max(1, puestos_ ? eje_.maximo - eje_.minimo : eje_.divisiones);
+  const double unidad = double(eje_.maximo - eje_.minimo) / divisiones;
+  ejeY_->setTickInterval(Paso(alto, eje_.maximo - eje_.minimo, 2.2 * fy.height(), unidad));
+  ejeY_->setMinorTickCount(std::max(0, qRound(ejeY_->tickInterval() / unidad) - 1));
+}
+
+void VistaEvolucion::resizeEvent(QResizeEvent* ev) {
+  QChartView::resizeEvent(ev);
+  EspaciarEtiquetas();
 }
 
 void VistaEvolucion::keyPressEvent(QKeyEvent* ev) {

@@ -8,6 +8,8 @@
 #include <QLineSeries>
 #include <QList>
 #include <QPixmap>
+#include <QScatterSeries>
+#include <QValueAxis>
 
 #include "competition/Evolucion.h"
 #include "reports/SalidaInformes.h"
@@ -58,12 +60,21 @@ class VistaEvolucion : public QChartView {
  protected:
   void mousePressEvent(QMouseEvent* ev) override;
   void keyPressEvent(QKeyEvent* ev) override;
+  void resizeEvent(QResizeEvent* ev) override;
 
  private:
   void Pulsada(int linea, const QPointF& punto);
+  // Labels as close as the chart's size lets them be without touching.
+  void EspaciarEtiquetas();
 
   QList<QLineSeries*> lineas_;
-  bool tocada_ = false;  // a line took the current press
+  bool tocada_ = false;              // a line took the current press
+  QScatterSeries* marca_ = nullptr;  // the ring round the selected point
+  QValueAxis* ejeX_ = nullptr;
+  QValueAxis* ejeY_ = nullptr;
+  EjeEvolucion eje_;
+  bool puestos_ = false;
+  int primera_ = 1;  // the first round charted (1-based)
 };
 
 }  // namespace tornelo
