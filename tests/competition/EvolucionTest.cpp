@@ -5,19 +5,15 @@
 #include "competition/Evolucion.h"
 #include "people/Marca.h"
 #include "reports/PaginaGrabadora.h"
-#include "tests/competition/LigaDePrueba.h"
+#include "tests/comun/LigaDePrueba.h"
 
 namespace tornelo {
 namespace {
 
-// The match of round `r` that `equipo` plays, with a player of position `demarcacion` and
-// nationality `nacionalidad` wearing number 7 in the squad of team 0.
+// A player of position `demarcacion` and nationality `nacionalidad` wearing number 7 in the
+// squad of `equipo`.
 void DarPlantilla(LigaDePrueba& l, int equipo, uint8_t demarcacion, uint8_t nacionalidad) {
-  Jugador j;
-  j.Dorsal = 7;
-  j.Demarcacion = demarcacion;
-  j.Nacionalidad = nacionalidad;
-  l.liga.liga.Equipos[equipo].Plantilla.Agregar(j);
+  prueba::AnadirJugador(l.liga.liga, equipo, 7, nacionalidad).Demarcacion = demarcacion;
 }
 
 // Side of `equipo` in `p`.
@@ -41,12 +37,12 @@ Ordenacion Clasificacion(LigaDePrueba& l, int desde, int hasta) {
 TEST(Evolucion, AnIntervalChartsItsRoundsAndCountsOnlyThemFromItsFirst) {
   LigaDePrueba l(6);
   // Team 5 wins rounds 1 to 4, then loses round 5 heavily.
-  for (int r = 0; r < 4; ++r) l.Jugar(r, 5, 3, 0);
-  const Partido& quinta = l.Jugar(4, 5, 0, 4);
+  for (int r = 0; r < 4; ++r) l.JugarEquipo(r, 5, 3, 0);
+  const Partido& quinta = l.JugarEquipo(4, 5, 0, 4);
   const int ganador = quinta.Equipos[0] == 5 ? quinta.Equipos[1] : quinta.Equipos[0];
-  l.Jugar(5, 2, 1, 0);
-  l.Jugar(6, 2, 1, 0);
-  l.Jugar(7, 0, 2, 2);
+  l.JugarEquipo(5, 2, 1, 0);
+  l.JugarEquipo(6, 2, 1, 0);
+  l.JugarEquipo(7, 0, 2, 2);
   const EvolucionEquipos e = Evolucion(l, IntervaloJornadas{5, 8});
   EXPECT_EQ(e.Rango, (RangoEvolucion{4, 7}));
 
@@ -62,7 +58,7 @@ TEST(Evolucion, AnIntervalChartsItsRoundsAndCountsOnlyThemFromItsFirst) {
 
 TEST(Evolucion, TheLeaderIsDrawnAtTheTopOfPositions) {
   LigaDePrueba l(20);
-  l.Jugar(0, 13, 2, 0);
+  l.JugarEquipo(0, 13, 2, 0);
   const GraficoEvolucion g = GraficoEquipos(l.liga, Evolucion(l), 0, {13});
   EXPECT_EQ(g.lineas[0].valores.front(), -1);
   EXPECT_EQ(g.eje, (EjeEvolucion{-20, -1, 19}));
@@ -72,8 +68,8 @@ TEST(Evolucion, TheLeaderIsDrawnAtTheTopOfPositions) {
 
 TEST(Evolucion, AccumulatedPointsChartTheValueOfTheStandingsOrder) {
   LigaDePrueba l(4);
-  l.Jugar(0, 1, 3, 4);
-  l.Jugar(1, 1, 2, 0);
+  l.JugarEquipo(0, 1, 3, 4);
+  l.JugarEquipo(1, 1, 2, 0);
   struct Caso {
     uint8_t criterio;
     std::vector<int> valores;  // team 1, rounds 1 and 2
@@ -197,7 +193,7 @@ TEST(Evolucion, LineUpEntriesFeedThePlayerSeries) {
   for (const CasoAlineacion& c : casos) {
     LigaDePrueba l(4);
     DarPlantilla(l, 0, c.demarcacion, c.nacionalidad);
-    Partido& p = l.Jugar(0, 0, 1, 0);
+    Partido& p = l.JugarEquipo(0, 0, 1, 0);
     EntradaAlineacion& entrada = p.Alineacion[LadoDe(p, 0)][c.indice];
     entrada = {7, c.tarjeta, c.marca};
     const EvolucionEquipos e = Evolucion(l);
@@ -213,7 +209,7 @@ TEST(Evolucion, GoalsAndCardsAccumulateFieldedPlayersDoNot) {
   LigaDePrueba l(4);
   DarPlantilla(l, 0, 3, 1);
   for (int r : {0, 2}) {
-    Partido& p = l.Jugar(r, 0, 1, 0);
+    Partido& p = l.JugarEquipo(r, 0, 1, 0);
     p.Alineacion[LadoDe(p, 0)][0] = {7, kAmarilla, 1};
   }
   // Unplayed matches and entries without a number count for nothing.
@@ -268,7 +264,7 @@ TEST(Evolucion, ALeagueWithoutSquadsOffersOnlyTheResultSeries) {
 
   // Without squads the line-ups are not read at all.
   LigaDePrueba l(4);
-  Partido& p = l.Jugar(0, 0, 1, 0);
+  Partido& p = l.JugarEquipo(0, 0, 1, 0);
   p.Alineacion[LadoDe(p, 0)][0] = {7, kAmarilla, 1};
   EXPECT_EQ(ValorSerie(Evolucion(l), 7, 0, 0), 0);
 }
@@ -291,9 +287,9 @@ TEST(Evolucion, FixedScalesAndCumulativeExtremes) {
   LigaDePrueba l(4);
   DarPlantilla(l, 0, 3, 1);
   DarPlantilla(l, 1, 3, 1);
-  Partido& p = l.Jugar(0, 0, 9, 0);
+  Partido& p = l.JugarEquipo(0, 0, 9, 0);
   p.Alineacion[LadoDe(p, 0)][0] = {7, 0, 9};
-  Partido& q = l.Jugar(5, 1, 40, 0);
+  Partido& q = l.JugarEquipo(5, 1, 40, 0);
   q.Alineacion[LadoDe(q, 1)][0] = {7, 0, 40};
   const EvolucionEquipos e = Evolucion(l);
   EXPECT_EQ(GraficoEquipos(l.liga, e, 2, {0, 1}).eje, (EjeEvolucion{0, 14, 14}));
@@ -332,7 +328,7 @@ TEST(Evolucion, KeyMoves) {
 
 TEST(Evolucion, SelectionCaptionsAndTooltips) {
   LigaDePrueba l(4);
-  Partido& p = l.Jugar(2, 3, 2, 1);
+  Partido& p = l.JugarEquipo(2, 3, 2, 1);
   const int rival = p.Equipos[0] == 3 ? p.Equipos[1] : p.Equipos[0];
   const std::string partido = p.Equipos[0] == 3
                                   ? "EQUIPO 4 2 - 1 EQUIPO " + std::to_string(rival + 1)

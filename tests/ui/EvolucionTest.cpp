@@ -23,6 +23,8 @@ class EvolucionTest : public PruebaVentana {
  private:
   PantallaClasificacion* clas_ = nullptr;
 
+  EstadoLiga& LigaAbierta() { return ventana_->Estado(); }
+
   PantallaEvolucion* AbrirEvolucion() {
     QTest::mouseClick(clas_->Boton("Evolucion"), Qt::LeftButton);
     return clas_->Evolucion();
@@ -38,7 +40,7 @@ class EvolucionTest : public PruebaVentana {
   }
   // Plays slot `s` of round `r` (1-based).
   void Jugar(int r, int s, int local, int visitante) {
-    Partido& p = Liga().liga.Partidos[r - 1][s];
+    Partido& p = LigaAbierta().liga.Partidos[r - 1][s];
     p.Jugado = kVerdadero;
     p.Goles = {static_cast<uint8_t>(local), static_cast<uint8_t>(visitante), 0};
   }
@@ -122,8 +124,8 @@ class EvolucionTest : public PruebaVentana {
 
     // Switching it on brings them up to date at once, and the next click follows.
     ventana_->Accion("MenuOpcionesEvolucion")->trigger();
-    QVERIFY(EsCierto(Liga().liga.ActualizarEvolucion));
-    QVERIFY(Liga().Cambiado);
+    QVERIFY(EsCierto(LigaAbierta().liga.ActualizarEvolucion));
+    QVERIFY(LigaAbierta().Cambiado);
     QCOMPARE(Valor(evol->Grafico(), 0, 0), 3);
     QCOMPARE(Valor(liga->Grafico(), 0, 0), 1);
     QTest::mouseClick(ventana_->Tablero()->GolDerecha(0), Qt::LeftButton);  // 1-1
@@ -153,7 +155,7 @@ class EvolucionTest : public PruebaVentana {
     // A click on the marker of round 1 of EQUIPO 1.
     QTest::mouseClick(barras->viewport(), Qt::LeftButton, {}, barras->Posicion(0, 0));
     QCOMPARE(evol->Seleccion().tipo, SeleccionGrafico::Tipo::Punto);
-    const Partido& p = Liga().liga.Partidos[0][0];
+    const Partido& p = LigaAbierta().liga.Partidos[0][0];
     QCOMPARE(p.Equipos[0], 0);
     QCOMPARE(evol->windowTitle(), QString("Evolución  [EQUIPO 1 2 - 0 EQUIPO 4] [Jornada 1, "
                                           "Puestos: %1]")
