@@ -2,9 +2,13 @@
 
 #include <QCloseEvent>
 #include <QLocale>
+#include <QMenuBar>
 #include <QPalette>
+#include <QVBoxLayout>
 
 #include "board/EstadisticasLiga.h"
+#include "reports/SalidaInformes.h"
+#include "shell/Dialogos.h"
 
 namespace tornelo {
 namespace {
@@ -29,24 +33,44 @@ Qt::Alignment Alinear(Alineacion a) {
 
 }  // namespace
 
-EstLiga::EstLiga(QWidget* padre) : QWidget(padre, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+EstLiga::EstLiga(Dialogos& dialogos, QWidget* padre)
+    : QWidget(padre, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), dialogos_(dialogos) {
   setObjectName("EstLiga");
   setWindowTitle("Estadísticas de La Liga");
   setAttribute(Qt::WA_QuitOnClose, false);
-  QPalette fondo = palette();
+  auto* columna = new QVBoxLayout(this);
+  columna->setContentsMargins(0, 0, 0, 0);
+  columna->setSpacing(0);
+  columna->setSizeConstraint(QLayout::SetFixedSize);
+  auto* menu = new QMenuBar(this);
+  menuImprimir_ = menu->addAction("Imprimir");
+  menuImprimir_->setObjectName("MenuImprimir");
+  connect(menuImprimir_, &QAction::triggered, this, &EstLiga::Imprimir);
+  columna->setMenuBar(menu);
+
+  area_ = new QWidget(this);
+  QPalette fondo = area_->palette();
   fondo.setColor(QPalette::Window, Qt::white);
-  setPalette(fondo);
-  setAutoFillBackground(true);
+  area_->setPalette(fondo);
+  area_->setAutoFillBackground(true);
   QFont fuente("Arial");
   fuente.setPointSizeF(8.25);
   fuente.setBold(true);
   for (int i = 0; i < kFigurasEquipo + 2; ++i) {
-    auto* e = new QLabel(this);
+    auto* e = new QLabel(area_);
     e->setFont(fuente);
     etiquetas_.append(e);
   }
-  setFixedSize(Px(kAncho), Px(kAlto));
+  area_->setFixedSize(Px(kAncho), Px(kAlto));
+  columna->addWidget(area_);
+  // Where a printout without a printer went; hidden until there is something to say.
+  estado_ = new QStatusBar(this);
+  estado_->setSizeGripEnabled(false);
+  estado_->hide();
+  columna->addWidget(estado_);
 }
+
+EstLiga::~EstLiga() = default;
 
 int EstLiga::Px(int twips) const {
   return qRound(twips * logicalDpiY() / 1440.0);
@@ -60,6 +84,8 @@ bool EstLiga::Rellenar(const EstadoLiga& liga, const EstadoClasificacion& clasif
   const std::string separador = QLocale::system().decimalPoint().toStdString();
   const EstadisticasLiga estadisticas = CalcularEstadisticasLiga(liga, clasificacion, separador);
   if (!estadisticas.hayPartidos) return false;
+  liga_ = &liga;
+  estadisticas_ = std::make_unique<EstadisticasLiga>(estadisticas);
   Rellenar(estadisticas);
   return true;
 }
@@ -73,6 +99,23 @@ void EstLiga::Rellenar(const EstadisticasLiga& estadisticas) {
     l->setStyleSheet(QString("color: %1; background: transparent;").arg(Color(e.color)));
     l->setAlignment(Alinear(e.alineacion));
     l->setGeometry(Px(e.izquierda), Px(e.arriba), Px(e.ancho), Px(kAltoEtiqueta));
+  }
+}
+
+// Printer failures end the printout silently.
+void EstLiga::Imprimir() {
+  if (!liga_ || !estadisticas_) return;
+  const auto r = SalidaInformes::ImprimirPagina(
+      *liga_, "Estadisticas Liga", [&](Pagina& pagina, bool& impreso) {
+        return ImprimirEstadisticasLiga(*estadisticas_, liga_->TituloFichero, pagina, impreso);
+      });
+  if (r.papel != ResultadoPapel::Correcto) {
+    const MensajePapel m = MensajeDe(r.papel);
+    dialogos_.Mensaje(QString::fromUtf8(m.mensaje.data(), m.mensaje.size()),
+                      QString::fromUtf8(m.titulo.data(), m.titulo.size()));
+  } else if (r.impreso && !r.estado.isEmpty()) {
+    estado_->show();
+    estado_->showMessage(r.estado);
   }
 }
 

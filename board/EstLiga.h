@@ -3,26 +3,31 @@
 // its other windows waiting while this one is open.
 #pragma once
 
+#include <QAction>
 #include <QLabel>
+#include <QStatusBar>
 #include <QVector>
 #include <QWidget>
+#include <memory>
 
 #include "competition/Clasificacion.h"
 #include "league/Liga.h"
 
 namespace tornelo {
 
+class Dialogos;
 struct EstadisticasLiga;
 
 class EstLiga : public QWidget {
   Q_OBJECT
 
  public:
-  // The window's inside, in twips.
+  // The window's inside, under its menu, in twips.
   static constexpr int kAncho = 8610;
   static constexpr int kAlto = 4485;
 
-  explicit EstLiga(QWidget* padre);
+  EstLiga(Dialogos& dialogos, QWidget* padre);
+  ~EstLiga() override;
 
   // Computes the league statistics and fills the labels; false when no match counts, and then
   // the window is not to be shown (see MensajeSinPartidos).
@@ -32,6 +37,13 @@ class EstLiga : public QWidget {
   // `Etiqueta1`, `etiqueta32`, then `Etiqueta2` … `etiqueta31`, as in EstadisticasLiga.
   QLabel* Etiqueta(int i) const { return etiquetas_.value(i); }
   int Px(int twips) const;
+  // The labels' area, below the menu.
+  QWidget* Area() const { return area_; }
+  // The menu "Imprimir" (`MenuImprimir`) and what it does: the texts on the printer, or in a
+  // PDF named in the status line when there is no printer.
+  QAction* MenuImprimir() const { return menuImprimir_; }
+  void Imprimir();
+  QStatusBar* Estado() const { return estado_; }
 
  signals:
   void Cerrada();
@@ -41,6 +53,13 @@ class EstLiga : public QWidget {
 
  private:
   void Rellenar(const EstadisticasLiga& estadisticas);
+
+  Dialogos& dialogos_;
+  const EstadoLiga* liga_ = nullptr;
+  std::unique_ptr<EstadisticasLiga> estadisticas_;
+  QWidget* area_ = nullptr;
+  QAction* menuImprimir_ = nullptr;
+  QStatusBar* estado_ = nullptr;
   QVector<QLabel*> etiquetas_;
 };
 

@@ -167,4 +167,29 @@ EstadisticasLiga CalcularEstadisticasLiga(const EstadoLiga& liga,
   return TextosEstadisticasLiga(FigurasDeLiga(tabla, liga.NumEquipos), liga.liga, separador);
 }
 
+ResultadoPapel ImprimirEstadisticasLiga(const EstadisticasLiga& e, const std::string& tituloFichero,
+                                        Pagina& pagina, bool& impreso) {
+  impreso = false;
+  const ResultadoPapel papel = pagina.ComprobarPapel(false);
+  if (papel != ResultadoPapel::Correcto) return papel;
+  pagina.TituloCentrado("Estadísticas del Campeonato de Liga: " + tituloFichero, 12, 0, 1000);
+  const std::string fuente(kFuenteInformes);
+  pagina.FijarFuente(fuente, 10, false);
+  pagina.FijarPosicion(500, 1500);
+  pagina.Imprimir(e.etiquetas[0].texto);
+  pagina.FijarPosicion(500, pagina.Y());
+  pagina.Imprimir(e.etiquetas[1].texto);
+  auto lineaVacia = [&] { pagina.FijarPosicion(0, pagina.Y() + pagina.AltoLinea()); };
+  lineaVacia();
+  lineaVacia();
+  pagina.FijarFuente(fuente, 12, false);
+  for (int i = 0; i < kFigurasEquipo; ++i) {
+    pagina.FijarPosicion(500, pagina.Y());
+    pagina.Imprimir(e.etiquetas[i + 2].texto);
+    if (i % 3 == 2 && i + 1 < kFigurasEquipo) lineaVacia();
+  }
+  impreso = pagina.FinDocumento();
+  return papel;
+}
+
 }  // namespace tornelo

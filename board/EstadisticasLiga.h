@@ -8,6 +8,7 @@
 #include "board/EtiquetaEstadistica.h"
 #include "competition/Clasificacion.h"
 #include "league/Liga.h"
+#include "reports/Pagina.h"
 
 namespace tornelo {
 
@@ -58,5 +59,13 @@ EstadisticasLiga TextosEstadisticasLiga(const FigurasLiga& figuras, const Liga& 
 EstadisticasLiga CalcularEstadisticasLiga(const EstadoLiga& liga,
                                           const EstadoClasificacion& clasificacion,
                                           std::string_view separador);
+
+// The window's "Imprimir": the title "Estadísticas del Campeonato de Liga: " and the file title
+// centred in Times New Roman 12 bold, the two season lines at 10 points from (500, 1500), two
+// empty lines, then the thirty team lines at 12 points with an empty line after every third.
+// Only the width is checked; `impreso` is false when the printer failed.
+ResultadoPapel ImprimirEstadisticasLiga(const EstadisticasLiga& estadisticas,
+                                        const std::string& tituloFichero, Pagina& pagina,
+                                        bool& impreso);
 
 }  // namespace tornelo

@@ -256,7 +256,8 @@ bool AplicaParticulares(const OpcionesClasificacion& o, const EstadoClasificacio
   return o.Particulares && e.CriterioOrden == kCriterioPuntos;
 }
 
-// Sorts a ranking with sanctions, then the head-to-head step when it applies.
+}  // namespace
+
 void Clasificar(Ordenacion& orden, const TablaClasificacion& tabla, const EstadoLiga& liga,
                 const OpcionesClasificacion& o, EstadoClasificacion& e) {
   e.AplicarSancion = true;
@@ -267,8 +268,6 @@ void Clasificar(Ordenacion& orden, const TablaClasificacion& tabla, const Estado
   AplicarParticulares(0, liga.NumEquipos - 1, tabla, orden, PruebaIgualdad::Puntos, referencia,
                       liga, o.ParticularesCompletos, e);
 }
-
-}  // namespace
 
 void CopiarSanciones(const EstadoLiga& liga, EstadoClasificacion& estado) {
   estado.PuntosSancion.fill(0);

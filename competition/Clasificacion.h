@@ -195,6 +195,11 @@ void AplicarParticulares(int primera, int ultima, const TablaClasificacion& tabl
 TablaClasificacion ClasificacionPrevia(const EstadoLiga& liga, const TablaClasificacion& actual,
                                        const EstadoClasificacion& estado);
 
+// Ranks `orden`, from its current order, on `tabla`: the sort by `estado.CriterioOrden` with
+// sanctions, then the head-to-head step when it applies (points order with the option on).
+void Clasificar(Ordenacion& orden, const TablaClasificacion& tabla, const EstadoLiga& liga,
+                const OpcionesClasificacion& opciones, EstadoClasificacion& estado);
+
 // The full recomputation: accumulate, previous ranking (when the arrows are on, or always with
 // `siempreAnterior` as the window's points options do), sort with sanctions, head-to-head.
 void RecalcularClasificacion(const EstadoLiga& liga, const OpcionesClasificacion& opciones,

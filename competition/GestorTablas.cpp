@@ -64,6 +64,10 @@ void GestorTablas::RefrescarClasificacion() {
   if (clasificacion_) clasificacion_->Refrescar();
 }
 
+void GestorTablas::RefrescarEvoluciones() {
+  if (clasificacion_) clasificacion_->RefrescarEvoluciones();
+}
+
 void GestorTablas::ResultadoCambiado() {
   const EstadoLiga& liga = app_.Estado();
   const int jornada = liga.JornadaActual;

@@ -43,6 +43,8 @@ class GestorTablas : public QObject {
   void MostrarClasificacion();
   // A change that can move the standings; nothing while the window is closed.
   void RefrescarClasificacion();
+  // "Actualizar Evolución" switched on: the visible evolution windows follow at once.
+  void RefrescarEvoluciones();
   // The board's countdown after result clicks ran out.
   void ResultadoCambiado();
   // The main window's "Tabla".

@@ -14,12 +14,16 @@
 #include <QVBoxLayout>
 
 #include "competition/ListaPartidos.h"
+#include "competition/PantEvolLiga.h"
+#include "competition/PantallaEvolucion.h"
 #include "competition/PartidosDeCelda.h"
 #include "competition/RejillaClasificacion.h"
 #include "competition/RejillasTablas.h"
 #include "competition/SalidaTablas.h"
 #include "league/Texto.h"
+#include "reports/PunteroEspera.h"
 #include "reports/SalidaInformes.h"
+#include "shell/Companera.h"
 #include "shell/Dialogos.h"
 
 namespace tornelo {
@@ -28,6 +32,9 @@ namespace {
 constexpr int kAnchoFlecha = 14;    // pixels, the column of arrows left of the grid
 constexpr int kAnchoEtiqueta = 64;  // pixels, one zone label
 constexpr int kTemaAyuda = 1025;
+
+const char* const kEvolucionConFechas =
+    "No puedes activar una evolución con el filtro de fechas activado";
 
 const char* const kMensajeComprimida =
     "No se puede extraer en formato HTML si la clasificación está comprimida. Debes pulsar >>";
@@ -228,12 +235,11 @@ QWidget* PantallaClasificacion::CrearBotones() {
   auto* barra = new QWidget(this);
   auto* fila = new QHBoxLayout(barra);
   fila->setContentsMargins(0, 0, 0, 0);
-  // The evolution windows are not part of this program yet: their buttons stay hidden.
   QPushButton* evolucionLiga = NuevoBoton("BotonEvolucionLiga", "Evolución Liga", "");
   QPushButton* evolucion = NuevoBoton("Evolucion", "Evolución",
                                       "Evolución en la Clasificación en el Intervalo Seleccionado");
-  evolucionLiga->hide();
-  evolucion->hide();
+  connect(evolucionLiga, &QPushButton::clicked, this, &PantallaClasificacion::AbrirEvolucionLiga);
+  connect(evolucion, &QPushButton::clicked, this, &PantallaClasificacion::AbrirEvolucion);
   QPushButton* ayuda = NuevoBoton("BotonAyuda", "Ayuda", "");
   QPushButton* imprimir = NuevoBoton("BotonPrint", "Imprimir", "Imprime la Clasificación");
   QPushButton* color = NuevoBoton("BotonColor", "B / N", "");
@@ -294,6 +300,7 @@ void PantallaClasificacion::Recalcular(bool siempreAnterior) {
   RecalcularClasificacion(liga_, OpcionesDe(liga_), estado_, siempreAnterior);
   RellenarTabla();
   emit Recalculada();
+  RefrescarEvoluciones();
 }
 
 void PantallaClasificacion::Refrescar() {
@@ -397,6 +404,7 @@ void PantallaClasificacion::OrdenarPor(uint8_t criterio) {
   }
   ReordenarClasificacion(criterio, liga_.NumEquipos, estado_);
   RellenarTabla();
+  RefrescarEvoluciones();
 }
 
 void PantallaClasificacion::CambioDeIntervalo() {
@@ -413,9 +421,9 @@ void PantallaClasificacion::RelojClasVencido() {
 
 void PantallaClasificacion::FechasSoltado() {
   Titulo("Clasificación");
-  const FiltroFechas f =
-      MarcarFechas(fechas_->isChecked(), false, fechaInicio_->displayText().toStdString(),
-                   fechaFin_->displayText().toStdString());
+  const FiltroFechas f = MarcarFechas(fechas_->isChecked(), EvolucionVisible(),
+                                      fechaInicio_->displayText().toStdString(),
+                                      fechaFin_->displayText().toStdString());
   AplicarFiltroFechas(f, estado_);
   switch (f.accion) {
     case FiltroFechas::Accion::Quitar:
@@ -503,8 +511,122 @@ void PantallaClasificacion::DobleClic(int fila, int columna) {
   if (partidos) emit ListaPedida(partidos->lista, QString::fromStdString(partidos->titulo));
 }
 
+// ---- Evolution ----
+
+PantallaEvolucion* PantallaClasificacion::Evolucion() const {
+  return evolucion_;
+}
+
+PantEvolLiga* PantallaClasificacion::EvolucionLiga() const {
+  return evolLiga_;
+}
+
+bool PantallaClasificacion::EvolucionVisible() const {
+  return (evolucion_ && evolucion_->isVisible()) || (evolLiga_ && evolLiga_->isVisible());
+}
+
+RangoEvolucion PantallaClasificacion::RangoDeLasEvoluciones() const {
+  std::optional<IntervaloJornadas> intervalo;
+  if (Opcion("OpcionInter")->isChecked()) intervalo = intervalo_;
+  return RangoDeEvolucion(intervalo, liga_.NumJornadas);
+}
+
+// The evolution windows belong to the main window, like this one: they stay usable together.
+QWidget* PantallaClasificacion::PadreDeEvoluciones() {
+  return parentWidget() ? parentWidget() : this;
+}
+
+void PantallaClasificacion::CalcularEvolucion() {
+  const PunteroEspera espera;
+  Titulo("Clasificación");
+  evolucion_->Calcular(
+      tornelo::CalcularEvolucion(liga_, OpcionesDe(liga_), estado_, RangoDeLasEvoluciones()));
+}
+
+void PantallaClasificacion::CalcularEvolucionLiga() {
+  const PunteroEspera espera;
+  evolLiga_->Calcular(tornelo::CalcularEvolucionLiga(liga_, RangoDeLasEvoluciones()));
+}
+
+void PantallaClasificacion::AbrirEvolucion() {
+  Titulo("Clasificación");
+  if (fechas_->isChecked()) {
+    dialogos_.Mensaje(kEvolucionConFechas, "AVISO");
+    return;
+  }
+  if (evolucion_ && evolucion_->isVisible()) {
+    evolucion_->Reiniciar();
+  } else {
+    if (!evolucion_) {
+      evolucion_ = new PantallaEvolucion(liga_, dialogos_, PadreDeEvoluciones());
+      evolucion_->setAttribute(Qt::WA_DeleteOnClose);
+      connect(evolucion_, &PantallaEvolucion::ActualizarPedido, this, [this] {
+        CalcularEvolucion();
+        evolucion_->DibujarEvolucion();
+      });
+    }
+    evolucion_->Preparar();
+  }
+  CalcularEvolucion();
+  Companera::Abrir(evolucion_, {}, this);
+}
+
+void PantallaClasificacion::AbrirEvolucionLiga() {
+  Titulo("Clasificación");
+  if (fechas_->isChecked()) {
+    dialogos_.Mensaje(kEvolucionConFechas, "AVISO");
+    return;
+  }
+  if (!evolLiga_) {
+    evolLiga_ = new PantEvolLiga(liga_, dialogos_, PadreDeEvoluciones());
+    evolLiga_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(evolLiga_, &PantEvolLiga::AyudaPedida, this, &PantallaClasificacion::AyudaPedida);
+    connect(evolLiga_, &PantEvolLiga::ActualizarPedido, this, [this] {
+      AbrirEvolucionLiga();
+      if (evolLiga_) evolLiga_->DibujarEvolucionLiga();
+    });
+  }
+  if (!evolLiga_->isVisible()) evolLiga_->Preparar();
+  CalcularEvolucionLiga();
+  Companera::Abrir(evolLiga_, {}, this);
+}
+
+void PantallaClasificacion::RefrescarEvoluciones() {
+  if (!EsCierto(liga_.liga.ActualizarEvolucion)) return;
+  if (evolucion_ && evolucion_->isVisible()) {
+    CalcularEvolucion();
+    evolucion_->DibujarEvolucion();
+  }
+  if (evolLiga_ && evolLiga_->isVisible()) {
+    CalcularEvolucionLiga();
+    evolLiga_->DibujarEvolucionLiga();
+  }
+}
+
+// Minimising the main window hides this window: the evolution windows go with it and come
+// back with it.
+void PantallaClasificacion::hideEvent(QHideEvent* ev) {
+  QMainWindow::hideEvent(ev);
+  if (!parentWidget() || !parentWidget()->isMinimized()) return;
+  for (QWidget* w : std::initializer_list<QWidget*>{evolucion_, evolLiga_})
+    if (w && w->isVisible()) {
+      ocultas_.append(w);
+      w->hide();
+    }
+}
+
+void PantallaClasificacion::showEvent(QShowEvent* ev) {
+  QMainWindow::showEvent(ev);
+  for (const QPointer<QWidget>& w : ocultas_)
+    if (w) Companera::Abrir(w, {}, this);
+  ocultas_.clear();
+}
+
 void PantallaClasificacion::closeEvent(QCloseEvent* ev) {
   reloj_.stop();
+  // The evolution windows follow these standings: they close with them.
+  if (evolucion_) evolucion_->close();
+  if (evolLiga_) evolLiga_->close();
   // The next opening starts from every round, by points, without a date filter.
   estado_.CriterioOrden = kCriterioPuntos;
   estado_.JornadaIncluida.fill(true);

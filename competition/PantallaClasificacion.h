@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include "competition/Clasificacion.h"
 #include "competition/ControlesClasificacion.h"
 #include "competition/EtiquetaPulsable.h"
+#include "competition/Evolucion.h"
 #include "competition/ListaPartidos.h"
 #include "competition/Zonas.h"
 #include "reports/VistaRejilla.h"
@@ -22,6 +24,8 @@
 namespace tornelo {
 
 class Dialogos;
+class PantallaEvolucion;
+class PantEvolLiga;
 
 class PantallaClasificacion : public QMainWindow {
   Q_OBJECT
@@ -70,6 +74,17 @@ class PantallaClasificacion : public QMainWindow {
   void Imprimir();
   void CeldaElegida(int fila, int columna);
   void DobleClic(int fila, int columna);
+  // "Evolución" and "Evolución Liga": refused under the date filter; otherwise the window
+  // opens (or starts again) with the rounds of the standings.
+  void AbrirEvolucion();
+  void AbrirEvolucionLiga();
+
+  // With "Actualizar Evolución" on, each visible evolution window computes and draws again.
+  void RefrescarEvoluciones();
+  // The evolution windows while they are open; null otherwise.
+  PantallaEvolucion* Evolucion() const;
+  PantEvolLiga* EvolucionLiga() const;
+  bool EvolucionVisible() const;
 
  signals:
   // The league changed (the win value): the main window marks it.
@@ -83,6 +98,8 @@ class PantallaClasificacion : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* ev) override;
+  void hideEvent(QHideEvent* ev) override;
+  void showEvent(QShowEvent* ev) override;
 
  private:
   void CrearControles();
@@ -95,6 +112,11 @@ class PantallaClasificacion : public QMainWindow {
   QLabel* NuevaMarca(const QString& nombre, const QString& texto, const QString& consejo);
   int AlturaDeFila(int fila) const;
   void Titulo(const QString& texto);
+  // The rounds the evolution charts: every round with "Todas", else the interval.
+  RangoEvolucion RangoDeLasEvoluciones() const;
+  void CalcularEvolucion();
+  void CalcularEvolucionLiga();
+  QWidget* PadreDeEvoluciones();
 
   EstadoLiga& liga_;
   EstadoClasificacion& estado_;
@@ -112,6 +134,10 @@ class PantallaClasificacion : public QMainWindow {
   QLineEdit* fechaInicio_ = nullptr;
   QLineEdit* fechaFin_ = nullptr;
   QList<QLabel*> marcasVisibles_;
+  QPointer<PantallaEvolucion> evolucion_;
+  QPointer<PantEvolLiga> evolLiga_;
+  // The evolution windows hidden with this one while the main window is minimised.
+  QList<QPointer<QWidget>> ocultas_;
 };
 
 }  // namespace tornelo

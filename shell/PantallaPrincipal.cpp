@@ -274,6 +274,7 @@ void PantallaPrincipal::CambiarOpcion(QAction* accion, Flag Liga::*campo) {
   }
   if (campo == &Liga::MostrarEstJornada) OpcionEstJornada(marcada);
   if (campo == &Liga::Particulares) OpcionParticulares(marcada);
+  if (campo == &Liga::ActualizarEvolucion && marcada) tablas_->RefrescarEvoluciones();
   const bool refresca = campo == &Liga::Particulares || campo == &Liga::ParticularesCompletos ||
                         campo == &Liga::Flechas || campo == &Liga::MostrarZonas ||
                         (campo == &Liga::VerificarCambios && marcada);
@@ -302,7 +303,7 @@ void PantallaPrincipal::OpcionParticulares(bool marcada) {
 // the standings' rows are not touched, so they need no recomputing here.
 void PantallaPrincipal::MostrarEstadisticasLiga() {
   if (!estado_.LigaAbierta || estLiga_) return;
-  auto* est = new EstLiga(this);
+  auto* est = new EstLiga(dialogos_, this);
   est->setAttribute(Qt::WA_DeleteOnClose);
   bool hayPartidos = false;
   {

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <optional>
 #include <string>
 
+#include "competition/ControlesClasificacion.h"
 #include "league/Liga.h"
 
 namespace tornelo::cli {
@@ -22,6 +24,15 @@ void RegistrarComandoJugadores(CLI::App& app, int& codigo);
 
 // squad
 void RegistrarComandoPlantilla(CLI::App& app, int& codigo);
+
+// evolution
+void RegistrarComandoEvolucion(CLI::App& app, int& codigo);
+
+// Options shared by standings and evolution. A round interval "A-B" (1-based, within the
+// league; otherwise the reason on stderr); the names of the orders; "on", "off" or the default.
+std::optional<IntervaloJornadas> LeerJornadas(const std::string& texto, int numJornadas);
+std::optional<uint8_t> CriterioDe(const std::string& orden);
+bool Activado(const std::string& valor, bool porDefecto);
 
 // The decimal separator of the user's regional settings, as the windows use it.
 std::string SeparadorDelSistema();

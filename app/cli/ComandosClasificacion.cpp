@@ -82,7 +82,9 @@ std::optional<double> FechaDesdeTexto(const std::string& texto) {
       (sys_days(fecha) - sys_days(year_month_day{year(1899), month(12), day(30)})).count());
 }
 
-bool LeerIntervalo(const std::string& texto, int numJornadas, EstadoClasificacion& c) {
+}  // namespace
+
+std::optional<IntervaloJornadas> LeerJornadas(const std::string& texto, int numJornadas) {
   int ini = 0, fin = 0;
   char guion = 0;
   std::istringstream entrada(texto);
@@ -90,9 +92,18 @@ bool LeerIntervalo(const std::string& texto, int numJornadas, EstadoClasificacio
       fin > numJornadas) {
     std::cerr << "Intervalo de jornadas no válido: " << texto << " (de 1 a " << numJornadas
               << ")\n";
-    return false;
+    return std::nullopt;
   }
-  for (int r = 1; r <= kMaxJornadas; ++r) c.JornadaIncluida[r - 1] = r >= ini && r <= fin;
+  return IntervaloJornadas{ini, fin};
+}
+
+namespace {
+
+bool LeerIntervalo(const std::string& texto, int numJornadas, EstadoClasificacion& c) {
+  const auto i = LeerJornadas(texto, numJornadas);
+  if (!i) return false;
+  for (int r = 1; r <= kMaxJornadas; ++r)
+    c.JornadaIncluida[r - 1] = r >= i->JorIni && r <= i->JorFin;
   return true;
 }
 
@@ -113,6 +124,8 @@ bool LeerFechas(const std::string& texto, EstadoClasificacion& c) {
   return true;
 }
 
+}  // namespace
+
 std::optional<uint8_t> CriterioDe(const std::string& orden) {
   if (orden == "puntos") return kCriterioPuntos;
   if (orden == "casa") return kCriterioPuntosCasa;
@@ -125,6 +138,8 @@ std::optional<uint8_t> CriterioDe(const std::string& orden) {
 bool Activado(const std::string& valor, bool porDefecto) {
   return valor.empty() ? porDefecto : valor == "on";
 }
+
+namespace {
 
 struct FilaSalida {
   std::array<std::string, kColumnasClasificacion> textos;  // UTF-8

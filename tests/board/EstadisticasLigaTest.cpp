@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/EstadisticasLiga.h"
+#include "reports/PaginaGrabadora.h"
 #include "tests/comun/LigaDePrueba.h"
 
 namespace tornelo {
@@ -196,6 +197,54 @@ TEST(EstadisticasLiga, MeanGoalsShowUpToFiveDecimals) {
         TextosEstadisticasLiga(f, CrearLigaNueva(NombresPorLetra(2)), ",").etiquetas[1].texto;
     EXPECT_TRUE(texto.ends_with(std::string(". Media por Partido: ") + c.media)) << texto;
   }
+}
+
+TEST(EstadisticasLiga, PrintedPage) {
+  EstadoLiga e = OchoPartidos();
+  const EstadisticasLiga est = CalcularEstadisticasLiga(e, EstadoClasificacion{}, ",");
+  PaginaGrabadora pagina(12000, 9000);  // short paper is fine: only the width counts
+  bool impreso = false;
+  ASSERT_EQ(ImprimirEstadisticasLiga(est, "Liga 2024", pagina, impreso), ResultadoPapel::Correcto);
+  EXPECT_TRUE(impreso);
+  EXPECT_EQ(pagina.DocumentosTerminados(), 1);
+  const auto& t = pagina.Textos();
+  ASSERT_EQ(t.size(), 33u);
+  const std::string titulo = "Estadísticas del Campeonato de Liga: Liga 2024";
+  EXPECT_EQ(t[0].texto, titulo);
+  EXPECT_EQ(t[0].fuente, "Times New Roman");
+  EXPECT_EQ(t[0].puntos, 12);
+  EXPECT_TRUE(t[0].negrita);
+  EXPECT_EQ(t[0].y, 1000);
+  EXPECT_EQ(t[0].x, (12000 - static_cast<long>(pagina.AnchoTexto(titulo))) / 2);  // at 12 points
+  EXPECT_EQ(t[0].color, 0);
+
+  const double linea10 = 10 * PaginaGrabadora::kAltoPorPunto;
+  const double linea12 = 12 * PaginaGrabadora::kAltoPorPunto;
+  EXPECT_EQ(t[1].texto, est.etiquetas[0].texto);
+  EXPECT_EQ(t[2].texto, est.etiquetas[1].texto);
+  for (int i : {1, 2}) {
+    EXPECT_EQ(t[i].x, 500);
+    EXPECT_EQ(t[i].y, 1500 + (i - 1) * linea10);
+    EXPECT_EQ(t[i].puntos, 10);
+    EXPECT_FALSE(t[i].negrita);
+  }
+  // Two empty lines, then the team lines in threes with an empty line between.
+  double y = 1500 + 4 * linea10;
+  for (int i = 0; i < kFigurasEquipo; ++i) {
+    const TextoGrabado& l = t[3 + i];
+    EXPECT_EQ(l.texto, est.etiquetas[2 + i].texto) << i;
+    EXPECT_EQ(l.x, 500) << i;
+    EXPECT_DOUBLE_EQ(l.y, y) << i;
+    EXPECT_EQ(l.puntos, 12) << i;
+    y += linea12 * (i % 3 == 2 ? 2 : 1);
+  }
+
+  PaginaGrabadora estrecha(11499, 16000);
+  EXPECT_EQ(ImprimirEstadisticasLiga(est, "Liga 2024", estrecha, impreso),
+            ResultadoPapel::DemasiadoEstrecho);
+  EXPECT_FALSE(impreso);
+  EXPECT_TRUE(estrecha.Textos().empty());
+  EXPECT_EQ(estrecha.DocumentosTerminados(), 0);
 }
 
 }  // namespace

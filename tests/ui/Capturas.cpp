@@ -1,7 +1,8 @@
 // tornelo-capturas LIGA CARPETA: opens LIGA in the main window on a real display (Xvfb) and
 // saves pictures of the screen (main window, board and statistics box), of the standings (colour
-// and black and white), of the cross-table, of the league statistics, of the five player lists
-// and the referee list, of a team's tactics and chart, of the team card, squad and player card
+// and black and white), of the two evolution charts, of the cross-table, of the league
+// statistics, of the five player lists and the referee list, of a team's tactics and chart, of
+// the team card, squad and player card
 // and of the two new-league dialogs into CARPETA.
 #include <QApplication>
 #include <QDir>
@@ -14,7 +15,9 @@
 #include "board/PantEstEquipo.h"
 #include "board/TableroJornada.h"
 #include "competition/GestorTablas.h"
+#include "competition/PantEvolLiga.h"
 #include "competition/PantallaClasificacion.h"
+#include "competition/PantallaEvolucion.h"
 #include "competition/PantallaTablaX.h"
 #include "league/Texto.h"
 #include "people/CajaFoto.h"
@@ -63,6 +66,35 @@ void BloquearUnPartido(PantallaPrincipal& ventana) {
     }
 }
 
+// The team chart with several teams (positions, then points) and the league chart, each with a
+// point selected as a click on its marker leaves it.
+bool CapturarEvoluciones(PantallaClasificacion& clas, const QString& carpeta) {
+  clas.AbrirEvolucion();
+  PantallaEvolucion* evol = clas.Evolucion();
+  if (!evol) return false;
+  evol->move(60, 60);
+  evol->ElegirEquipos({0, 1, 2, 3, 4, 5});
+  evol->ElegirPunto(2, evol->Grafico().categorias.size() / 2);
+  Esperar(500);
+  bool bien = evol->grab().save(carpeta + "/evolucion.png");
+  evol->ListaOpciones()->setCurrentIndex(1);
+  evol->ElegirLinea(0);
+  Esperar(300);
+  bien = evol->grab().save(carpeta + "/evolucion_puntos.png") && bien;
+  evol->close();
+
+  clas.AbrirEvolucionLiga();
+  PantEvolLiga* liga = clas.EvolucionLiga();
+  if (!liga) return false;
+  liga->move(60, 60);
+  liga->ListaEquipos()->setCurrentIndex(0);
+  liga->ElegirPunto(4);
+  Esperar(500);
+  bien = liga->grab().save(carpeta + "/evolucion_liga.png") && bien;
+  liga->close();
+  return bien;
+}
+
 // The standings in colour and in black and white, with the demo's zones, and the cross-table.
 bool CapturarTablas(PantallaPrincipal& ventana, const QString& carpeta) {
   ventana.Tablero()->BotonClasificacion()->click();
@@ -74,6 +106,8 @@ bool CapturarTablas(PantallaPrincipal& ventana, const QString& carpeta) {
   clas->CambiarColor();
   Esperar(300);
   bien = clas->grab().save(carpeta + "/clasificacion_bn.png") && bien;
+  clas->CambiarColor();
+  bien = CapturarEvoluciones(*clas, carpeta) && bien;
   clas->close();
   ventana.Tablas()->MostrarTablaX();
   PantallaTablaX* tabla = ventana.Tablas()->TablaX();

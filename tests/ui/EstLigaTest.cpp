@@ -1,7 +1,10 @@
 // The league statistics window from the main window's menu: its texts and places, the refusal
 // without matches, and the windows that wait while it is open.
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -59,8 +62,9 @@ class EstLigaTest : public PruebaVentana {
     QVERIFY(est->isVisible());
     QVERIFY(est->isEnabled());
     QCOMPARE(est->windowTitle(), QString("Estadísticas de La Liga"));
-    QCOMPARE(est->size(), QSize(est->Px(8610), est->Px(4485)));
-    QCOMPARE(est->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(est->Area()->size(), QSize(est->Px(8610), est->Px(4485)));
+    QCOMPARE(est->Area()->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(est->MenuImprimir()->text(), QString("Imprimir"));
     const QString coma = QLocale::system().decimalPoint();
     const struct {
       int indice;
@@ -125,6 +129,21 @@ class EstLigaTest : public PruebaVentana {
     QVERIFY(!ventana_->VentanaEstLiga());
     Esperan(false);
     QCOMPARE(Lider(clas), QString("EQUIPO 2"));
+  }
+
+  void imprimirSinImpresoraDejaUnPdf() {
+    Jugar(1, 0, 2, 1);
+    EstLiga* est = Abrir();
+    QVERIFY(est);
+    est->MenuImprimir()->trigger();
+    const QString estado = est->Estado()->currentMessage();
+    if (estado.isEmpty()) QSKIP("printed on a real printer");
+    QVERIFY(est->Estado()->isVisible());
+    QVERIFY(estado.endsWith("Estadisticas Liga.pdf"));
+    const QString pdf = estado.mid(QString("Impresión guardada en ").size());
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    QFileInfo(pdf).dir().removeRecursively();
+    est->close();
   }
 
   // Without the standings window closing leaves nothing disabled.

@@ -1,0 +1,172 @@
+#include "competition/PantEvolLiga.h"
+
+#include <QCloseEvent>
+#include <QResizeEvent>
+#include <QStatusBar>
+#include <QStyle>
+
+#include "people/Contraste.h"
+
+namespace tornelo {
+namespace {
+
+// Sizes in twips: what the chart leaves of the window (the button bar above it).
+constexpr int kAnchoInicial = 11000;
+constexpr int kAltoInicial = 7000;
+constexpr int kMargenAnchoGrafico = 100;
+constexpr int kMargenAltoGrafico = 725;
+
+QString Q(std::string_view texto) {
+  return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+}
+
+}  // namespace
+
+PantEvolLiga::PantEvolLiga(const EstadoLiga& liga, Dialogos& dialogos, QWidget* padre)
+    : QMainWindow(padre, Qt::Window),
+      liga_(liga),
+      dialogos_(dialogos),
+      evolucion_(std::make_unique<EvolucionLiga>()) {
+  setObjectName("PantEvolLiga");
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setWindowTitle(Q(kTituloEvolucionLiga));
+  CrearControles();
+  resize(Px(kAnchoInicial), Px(kAltoInicial));
+}
+
+int PantEvolLiga::Px(int twips) const {
+  return qRound(twips * logicalDpiX() / 1440.0);
+}
+
+QPushButton* PantEvolLiga::Boton(const char* nombre) const {
+  return findChild<QPushButton*>(nombre);
+}
+
+void PantEvolLiga::CrearControles() {
+  auto* central = new QWidget(this);
+  setCentralWidget(central);
+  actualizar_ = new QPushButton("Actualiza", central);
+  actualizar_->setObjectName("BotonActualizar");
+  imprimir_ = new QPushButton(central);
+  imprimir_->setObjectName("BotonImprimir");
+  imprimir_->setToolTip("Imprimir");
+  imprimir_->setIcon(VistaEvolucion::IconoImprimir());
+  portapapeles_ = new QPushButton(central);
+  portapapeles_->setObjectName("BotonPortaPapeles");
+  portapapeles_->setToolTip("Copiar al PortaPapeles");
+  portapapeles_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  ayuda_ = new QPushButton("?", central);
+  ayuda_->setObjectName("BotonAyuda");
+  lista_ = new QComboBox(central);
+  lista_->setObjectName("ListaEquipos");
+  barras_ = new VistaEvolucion(central);
+  barras_->hide();
+
+  connect(actualizar_, &QPushButton::clicked, this, &PantEvolLiga::ActualizarPedido);
+  connect(imprimir_, &QPushButton::clicked, this, &PantEvolLiga::Imprimir);
+  connect(portapapeles_, &QPushButton::clicked, this, &PantEvolLiga::CopiarPortaPapeles);
+  connect(ayuda_, &QPushButton::clicked, this, [this] { emit AyudaPedida(kTemaAyuda); });
+  connect(lista_, &QComboBox::currentIndexChanged, this, &PantEvolLiga::DibujarEvolucionLiga);
+  connect(barras_, &VistaEvolucion::PuntoPulsado, this,
+          [this](int, int punto) { ElegirPunto(punto); });
+  // The one line has nothing to select as a whole: a click on it is a click elsewhere.
+  connect(barras_, &VistaEvolucion::LineaPulsada, this, &PantEvolLiga::ClicFuera);
+  connect(barras_, &VistaEvolucion::ClicFuera, this, &PantEvolLiga::ClicFuera);
+  connect(barras_, &VistaEvolucion::Tecla, this, &PantEvolLiga::Tecla);
+}
+
+void PantEvolLiga::resizeEvent(QResizeEvent* ev) {
+  QMainWindow::resizeEvent(ev);
+  if (isMinimized()) return;
+  actualizar_->setGeometry(Px(60), Px(120), Px(1000), Px(400));
+  imprimir_->setGeometry(Px(1100), Px(120), Px(500), Px(400));
+  portapapeles_->setGeometry(Px(1640), Px(120), Px(500), Px(400));
+  ayuda_->setGeometry(Px(2180), Px(120), Px(400), Px(400));
+  lista_->setGeometry(Px(2700), Px(120), Px(3200), Px(400));
+  const QSize area = centralWidget()->size();
+  if (area.width() > Px(2250) && area.height() > Px(550))
+    barras_->setGeometry(Px(kMargenAnchoGrafico) / 2, Px(kMargenAltoGrafico) - Px(60),
+                         area.width() - Px(kMargenAnchoGrafico),
+                         area.height() - Px(kMargenAltoGrafico));
+}
+
+void PantEvolLiga::Preparar() {
+  const QSignalBlocker bloqueo(lista_);
+  lista_->clear();
+  for (int codigo : SeriesDisponibles(HayJugadores(liga_.liga, liga_.NumEquipos), true))
+    lista_->addItem(Q(SeriesLiga()[codigo].texto), codigo);
+  lista_->setCurrentIndex(-1);
+  barras_->hide();
+}
+
+int PantEvolLiga::SerieElegida() const {
+  return lista_->currentIndex() < 0 ? -1 : lista_->currentData().toInt();
+}
+
+void PantEvolLiga::Calcular(EvolucionLiga evolucion) {
+  *evolucion_ = std::move(evolucion);
+}
+
+void PantEvolLiga::DibujarEvolucionLiga() {
+  const int codigo = SerieElegida();
+  if (codigo < 0) {
+    barras_->hide();
+    return;
+  }
+  grafico_ = GraficoLiga(liga_, *evolucion_, codigo);
+  barras_->Dibujar(grafico_, Q(SeriesLiga()[codigo].texto), false, 10);
+  barras_->chart()->legend()->hide();
+  barras_->show();
+  seleccion_ = {};
+  MostrarSeleccion();
+}
+
+void PantEvolLiga::MostrarSeleccion() {
+  barras_->Resaltar(seleccion_);
+  barras_->setToolTip(Q(ConsejoGrafico(seleccion_, true)));
+  if (seleccion_.tipo != SeleccionGrafico::Tipo::Punto || grafico_.lineas.empty()) {
+    setWindowTitle(Q(kTituloEvolucionLiga));
+    statusBar()->clearMessage();
+    return;
+  }
+  const int valor = grafico_.lineas[0].valores[seleccion_.punto];
+  const QString titulo =
+      QString::fromStdString(TituloPuntoLiga(valor, evolucion_->Rango.EvolIni + seleccion_.punto));
+  setWindowTitle(titulo);
+  // The status line repeats the selection where the caption is hard to read or not shown.
+  statusBar()->showMessage(titulo);
+}
+
+void PantEvolLiga::ElegirPunto(int punto) {
+  seleccion_ = {SeleccionGrafico::Tipo::Punto, 0, punto};
+  MostrarSeleccion();
+}
+
+void PantEvolLiga::Tecla(TeclaGrafico tecla) {
+  seleccion_ = MoverSeleccionLiga(seleccion_, tecla, static_cast<int>(grafico_.categorias.size()));
+  MostrarSeleccion();
+}
+
+void PantEvolLiga::ClicFuera() {
+  seleccion_ = {};
+  MostrarSeleccion();
+}
+
+void PantEvolLiga::CopiarPortaPapeles() {
+  if (!barras_->isHidden()) barras_->CopiarPortaPapeles();
+}
+
+void PantEvolLiga::Imprimir() {
+  if (barras_->isHidden()) return;
+  const std::string titulo = TituloImpresion(true, SerieElegida());
+  // The printed title is the window's caption too.
+  setWindowTitle(QString::fromStdString(titulo));
+  barras_->Imprimir(liga_, titulo, "Evolucion Liga", dialogos_, statusBar());
+}
+
+void PantEvolLiga::closeEvent(QCloseEvent* ev) {
+  QMainWindow::closeEvent(ev);
+  emit Cerrada();
+}
+
+}  // namespace tornelo

@@ -1,0 +1,219 @@
+#include "competition/PantallaEvolucion.h"
+
+#include <QCloseEvent>
+#include <QResizeEvent>
+#include <QStatusBar>
+#include <QStyle>
+#include <algorithm>
+
+#include "league/Texto.h"
+#include "people/Contraste.h"
+
+namespace tornelo {
+namespace {
+
+// Sizes in twips: the controls' column left of the chart, and what the chart and the team
+// list leave of the window.
+constexpr int kAnchoInicial = 12000;
+constexpr int kAltoInicial = 7200;
+constexpr int kAnchoColumna = 2250;
+constexpr int kMargenAltoGrafico = 390;
+constexpr int kMargenAltoLista = 840;
+
+QString Q(std::string_view texto) {
+  return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+}
+
+}  // namespace
+
+PantallaEvolucion::PantallaEvolucion(const EstadoLiga& liga, Dialogos& dialogos, QWidget* padre)
+    : QMainWindow(padre, Qt::Window),
+      liga_(liga),
+      dialogos_(dialogos),
+      evolucion_(std::make_unique<EvolucionEquipos>()) {
+  setObjectName("PantallaEvolucion");
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setWindowTitle(Q(kTituloEvolucion));
+  CrearControles();
+  resize(Px(kAnchoInicial), Px(kAltoInicial));
+}
+
+int PantallaEvolucion::Px(int twips) const {
+  return qRound(twips * logicalDpiX() / 1440.0);
+}
+
+QPushButton* PantallaEvolucion::Boton(const char* nombre) const {
+  return findChild<QPushButton*>(nombre);
+}
+
+void PantallaEvolucion::CrearControles() {
+  auto* central = new QWidget(this);
+  setCentralWidget(central);
+  actualizar_ = new QPushButton("Actualizar", central);
+  actualizar_->setObjectName("BotonActualizar");
+  imprimir_ = new QPushButton(central);
+  imprimir_->setObjectName("BotonImprimir");
+  imprimir_->setToolTip("Imprimir");
+  imprimir_->setIcon(VistaEvolucion::IconoImprimir());
+  portapapeles_ = new QPushButton(central);
+  portapapeles_->setObjectName("BotonPortaPapeles");
+  portapapeles_->setToolTip("Copiar al PortaPapeles");
+  portapapeles_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  listaOpciones_ = new QComboBox(central);
+  listaOpciones_->setObjectName("ListaOpciones");
+  listaEquipos_ = new QListWidget(central);
+  listaEquipos_->setObjectName("ListaEquipos");
+  listaEquipos_->setSortingEnabled(true);
+  // A click adds or removes a team: several teams are charted together.
+  listaEquipos_->setSelectionMode(QAbstractItemView::MultiSelection);
+  barras_ = new VistaEvolucion(central);
+  barras_->hide();
+
+  connect(actualizar_, &QPushButton::clicked, this, &PantallaEvolucion::ActualizarPedido);
+  connect(imprimir_, &QPushButton::clicked, this, &PantallaEvolucion::Imprimir);
+  connect(portapapeles_, &QPushButton::clicked, this, &PantallaEvolucion::CopiarPortaPapeles);
+  connect(listaOpciones_, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (i < 0) return;
+    serieElegida_ = listaOpciones_->itemData(i).toInt();
+    DibujarEvolucion();
+  });
+  connect(listaEquipos_, &QListWidget::itemSelectionChanged, this,
+          &PantallaEvolucion::DibujarEvolucion);
+  connect(barras_, &VistaEvolucion::LineaPulsada, this, &PantallaEvolucion::ElegirLinea);
+  connect(barras_, &VistaEvolucion::PuntoPulsado, this, &PantallaEvolucion::ElegirPunto);
+  connect(barras_, &VistaEvolucion::ClicFuera, this, &PantallaEvolucion::ClicFuera);
+  connect(barras_, &VistaEvolucion::Tecla, this, &PantallaEvolucion::Tecla);
+}
+
+void PantallaEvolucion::resizeEvent(QResizeEvent* ev) {
+  QMainWindow::resizeEvent(ev);
+  if (isMinimized()) return;
+  const int ancho = Px(kAnchoColumna) - Px(120);
+  actualizar_->setGeometry(Px(60), Px(60), Px(1000), Px(330));
+  imprimir_->setGeometry(Px(1100), Px(60), Px(500), Px(330));
+  portapapeles_->setGeometry(Px(1640), Px(60), Px(500), Px(330));
+  listaOpciones_->setGeometry(Px(60), Px(450), ancho, Px(330));
+  const QSize area = centralWidget()->size();
+  const int tope = Px(kMargenAltoLista) - Px(60);
+  if (area.width() > Px(kAnchoColumna) && area.height() > Px(kMargenAltoLista)) {
+    listaEquipos_->setGeometry(Px(60), tope, ancho, area.height() - Px(kMargenAltoLista));
+    barras_->setGeometry(Px(kAnchoColumna) - Px(60), Px(kMargenAltoGrafico) / 2,
+                         area.width() - Px(kAnchoColumna), area.height() - Px(kMargenAltoGrafico));
+  }
+}
+
+void PantallaEvolucion::Preparar() {
+  const QSignalBlocker bloqueoEquipos(listaEquipos_);
+  const QSignalBlocker bloqueoOpciones(listaOpciones_);
+  listaEquipos_->clear();
+  for (int t = 0; t < liga_.NumEquipos; ++t) {
+    auto* item = new QListWidgetItem(
+        QString::fromStdString(Utf8DesdeCp1252(liga_.liga.NombresCortos[t].Texto())));
+    item->setData(Qt::UserRole, t);
+    listaEquipos_->addItem(item);
+  }
+  listaOpciones_->clear();
+  for (int codigo : SeriesDisponibles(HayJugadores(liga_.liga, liga_.NumEquipos), false))
+    listaOpciones_->addItem(Q(SeriesEquipo()[codigo].texto), codigo);
+  listaOpciones_->setCurrentIndex(0);
+  serieElegida_ = 0;
+  barras_->hide();
+}
+
+void PantallaEvolucion::Reiniciar() {
+  barras_->hide();
+  const QSignalBlocker bloqueo(listaEquipos_);
+  listaEquipos_->clearSelection();
+}
+
+void PantallaEvolucion::ElegirEquipos(const std::vector<int>& equipos) {
+  {
+    const QSignalBlocker bloqueo(listaEquipos_);
+    for (int i = 0; i < listaEquipos_->count(); ++i) {
+      QListWidgetItem* item = listaEquipos_->item(i);
+      const int t = item->data(Qt::UserRole).toInt();
+      item->setSelected(std::find(equipos.begin(), equipos.end(), t) != equipos.end());
+    }
+  }
+  DibujarEvolucion();
+}
+
+void PantallaEvolucion::Calcular(EvolucionEquipos evolucion) {
+  *evolucion_ = std::move(evolucion);
+  barras_->setToolTip(QString());
+}
+
+void PantallaEvolucion::DibujarEvolucion() {
+  std::vector<int> equipos;
+  for (int i = 0; i < listaEquipos_->count(); ++i)
+    if (listaEquipos_->item(i)->isSelected())
+      equipos.push_back(listaEquipos_->item(i)->data(Qt::UserRole).toInt());
+  if (equipos.empty()) {
+    barras_->hide();
+    return;
+  }
+  grafico_ = GraficoEquipos(liga_, *evolucion_, serieElegida_, equipos);
+  const int puntos = TamanoFuenteEvolucion(liga_.NumEquipos, liga_.NumJornadas, evolucion_->Rango);
+  barras_->Dibujar(grafico_, Q(SeriesEquipo()[serieElegida_].texto), serieElegida_ == 0, puntos);
+  barras_->show();
+  seleccion_ = {};
+  MostrarSeleccion();
+}
+
+void PantallaEvolucion::MostrarSeleccion() {
+  barras_->Resaltar(seleccion_);
+  barras_->setToolTip(Q(ConsejoGrafico(seleccion_, false)));
+  const int lineas = static_cast<int>(grafico_.lineas.size());
+  std::string titulo(kTituloEvolucion);
+  if (seleccion_.tipo != SeleccionGrafico::Tipo::Nada && seleccion_.serie < lineas) {
+    const LineaGrafico& l = grafico_.lineas[seleccion_.serie];
+    titulo = seleccion_.tipo == SeleccionGrafico::Tipo::Serie
+                 ? TituloLineaEquipo(liga_, l.equipo)
+                 : TituloPuntoEquipo(liga_, l.equipo, evolucion_->Rango.EvolIni + seleccion_.punto,
+                                     serieElegida_, l.valores[seleccion_.punto]);
+  }
+  setWindowTitle(QString::fromStdString(titulo));
+  // The status line repeats the selection where the caption is hard to read or not shown.
+  if (seleccion_.tipo == SeleccionGrafico::Tipo::Nada)
+    statusBar()->clearMessage();
+  else
+    statusBar()->showMessage(QString::fromStdString(titulo));
+}
+
+void PantallaEvolucion::ElegirLinea(int linea) {
+  seleccion_ = {SeleccionGrafico::Tipo::Serie, linea, 0};
+  MostrarSeleccion();
+}
+
+void PantallaEvolucion::ElegirPunto(int linea, int punto) {
+  seleccion_ = {SeleccionGrafico::Tipo::Punto, linea, punto};
+  MostrarSeleccion();
+}
+
+void PantallaEvolucion::Tecla(TeclaGrafico tecla) {
+  seleccion_ = MoverSeleccion(seleccion_, tecla, static_cast<int>(grafico_.lineas.size()),
+                              static_cast<int>(grafico_.categorias.size()));
+  MostrarSeleccion();
+}
+
+void PantallaEvolucion::ClicFuera() {
+  seleccion_ = {};
+  MostrarSeleccion();
+}
+
+void PantallaEvolucion::CopiarPortaPapeles() {
+  if (!barras_->isHidden()) barras_->CopiarPortaPapeles();
+}
+
+void PantallaEvolucion::Imprimir() {
+  if (barras_->isHidden()) return;
+  barras_->Imprimir(liga_, TituloImpresion(false, serieElegida_), "Evolucion", dialogos_,
+                    statusBar());
+}
+
+void PantallaEvolucion::closeEvent(QCloseEvent* ev) {
+  QMainWindow::closeEvent(ev);
+  emit Cerrada();
+}
+
+}  // namespace tornelo

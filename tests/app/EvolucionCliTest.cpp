@@ -1,0 +1,139 @@
+// tornelo-cli evolution on league files written by our own code.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "league/Calendario.h"
+#include "league/FicheroLiga.h"
+
+namespace {
+namespace fs = std::filesystem;
+using namespace tornelo;
+
+struct Salida {
+  int codigo = -1;
+  std::string out;
+  std::string err;
+};
+
+class EvolucionCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("tornelo-evolucion-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Escribir(const Liga& liga) {
+    const std::string ruta = (dir_ / "liga.mpw").string();
+    const auto datos = EscribirFicheroLiga(liga, 4);
+    std::ofstream(ruta, std::ios::binary)
+        .write(reinterpret_cast<const char*>(datos.data()),
+               static_cast<std::streamsize>(datos.size()));
+    return ruta;
+  }
+
+  Salida Ejecutar(const std::string& argumentos) {
+    const fs::path err = dir_ / "err.txt";
+    const std::string orden =
+        std::string(TORNELO_CLI) + " evolution " + argumentos + " 2>" + err.string();
+    Salida s;
+    FILE* p = popen(orden.c_str(), "r");
+    if (!p) return s;
+    std::array<char, 4096> buf;
+    while (std::size_t n = fread(buf.data(), 1, buf.size(), p)) s.out.append(buf.data(), n);
+    const int estado = pclose(p);
+    s.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    std::stringstream texto;
+    texto << std::ifstream(err).rdbuf();
+    s.err = texto.str();
+    return s;
+  }
+
+  fs::path dir_;
+};
+
+void Jugar(Partido& p, int local, int visitante) {
+  p.Jugado = kVerdadero;
+  p.Goles = {static_cast<uint8_t>(local), static_cast<uint8_t>(visitante), 0};
+}
+
+// Round 1: Córdoba 3-2 Atlético, Sevilla 2-1 Betis; round 2: Betis 0-2 Córdoba, Atlético 4-0
+// Sevilla. No squads.
+Liga LigaDeCuatro() {
+  Liga liga = CrearLigaNueva({"C\xF3rdoba", "Sevilla", "Atl\xE9tico", "Betis"});
+  Jugar(liga.Partidos[0][0], 3, 2);
+  Jugar(liga.Partidos[0][1], 2, 1);
+  Jugar(liga.Partidos[1][0], 0, 2);
+  Jugar(liga.Partidos[1][1], 4, 0);
+  return liga;
+}
+
+// The same with a player of Atlético sent off for two yellows in round 1.
+Liga LigaConPlantilla() {
+  Liga liga = LigaDeCuatro();
+  Jugador j;
+  j.Dorsal = 7;
+  j.Demarcacion = 3;
+  liga.Equipos[2].Plantilla.Agregar(j);
+  liga.Partidos[0][0].Alineacion[1][0] = {7, 2, 1};
+  return liga;
+}
+
+TEST_F(EvolucionCli, TeamSeriesOverTheRoundsAsTheChartDrawsThem) {
+  const std::string liga = Escribir(LigaDeCuatro());
+  struct Caso {
+    std::string opciones;
+    std::string salida;
+  } casos[] = {
+      {"--series 0 --rounds 1-2",
+       "Serie,Puestos\nEje,-4,-1,3\nEquipo,1,2\n"
+       "CÓRDOBA,-1,-1\nSEVILLA,-2,-3\nATLÉTICO,-3,-2\nBETIS,-4,-4\n"},
+      {"--series 1 --rounds 1-2 --order golesfavor",
+       "Serie,Puntos Acumulados\nEje,1,6,5\nEquipo,1,2\n"
+       "CÓRDOBA,3,5\nSEVILLA,2,2\nATLÉTICO,2,6\nBETIS,1,1\n"},
+      {"--series 1 --rounds 2-3 --points 2",
+       "Serie,Puntos Acumulados\nEje,0,2,2\nEquipo,2,3\n"
+       "CÓRDOBA,2,2\nSEVILLA,0,0\nATLÉTICO,2,2\nBETIS,0,0\n"},
+      {"--series 0 --league", "Serie,Goles\nEje,0,8,8\nEquipo,1,2,3,4,5,6\nLiga,8,6,0,0,0,0\n"},
+  };
+  for (const Caso& c : casos) {
+    const Salida s = Ejecutar(liga + " " + c.opciones);
+    EXPECT_EQ(s.codigo, 0) << c.opciones;
+    EXPECT_EQ(s.out, c.salida) << c.opciones;
+  }
+}
+
+TEST_F(EvolucionCli, PlayerSeriesNeedSquads) {
+  const std::string sin = Escribir(LigaDeCuatro());
+  for (const std::string opciones : {"--series 2", "--series 7 --league", "--series 17"}) {
+    const Salida s = Ejecutar(sin + " " + opciones);
+    EXPECT_EQ(s.codigo, 1) << opciones;
+    EXPECT_EQ(s.err, "Serie no disponible\n") << opciones;
+    EXPECT_EQ(s.out, "") << opciones;
+  }
+  EXPECT_EQ(Ejecutar(sin + " --series 6 --league").codigo, 0);
+
+  const std::string con = Escribir(LigaConPlantilla());
+  Salida s = Ejecutar(con + " --series 7 --rounds 1-2");
+  EXPECT_EQ(s.codigo, 0);
+  EXPECT_NE(s.out.find("\nATLÉTICO,2,2\n"), std::string::npos) << s.out;
+  s = Ejecutar(con + " --series 8 --league --rounds 1-3");
+  EXPECT_EQ(s.out, "Serie,Rojas\nEje,0,1,1\nEquipo,1,2,3\nLiga,1,0,0\n");
+}
+
+TEST_F(EvolucionCli, ABadIntervalIsRefused) {
+  const Salida s = Ejecutar(Escribir(LigaDeCuatro()) + " --series 0 --rounds 3-9");
+  EXPECT_EQ(s.codigo, 1);
+  EXPECT_NE(s.err.find("Intervalo de jornadas no válido"), std::string::npos);
+}
+
+}  // namespace

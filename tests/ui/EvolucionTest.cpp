@@ -1,0 +1,236 @@
+// The evolution windows from the standings: opening them against the date filter, following the
+// board with "Actualizar Evolución", the mouse and the keys on the chart, closing and
+// minimising with their owners, copy, print and help.
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStatusBar>
+#include <QTest>
+
+#include "PruebaVentana.h"
+#include "board/TableroJornada.h"
+#include "competition/GestorTablas.h"
+#include "competition/PantEvolLiga.h"
+#include "competition/PantallaClasificacion.h"
+#include "competition/PantallaEvolucion.h"
+#include "shell/VentanaAyuda.h"
+
+using namespace tornelo;
+
+class EvolucionTest : public PruebaVentana {
+  Q_OBJECT
+
+ private:
+  PantallaClasificacion* clas_ = nullptr;
+
+  EstadoLiga& LigaAbierta() { return ventana_->Estado(); }
+
+  PantallaEvolucion* AbrirEvolucion() {
+    QTest::mouseClick(clas_->Boton("Evolucion"), Qt::LeftButton);
+    return clas_->Evolucion();
+  }
+  PantEvolLiga* AbrirEvolucionLiga() {
+    QTest::mouseClick(clas_->Boton("BotonEvolucionLiga"), Qt::LeftButton);
+    return clas_->EvolucionLiga();
+  }
+  void MarcarFechas() {
+    clas_->TextoFechaInicio()->setText("01/01/20");
+    clas_->TextoFechaFin()->setText("31/12/30");
+    QTest::mouseClick(clas_->Fechas(), Qt::LeftButton);
+  }
+  // Plays slot `s` of round `r` (1-based).
+  void Jugar(int r, int s, int local, int visitante) {
+    Partido& p = LigaAbierta().liga.Partidos[r - 1][s];
+    p.Jugado = kVerdadero;
+    p.Goles = {static_cast<uint8_t>(local), static_cast<uint8_t>(visitante), 0};
+  }
+  // Value of line `linea` at round index `punto` of the chart shown.
+  static int Valor(const GraficoEvolucion& g, int linea, int punto) {
+    return g.lineas.at(linea).valores.at(punto);
+  }
+
+ private slots:
+  // A 6-team league; round 1 is 0-3, 1-4, 2-5; the standings open.
+  void init() {
+    AbrirPrincipal(6);
+    ventana_->Tablero()->BotonClasificacion()->click();
+    clas_ = ventana_->Tablas()->Clasificacion();
+    QVERIFY(clas_);
+    QVERIFY(clas_->Boton("Evolucion")->isVisible());
+    QVERIFY(clas_->Boton("BotonEvolucionLiga")->isVisible());
+  }
+
+  void elFiltroDeFechasYLasEvolucionesSeExcluyen() {
+    MarcarFechas();
+    QVERIFY(clas_->Fechas()->isChecked());
+    guion_.EsperaMensaje("No puedes activar una evolución con el filtro de fechas activado",
+                         "AVISO");
+    QVERIFY(!AbrirEvolucion());
+    guion_.EsperaMensaje("No puedes activar una evolución con el filtro de fechas activado",
+                         "AVISO");
+    QVERIFY(!AbrirEvolucionLiga());
+    QTest::mouseClick(clas_->Fechas(), Qt::LeftButton);  // filter off
+
+    PantallaEvolucion* evol = AbrirEvolucion();
+    QVERIFY(evol && evol->isVisible());
+    QCOMPARE(evol->windowTitle(), QString("Evolución"));
+    QCOMPARE(evol->ListaOpciones()->count(), 2);  // no squads: positions and points only
+    QCOMPARE(evol->ListaOpciones()->currentText(), QString("Puestos"));
+    QCOMPARE(evol->ListaEquipos()->count(), 6);
+    QCOMPARE(evol->ListaEquipos()->item(0)->text(), QString("EQUIPO 1"));
+    QVERIFY(evol->ListaEquipos()->selectedItems().isEmpty());
+    QVERIFY(evol->Barras()->isHidden());
+    PantEvolLiga* liga = AbrirEvolucionLiga();
+    QVERIFY(liga && liga->isVisible());
+    QCOMPARE(liga->windowTitle(), QString("Evolución de la Liga"));
+    QCOMPARE(liga->ListaEquipos()->count(), 7);
+    QCOMPARE(liga->SerieElegida(), -1);
+    QVERIFY(liga->Barras()->isHidden());
+
+    // And the other way round: no date filter while a chart is open.
+    guion_.EsperaMensaje("No puedes aplicar el filtro de fechas con una evolución activa", "AVISO");
+    MarcarFechas();
+    QVERIFY(!clas_->Fechas()->isChecked());
+    QVERIFY(!ventana_->Tablas()->Estado().Fechas);
+  }
+
+  void unIntervaloCambiaLasJornadasDelGrafico() {
+    QTest::mouseClick(clas_->Opcion("OpcionInter"), Qt::LeftButton);
+    clas_->RelojClasVencido();  // the countdown of the interval, without waiting for it
+    PantallaEvolucion* evol = AbrirEvolucion();
+    evol->ElegirEquipos({0});
+    QCOMPARE(evol->Grafico().categorias, (std::vector<int>{1, 2, 3, 4}));
+    QVERIFY(!evol->Barras()->isHidden());
+    // "Evolución" again while open: no team left and no chart.
+    AbrirEvolucion();
+    QVERIFY(evol->ListaEquipos()->selectedItems().isEmpty());
+    QVERIFY(evol->Barras()->isHidden());
+  }
+
+  void unClicEnElTableroRedibujaConActualizarEvolucion() {
+    PantallaEvolucion* evol = AbrirEvolucion();
+    evol->ListaOpciones()->setCurrentIndex(1);  // "Puntos Acumulados"
+    evol->ElegirEquipos({0, 3});
+    PantEvolLiga* liga = AbrirEvolucionLiga();
+    liga->ListaEquipos()->setCurrentIndex(0);  // "Goles"
+    QCOMPARE(Valor(evol->Grafico(), 0, 0), 0);
+
+    // Without the option the charts keep what they drew.
+    QTest::mouseClick(ventana_->Tablero()->GolIzquierda(0), Qt::LeftButton);  // 0-0
+    QTest::mouseClick(ventana_->Tablero()->GolIzquierda(0), Qt::LeftButton);  // 1-0
+    ventana_->Tablero()->VencerCuentaAtras();
+    QCOMPARE(clas_->Tabla()->Contenido().En(1, 1).Texto, std::string("EQUIPO 1"));
+    QCOMPARE(Valor(evol->Grafico(), 0, 0), 0);
+
+    // Switching it on brings them up to date at once, and the next click follows.
+    ventana_->Accion("MenuOpcionesEvolucion")->trigger();
+    QVERIFY(EsCierto(LigaAbierta().liga.ActualizarEvolucion));
+    QVERIFY(LigaAbierta().Cambiado);
+    QCOMPARE(Valor(evol->Grafico(), 0, 0), 3);
+    QCOMPARE(Valor(liga->Grafico(), 0, 0), 1);
+    QTest::mouseClick(ventana_->Tablero()->GolDerecha(0), Qt::LeftButton);  // 1-1
+    ventana_->Tablero()->VencerCuentaAtras();
+    QCOMPARE(Valor(evol->Grafico(), 0, 0), 1);
+    QCOMPARE(Valor(evol->Grafico(), 1, 0), 1);
+    QCOMPARE(Valor(liga->Grafico(), 0, 0), 2);
+    QVERIFY(!evol->Barras()->isHidden());
+
+    // A new order of the standings recharts the value of that order.
+    QTest::mouseClick(clas_->Opcion("OrdenGolesF"), Qt::LeftButton);
+    QCOMPARE(Valor(evol->Grafico(), 0, 0), 1);
+    QTest::mouseClick(ventana_->Tablero()->GolIzquierda(0), Qt::LeftButton);  // 2-1
+    ventana_->Tablero()->VencerCuentaAtras();
+    QCOMPARE(Valor(evol->Grafico(), 0, 0), 2);
+  }
+
+  void elRatonYLasTeclasCambianElTitulo() {
+    for (int s = 0; s < 3; ++s) Jugar(1, s, 2, 0);
+    for (int s = 0; s < 3; ++s) Jugar(2, s, 1, 1);
+    PantallaEvolucion* evol = AbrirEvolucion();
+    evol->ElegirEquipos({0, 1});
+    VistaEvolucion* barras = evol->Barras();
+    QVERIFY(QTest::qWaitForWindowExposed(evol));
+    QCOMPARE(barras->Lineas(), 2);
+
+    // A click on the marker of round 1 of EQUIPO 1.
+    QTest::mouseClick(barras->viewport(), Qt::LeftButton, {}, barras->Posicion(0, 0));
+    QCOMPARE(evol->Seleccion().tipo, SeleccionGrafico::Tipo::Punto);
+    const Partido& p = LigaAbierta().liga.Partidos[0][0];
+    QCOMPARE(p.Equipos[0], 0);
+    QCOMPARE(evol->windowTitle(), QString("Evolución  [EQUIPO 1 2 - 0 EQUIPO 4] [Jornada 1, "
+                                          "Puestos: %1]")
+                                      .arg(-Valor(evol->Grafico(), 0, 0)));
+    QCOMPARE(barras->toolTip(),
+             QString("Cambiar Equipo:(Inicio,Fin);Cambiar Jornada:(RePag,AvPag)"));
+    QTest::keyClick(barras, Qt::Key_PageDown);
+    QVERIFY(evol->windowTitle().contains("[Jornada 2, Puestos: "));
+    QVERIFY(evol->windowTitle().contains(" 1 - 1 "));
+    QVERIFY(evol->windowTitle().contains("EQUIPO 1"));
+    QTest::keyClick(barras, Qt::Key_End);
+    QCOMPARE(evol->windowTitle(), QString("Evolución  [EQUIPO 2]"));
+    QTest::keyClick(barras, Qt::Key_PageUp);
+    QVERIFY(evol->windowTitle().contains("[Jornada 1, Puestos: "));
+    QVERIFY(evol->windowTitle().startsWith("Evolución  [EQUIPO 2 2 - 0 EQUIPO 5]"));
+
+    // A click away from the lines clears the selection.
+    QTest::mouseClick(barras->viewport(), Qt::LeftButton, {}, QPoint(3, 3));
+    QCOMPARE(evol->windowTitle(), QString("Evolución"));
+    QVERIFY(barras->toolTip().isEmpty());
+
+    PantEvolLiga* liga = AbrirEvolucionLiga();
+    liga->ListaEquipos()->setCurrentIndex(3);  // "Victorias"
+    QCOMPARE(liga->Grafico().eje, (EjeEvolucion{0, 3, 3}));
+    liga->ElegirPunto(1);
+    QCOMPARE(liga->windowTitle(), QString("Evolución de la Liga [0, Jornada 2]"));
+    QCOMPARE(liga->Barras()->toolTip(), QString("Cambiar Jornada:(RePag,AvPag)"));
+    QTest::keyClick(liga->Barras(), Qt::Key_PageUp);
+    QCOMPARE(liga->windowTitle(), QString("Evolución de la Liga [3, Jornada 1]"));
+  }
+
+  void cierranConLaClasificacionYSeOcultanConLaPrincipal() {
+    PantallaEvolucion* evol = AbrirEvolucion();
+    PantEvolLiga* liga = AbrirEvolucionLiga();
+    ventana_->setWindowState(Qt::WindowMinimized);
+    QVERIFY(!evol->isVisible());
+    QVERIFY(!liga->isVisible());
+    ventana_->setWindowState(Qt::WindowNoState);
+    QVERIFY(evol->isVisible());
+    QVERIFY(liga->isVisible());
+    // A chart closed by the user stays closed when the main window comes back.
+    liga->close();
+    ventana_->setWindowState(Qt::WindowMinimized);
+    ventana_->setWindowState(Qt::WindowNoState);
+    QVERIFY(evol->isVisible());
+    QVERIFY(!clas_->EvolucionLiga() || !clas_->EvolucionLiga()->isVisible());
+
+    clas_->close();
+    QVERIFY(!clas_->Evolucion() || !clas_->Evolucion()->isVisible());
+  }
+
+  void copiarImprimirYAyuda() {
+    PantEvolLiga* liga = AbrirEvolucionLiga();
+    QTest::mouseClick(liga->Boton("BotonAyuda"), Qt::LeftButton);
+    QVERIFY(ventana_->Ayuda() && ventana_->Ayuda()->isVisible());
+    QVERIFY(ventana_->Ayuda()->Navegador()->source().toString().endsWith("1027.html"));
+
+    PantallaEvolucion* evol = AbrirEvolucion();
+    QGuiApplication::clipboard()->clear();
+    // Without a chart the buttons do nothing.
+    QTest::mouseClick(evol->Boton("BotonPortaPapeles"), Qt::LeftButton);
+    QVERIFY(QGuiApplication::clipboard()->pixmap().isNull());
+    evol->ElegirEquipos({2});
+    QTest::mouseClick(evol->Boton("BotonPortaPapeles"), Qt::LeftButton);
+    QVERIFY(!QGuiApplication::clipboard()->pixmap().isNull());
+
+    QTest::mouseClick(evol->Boton("BotonImprimir"), Qt::LeftButton);
+    const QString estado = evol->statusBar()->currentMessage();
+    if (estado.isEmpty()) QSKIP("printed on a real printer");
+    QVERIFY(estado.endsWith("Evolucion.pdf"));
+    const QString pdf = estado.mid(QString("Impresión guardada en ").size());
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    QFileInfo(pdf).dir().removeRecursively();
+  }
+};
+
+QTEST_MAIN(EvolucionTest)
+#include "EvolucionTest.moc"
