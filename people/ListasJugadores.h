@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "competition/ListaPartidos.h"
+#include "league/ListaPartidos.h"
 #include "league/Liga.h"
 #include "reports/Pagina.h"
 #include "reports/Rejilla.h"

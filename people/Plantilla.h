@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "competition/ListaPartidos.h"
+#include "league/ListaPartidos.h"
 #include "league/Liga.h"
 #include "reports/Rejilla.h"
 
