@@ -32,6 +32,9 @@ IZQ_GOL_LOCAL, IZQ_GUION, IZQ_GOL_VISITANTE = 1885, 2140, 2320
 ANCHO_GOL, ANCHO_GUION = 275, 190
 IZQ_LOCAL, IZQ_VISITANTE, ANCHO_NOMBRE = -30, 2575, 1930
 PPP = 96  # logical dots per inch of the X server without Xft.dpi
+# The status bar under the board, in pixels with the project's fonts at PPP; a few pixels off
+# still lands every click inside its row.
+BARRA_ESTADO = 19
 
 
 class Fallo(Exception):
@@ -152,7 +155,7 @@ class Tablero:
     def __init__(self, escritorio, wid, num_equipos):
         x, y, ancho, alto = escritorio.geometria(wid)
         self.h = num_equipos // 2
-        menu = alto - px(PRIMERA_FILA + self.h * ALTO_FILA + MARGEN_INFERIOR)
+        menu = alto - px(PRIMERA_FILA + self.h * ALTO_FILA + MARGEN_INFERIOR) - BARRA_ESTADO
         if not 10 <= menu <= 60:
             raise Fallo("main window %dx%d does not hold a board of %d rows" % (ancho, alto, self.h))
         self.x0 = x + (ancho - px(ANCHO_TABLERO)) // 2
@@ -339,14 +342,14 @@ def comprobar(cli, ruta):
     igual("Estrella PuntosSancion", estrella["PuntosSancion"], 3)
     plantilla = [(j["Dorsal"], j["Nombre"], j["Apodo"]) for j in estrella["Plantilla"]]
     igual("Estrella Plantilla", plantilla, [(7, "Pepe Gol", "PEPE GOL")])
-    # Estrella won its match 2-1: 3 points less the 3 of its sanction.
+    # Estrella won its match 2-1: 3 points less the 3 of its sanction, marked "*" as sanctioned.
     r = subprocess.run([cli, "standings", ruta, "--format", "csv"], capture_output=True,
                        text=True, timeout=ESPERA)
     if r.returncode != 0:
         raise Fallo("tornelo-cli standings failed: " + r.stderr)
     filas = [linea.split(",") for linea in r.stdout.splitlines()[1:]]
     puntos = {fila[1]: fila[2] for fila in filas if len(fila) > 2}
-    igual("standings ESTRELLA Pts.", puntos.get("ESTRELLA"), "0")
+    igual("standings ESTRELLA Pts.", puntos.get("ESTRELLA"), "0*")
     igual("standings DEPORTIVO SUR Pts.", puntos.get("DEPORTIVO SUR"), "0")
     if errores:
         raise Fallo("the saved league differs:\n  " + "\n  ".join(errores))
