@@ -7,7 +7,7 @@
 #include <QPointer>
 
 #include "competition/Clasificacion.h"
-#include "competition/ListaPartidos.h"
+#include "league/ListaPartidos.h"
 
 namespace tornelo {
 

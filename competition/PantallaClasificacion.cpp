@@ -13,7 +13,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "competition/ListaPartidos.h"
+#include "league/ListaPartidos.h"
 #include "competition/PantEvolLiga.h"
 #include "competition/PantallaEvolucion.h"
 #include "competition/PartidosDeCelda.h"

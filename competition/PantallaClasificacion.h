@@ -17,7 +17,7 @@
 #include "competition/ControlesClasificacion.h"
 #include "competition/EtiquetaPulsable.h"
 #include "competition/Evolucion.h"
-#include "competition/ListaPartidos.h"
+#include "league/ListaPartidos.h"
 #include "competition/Zonas.h"
 #include "reports/VistaRejilla.h"
 

@@ -4,7 +4,7 @@
 
 #include <QMainWindow>
 
-#include "competition/ListaPartidos.h"
+#include "league/ListaPartidos.h"
 #include "league/Liga.h"
 #include "reports/VistaRejilla.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "competition/Clasificacion.h"
-#include "competition/ListaPartidos.h"
+#include "league/ListaPartidos.h"
 
 namespace tornelo {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "competition/Clasificacion.h"
-#include "competition/ListaPartidos.h"
+#include "league/ListaPartidos.h"
 #include "competition/TablaX.h"
 #include "competition/Zonas.h"
 #include "reports/Pagina.h"

@@ -8,11 +8,14 @@
 
 #include "league/Liga.h"
 
+class QString;
+
 class QWidget;
 
 namespace tornelo {
 
 class Dialogos;
+class ListaPartidos;
 
 class Aplicacion {
  public:
@@ -34,6 +37,13 @@ class Aplicacion {
   virtual void PintarJornada() = 0;
   // A change that can move the standings: recomputed when their window is open.
   virtual void RefrescarClasificacion() = 0;
+  // A team's names, sanction or whole record changed (team card, team file): the standings
+  // take the sanctions again and refresh, the board shows the new names.
+  virtual void DatosEquipoCambiados() = 0;
+  // A line for the main window's status bar (where a printed page or an export went).
+  virtual void MostrarEstado(const QString& texto) = 0;
+  // Shows `lista` in the results window ("Partidos") under `titulo`.
+  virtual void MostrarListaPartidos(const ListaPartidos& lista, const QString& titulo) = 0;
 };
 
 }  // namespace tornelo

@@ -21,6 +21,7 @@ class EstLiga;
 class MenuCambios;
 class GestorTablas;
 class PantallaEquipos;
+class PantallaInfo;
 class PantallaNombres;
 class TableroJornada;
 class VentanaAyuda;
@@ -41,6 +42,15 @@ class PantallaPrincipal : public QMainWindow, public Aplicacion {
   void MostrarAyuda(int tema) override;
   void PintarJornada() override;
   void RefrescarClasificacion() override;
+  void DatosEquipoCambiados() override;
+  void MostrarEstado(const QString& texto) override;
+  void MostrarListaPartidos(const ListaPartidos& lista, const QString& titulo) override;
+
+  // A double click on a team name of the board: the team card "Datos de ..." while the menus,
+  // the board and the statistics box wait.
+  void AbrirFichaEquipo(int equipo);
+  // The team card while it is open; null otherwise.
+  PantallaInfo* FichaEquipo() const;
 
   TableroJornada* Tablero() const { return tablero_; }
   EstJornada* EstadisticasJornada() const { return estJornada_; }
@@ -106,6 +116,7 @@ class PantallaPrincipal : public QMainWindow, public Aplicacion {
   void ColocarEstJornada();
   void AjustarAltura();
   void EstLigaCerrada();
+  void AbrirDesdeFicha(QWidget* ventana);
 
   Dialogos& dialogos_;
   EstadoLiga estado_;
@@ -118,6 +129,7 @@ class PantallaPrincipal : public QMainWindow, public Aplicacion {
   CicloLiga* ciclo_ = nullptr;
   MenuCambios* cambios_ = nullptr;
   QPointer<EstLiga> estLiga_;
+  QPointer<PantallaInfo> fichaEquipo_;
   bool clasificacionOculta_ = false;  // hidden with the main window's minimising
   QMenu* menuComo_ = nullptr;
   QMenu* menuEstadisticas_ = nullptr;

@@ -19,6 +19,12 @@ void RegistrarComandosClasificacion(CLI::App& app, int& codigo);
 // stats
 void RegistrarComandosEstadisticas(CLI::App& app, int& codigo);
 
+// players
+void RegistrarComandoJugadores(CLI::App& app, int& codigo);
+
+// squad
+void RegistrarComandoPlantilla(CLI::App& app, int& codigo);
+
 // evolution
 void RegistrarComandoEvolucion(CLI::App& app, int& codigo);
 
@@ -27,7 +33,11 @@ void RegistrarComandoEvolucion(CLI::App& app, int& codigo);
 std::optional<IntervaloJornadas> LeerJornadas(const std::string& texto, int numJornadas);
 std::optional<uint8_t> CriterioDe(const std::string& orden);
 bool Activado(const std::string& valor, bool porDefecto);
-// A CSV field: quoted when it holds a comma, a quote or a line break.
+
+// The decimal separator of the user's regional settings, as the windows use it.
+std::string SeparadorDelSistema();
+
+// A CSV field: quoted (with doubled quotes) when it holds a comma, a quote or a line end.
 std::string CampoCsv(const std::string& campo);
 
 // Reads a league file of any version into `estado`. On failure prints the message the

@@ -1,3 +1,4 @@
+#include <clocale>
 #include <iostream>
 
 #include "app/cli/Comandos.h"
@@ -11,6 +12,23 @@ bool CargarLiga(const std::string& ruta, EstadoLiga& estado) {
   if (aviso == Aviso::Ninguno) return true;
   std::cerr << TextosDe(aviso).mensaje << ": " << ruta << "\n";
   return false;
+}
+
+std::string CampoCsv(const std::string& campo) {
+  if (campo.find_first_of(",\"\n") == std::string::npos) return campo;
+  std::string citado = "\"";
+  for (char ch : campo) citado += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+  return citado + "\"";
+}
+
+std::string SeparadorDelSistema() {
+  const char* anterior = std::setlocale(LC_NUMERIC, nullptr);
+  const std::string guardado = anterior ? anterior : "C";
+  std::setlocale(LC_NUMERIC, "");
+  const char* punto = std::localeconv()->decimal_point;
+  std::string separador = punto && *punto ? punto : ".";
+  std::setlocale(LC_NUMERIC, guardado.c_str());
+  return separador;
 }
 
 bool GuardarComo(EstadoLiga& estado, const std::string& ruta) {

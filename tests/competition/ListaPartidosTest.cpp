@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "competition/ListaPartidos.h"
+#include "league/ListaPartidos.h"
 #include "tests/comun/LigaDePrueba.h"
 
 namespace tornelo {

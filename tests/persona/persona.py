@@ -3,8 +3,10 @@
 
 A new league of six teams is made through "Nuevo" (number, names, file), two teams are
 swapped with Shift + drag, results are entered with mouse clicks on the goal labels, a
-match is locked with Ctrl + click, the league is saved with Ctrl+S and the program is left
-through "Salir". The file is then read back with `tornelo-cli json`.
+match is locked with Ctrl + click, a team's card is opened with a double click on its name
+(city and penalty points typed, a player added through its squad), the league is saved with
+Ctrl+S and the program is left through "Salir". The file is then read back with
+`tornelo-cli json` and `tornelo-cli standings`.
 
 Screenshots of each step land in the output folder (persona-NN-step.png); look at them when
 the test fails. Everything started here is stopped on every path.
@@ -180,6 +182,11 @@ class Tablero:
             self.d.xdotool("mousemove", "--sync", *punto)
             self.puntero = punto
 
+    def doble_clic(self, punto):
+        self.mover(punto)
+        self.d.xdotool("click", "--repeat", 2, "--delay", 80, 1)
+        time.sleep(0.25)
+
     def clic(self, punto, boton=1, tecla=None):
         d = self.d
         self.mover(punto)
@@ -246,6 +253,39 @@ def jugar(d, tablero, titulo):
     d.foto("resultados")
 
 
+def ficha_de_equipo(d, tablero):
+    # After the swap the home team of the first match is "Estrella" (team 4). Its card's
+    # caption carries the full name as stored, padded to 50 characters.
+    tablero.doble_clic(tablero.nombre(0))
+    ficha = d.ventana("Datos de Estrella *")
+    d.foto("ficha-equipo")
+    # The focus starts on the official name: Tab goes to the short name, then the city; four
+    # more to the penalty points.
+    d.teclas("Tab", "Tab")
+    d.escribir("Villarriba")
+    d.teclas("Tab", "Tab", "Tab", "Tab", "ctrl+a")
+    d.escribir("3")
+    x, y, _, alto = d.geometria(ficha)
+    tablero.clic((x + 50, y + alto - 22))  # "Plantilla", the first button of the bottom row
+    plantilla = d.ventana("Plantilla de Estrella *")
+    x, y, _, alto = d.geometria(plantilla)
+    tablero.clic((x + 138, y + alto - 20))  # "Añadir Jugador", the second button
+    d.ventana("Jugador Nuevo")
+    d.escribir("7")  # the shirt number has the focus
+    d.teclas("Tab")
+    d.escribir("Pepe Gol")
+    d.foto("jugador-nuevo")
+    d.teclas("Return")
+    d.cerrada("Jugador Nuevo")
+    d.ventana("Plantilla de Estrella *")
+    d.foto("plantilla")
+    d.teclas("Escape")
+    d.cerrada("Plantilla de Estrella *")
+    d.ventana("Datos de Estrella *")
+    d.teclas("Return")  # the focus is back on the penalty points: Enter accepts the card
+    d.cerrada("Datos de Estrella *")
+
+
 def guardar_y_salir(d, tablero, titulo):
     d.teclas("ctrl+s")
     d.ventana(titulo)
@@ -294,6 +334,20 @@ def comprobar(cli, ruta):
         igual(que + "Arbitro", p["Arbitro"], arbitro)
     jugados = sum(1 for ronda in partidos for p in ronda if p["Jugado"])
     igual("played matches", jugados, 2)
+    estrella = liga["Equipos"][4]
+    igual("Estrella Ciudad", estrella["Ciudad"], "Villarriba")
+    igual("Estrella PuntosSancion", estrella["PuntosSancion"], 3)
+    plantilla = [(j["Dorsal"], j["Nombre"], j["Apodo"]) for j in estrella["Plantilla"]]
+    igual("Estrella Plantilla", plantilla, [(7, "Pepe Gol", "PEPE GOL")])
+    # Estrella won its match 2-1: 3 points less the 3 of its sanction.
+    r = subprocess.run([cli, "standings", ruta, "--format", "csv"], capture_output=True,
+                       text=True, timeout=ESPERA)
+    if r.returncode != 0:
+        raise Fallo("tornelo-cli standings failed: " + r.stderr)
+    filas = [linea.split(",") for linea in r.stdout.splitlines()[1:]]
+    puntos = {fila[1]: fila[2] for fila in filas if len(fila) > 2}
+    igual("standings ESTRELLA Pts.", puntos.get("ESTRELLA"), "0")
+    igual("standings DEPORTIVO SUR Pts.", puntos.get("DEPORTIVO SUR"), "0")
     if errores:
         raise Fallo("the saved league differs:\n  " + "\n  ".join(errores))
 
@@ -313,6 +367,7 @@ def sesion(tornelo, cli, salida):
             d.foto("liga-creada")
             tablero = Tablero(d, wid, 6)
             jugar(d, tablero, titulo)
+            ficha_de_equipo(d, tablero)
             codigo = guardar_y_salir(d, tablero, titulo)
             if codigo != 0:
                 raise Fallo("Tornelo ended with exit code %d" % codigo)
@@ -334,7 +389,7 @@ def main():
     for intento in range(1, intentos + 1):
         try:
             sesion(tornelo, cli, salida)
-            print("league created, played, saved and read back")
+            print("league created, played, a team edited, saved and read back")
             return 0
         except Fallo as e:
             print("FAIL (attempt %d of %d):" % (intento, intentos), e, file=sys.stderr)

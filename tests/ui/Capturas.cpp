@@ -1,23 +1,37 @@
 // tornelo-capturas LIGA CARPETA: opens LIGA in the main window on a real display (Xvfb) and
 // saves pictures of the screen (main window, board and statistics box), of the standings (colour
-// and black and white), of the two evolution charts, of the cross-table, of the league statistics
+// and black and white), of the two evolution charts, of the cross-table, of the league
+// statistics, of the five player lists and the referee list, of a team's tactics and chart, of
+// the team card, squad and player card
 // and of the two new-league dialogs into CARPETA.
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
 #include "board/EstLiga.h"
+#include "board/PantEstEquipo.h"
 #include "board/TableroJornada.h"
 #include "competition/GestorTablas.h"
 #include "competition/PantEvolLiga.h"
 #include "competition/PantallaClasificacion.h"
 #include "competition/PantallaEvolucion.h"
 #include "competition/PantallaTablaX.h"
+#include "league/Texto.h"
+#include "people/CajaFoto.h"
+#include "people/PantArbitros.h"
+#include "people/PantGoles.h"
+#include "people/PantJugador.h"
+#include "people/PantPlantilla.h"
+#include "people/PantallaInfo.h"
 #include "shell/DialogosQt.h"
 #include "shell/PantallaEquipos.h"
 #include "shell/PantallaNombres.h"
 #include "shell/PantallaPrincipal.h"
+#include "tactics/PantTacticas.h"
+#include "tactics/Tacticas.h"
 
 using namespace tornelo;
 
@@ -117,6 +131,124 @@ bool CapturarEstLiga(PantallaPrincipal& ventana, const QString& carpeta) {
   return bien;
 }
 
+// The five player lists from their menu items, and the referee list from the Options menu.
+bool CapturarListas(PantallaPrincipal& ventana, const QString& carpeta) {
+  bool bien = true;
+  for (const char* lista : {"Todos", "Goleadores", "Porteros", "Amonestados", "Expulsados"}) {
+    ventana.Accion(QString("MenuJugadores") + lista)->trigger();
+    PantGoles* v = ventana.findChild<PantGoles*>();
+    if (!v) return false;
+    v->move(60, 60);
+    Esperar(400);
+    bien = v->grab().save(carpeta + "/jugadores_" + QString(lista).toLower() + ".png") && bien;
+    v->close();
+    delete v;
+  }
+  ventana.Accion("MenuOpcionesArbitros")->trigger();
+  PantArbitros* arbitros = ventana.findChild<PantArbitros*>();
+  if (!arbitros) return false;
+  arbitros->move(60, 60);
+  Esperar(300);
+  bien = arbitros->grab().save(carpeta + "/arbitros.png") && bien;
+  arbitros->close();
+  return bien;
+}
+
+// The first team's tactics (a 4-4-2 is added when it has none) and its chart, by outcome and
+// against the second team.
+bool CapturarEquipo(PantallaPrincipal& ventana, const QString& carpeta) {
+  Equipo& equipo = ventana.Estado().liga.Equipos[0];
+  if (NumeroTacticas(equipo) == 0) {
+    NuevaTactica(equipo, "4-4-2");
+    for (auto [linea, entrada] : {std::pair{0, 4}, {1, 4}, {2, 2}})
+      FijarLinea(equipo, 0, linea, entrada);
+  }
+  PantTacticas tacticas(ventana, 0, &ventana);
+  tacticas.move(60, 60);
+  tacticas.show();
+  Esperar(300);
+  bool bien = tacticas.grab().save(carpeta + "/tacticas.png");
+  tacticas.close();
+
+  PantEstEquipo grafico(ventana, 0, &ventana);
+  grafico.move(60, 60);
+  grafico.show();
+  Esperar(300);
+  bien = grafico.grab().save(carpeta + "/est_equipo.png") && bien;
+  grafico.Opcion(9)->click();  // goals, home against away
+  Esperar(200);
+  bien = grafico.grab().save(carpeta + "/est_equipo_goles.png") && bien;
+  grafico.List1()->setCurrentIndex(1);
+  grafico.ElegirComparado(1);
+  Esperar(200);
+  bien = grafico.grab().save(carpeta + "/est_equipo_comparado.png") && bien;
+  grafico.close();
+  return bien;
+}
+
+// A made-up portrait for the player card: our own drawing, no real person.
+QString DibujarFoto(const QString& carpeta) {
+  QImage foto(230, 248, QImage::Format_RGB32);
+  QPainter p(&foto);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.fillRect(foto.rect(), QColor(120, 160, 210));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(30, 90, 40));
+  p.drawRoundedRect(QRect(35, 170, 160, 120), 40, 40);
+  p.setBrush(QColor(230, 190, 160));
+  p.drawEllipse(QRect(75, 55, 80, 100));
+  p.setBrush(QColor(70, 45, 30));
+  p.drawChord(QRect(72, 48, 86, 60), 0, 180 * 16);
+  p.end();
+  const QString ruta = carpeta + "/foto_jugador.png";
+  foto.save(ruta);
+  return ruta;
+}
+
+// The team card of the first home team shown, its squad in colour, black and white and
+// expanded, and the card of its first player with a photo.
+bool CapturarFichas(PantallaPrincipal& ventana, const QString& carpeta) {
+  EstadoLiga& e = ventana.Estado();
+  const int equipo = e.liga.Partidos[e.JornadaActual - 1][0].Equipos[0];
+  ventana.AbrirFichaEquipo(equipo);
+  PantallaInfo* ficha = ventana.FichaEquipo();
+  if (!ficha) return false;
+  ficha->move(60, 60);
+  Esperar(500);
+  bool bien = ficha->grab().save(carpeta + "/ficha_equipo.png");
+
+  ficha->AbrirPlantilla();
+  PantPlantilla* plantilla = ficha->Plantilla();
+  if (!plantilla) return false;
+  plantilla->move(60, 60);
+  if (PantPlantilla::PlantillaExpandida()) plantilla->CambiarExpansion();
+  Esperar(500);
+  bien = plantilla->grab().save(carpeta + "/plantilla.png") && bien;
+  plantilla->CambiarColor();
+  Esperar(300);
+  bien = plantilla->grab().save(carpeta + "/plantilla_bn.png") && bien;
+  plantilla->CambiarColor();
+  plantilla->CambiarExpansion();
+  Esperar(300);
+  bien = plantilla->grab().save(carpeta + "/plantilla_expandida.png") && bien;
+
+  const int jugador = plantilla->JugadorDeFila(1);
+  if (jugador < 0) return false;
+  e.liga.Equipos[equipo].Plantilla[jugador].Foto.Asignar(
+      Cp1252DesdeUtf8(DibujarFoto(carpeta).toStdString()));
+  plantilla->DobleClic(1, 1);
+  PantJugador* card = plantilla->VentanaJugador();
+  if (!card) return false;
+  card->move(60, 60);
+  Esperar(500);
+  bien = card->grab().save(carpeta + "/ficha_jugador.png") && bien;
+  card->Cancelar();
+  plantilla->close();
+  ficha->Cancelar();
+  Esperar(200);
+  return bien;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -139,6 +271,9 @@ int main(int argc, char** argv) {
 
   bien = CapturarTablas(ventana, carpeta) && bien;
   bien = CapturarEstLiga(ventana, carpeta) && bien;
+  bien = CapturarListas(ventana, carpeta) && bien;
+  bien = CapturarEquipo(ventana, carpeta) && bien;
+  bien = CapturarFichas(ventana, carpeta) && bien;
 
   PantallaEquipos equipos(dialogos, nullptr);
   equipos.move(40, 40);

@@ -25,7 +25,6 @@ class ClasificacionTest : public PruebaVentana {
   Q_OBJECT
 
  private:
-  EstadoLiga& Liga() { return ventana_->Estado(); }
   PantallaClasificacion* clas_ = nullptr;
 
   EstadoClasificacion& Estado() { return ventana_->Tablas()->Estado(); }

@@ -24,7 +24,6 @@ class EstLigaTest : public PruebaVentana {
   Q_OBJECT
 
  private:
-  EstadoLiga& Liga() { return ventana_->Estado(); }
 
   // Plays slot `s` of round `r` (1-based).
   void Jugar(int r, int s, int local, int visitante) {

@@ -42,7 +42,7 @@ class HerramientasJornadaTest : public PruebaVentana {
 
   void aleatorioSinConfirmarNoCambiaNada() {
     ventana_->Tablas()->Estado().JornadaIncluida[3] = false;
-    const Liga antes = Estado().liga;
+    const tornelo::Liga antes = Estado().liga;
     guion_.EsperaPregunta("¿Estás seguro?", "Aviso", Respuesta::No);
     Menu("MenuEspecialAleatorio");
     QCOMPARE(Estado().liga, antes);
@@ -122,7 +122,7 @@ class HerramientasJornadaTest : public PruebaVentana {
     QFETCH(QString, error);
     QFETCH(std::optional<QString>, respuesta);
     Estado().JornadaActual = 2;
-    const Liga antes = Estado().liga;
+    const tornelo::Liga antes = Estado().liga;
     guion_.EsperaEntrada(respuesta);
     const bool rechazo = respuesta && !respuesta->trimmed().isEmpty();
     if (rechazo) guion_.EsperaMensaje(error, "Error");
@@ -155,7 +155,7 @@ class HerramientasJornadaTest : public PruebaVentana {
     Estado().JornadaActual = 3;
     PartidoDe(3, 1).Jugado = kVerdadero;
     PartidoDe(3, 1).Goles = {2, 1, 0};
-    const Liga antes = Estado().liga;
+    const tornelo::Liga antes = Estado().liga;
     const QString nombre =
         QString(" ") + Estado().liga.NombresCortos[PartidoDe(3, 0).Equipos[0]].Texto().c_str();
     guion_.EsperaEntrada(QString("5"));

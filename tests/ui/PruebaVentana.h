@@ -22,6 +22,8 @@ class PruebaVentana : public QObject {
   // Fails the test when an expected dialog was not asked; closes the main window.
   void Terminar();
 
+  // The open league. (Inside a derived test the type is then spelt tornelo::Liga.)
+  EstadoLiga& Liga() { return ventana_->Estado(); }
   QString Ruta(const QString& nombre) const { return dir_.filePath(nombre); }
 
   QTemporaryDir dir_;

@@ -21,7 +21,6 @@ class TablaXTest : public PruebaVentana {
   Q_OBJECT
 
  private:
-  EstadoLiga& Liga() { return ventana_->Estado(); }
 
   QPushButton* BotonTabla() {
     for (QPushButton* b : ventana_->Tablero()->findChildren<QPushButton*>())

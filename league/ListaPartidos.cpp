@@ -1,4 +1,4 @@
-#include "competition/ListaPartidos.h"
+#include "league/ListaPartidos.h"
 
 #include "league/Texto.h"
 

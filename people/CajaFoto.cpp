@@ -1,0 +1,84 @@
+#include "people/CajaFoto.h"
+
+#include <QMouseEvent>
+
+#include "shell/Aplicacion.h"
+#include "shell/Dialogos.h"
+#include "shell/ElegirFichero.h"
+#include "shell/PantLanzada.h"
+
+namespace tornelo {
+
+const char* const CajaFoto::kFiltroImagenes =
+    "Archivos de Imagen (*.bmp *.jpg *.jpeg *.gif *.png *.wmf)";
+const char* const CajaFoto::kPlaceholder = ":/equipo/foto.svg";
+
+CajaFoto::CajaFoto(Aplicacion& app, const QString& consejo, QWidget* padre)
+    : QLabel(padre), app_(app) {
+  setToolTip(consejo);
+  setFrameShape(QFrame::Panel);
+  setFrameShadow(QFrame::Sunken);
+  setAlignment(Qt::AlignCenter);
+  setMinimumSize(24, 24);
+  PonerRuta(QString());
+}
+
+void CajaFoto::PonerRuta(const QString& ruta) {
+  ruta_ = ruta.trimmed();
+  QPixmap foto;
+  conFoto_ = !ruta_.isEmpty() && foto.load(ruta_);
+  foto_ = conFoto_ ? foto : QPixmap(kPlaceholder);
+  Pintar();
+}
+
+void CajaFoto::Elegir() {
+  const QString ruta = ElegirFichero(app_.Cuadros(), ModoFichero::Abrir, kFiltroImagenes);
+  if (ruta.isEmpty()) return;
+  QPixmap foto;
+  if (!foto.load(ruta)) {
+    app_.Cuadros().Mensaje("No se pudo abrir la imagen", QString());
+    return;
+  }
+  PonerRuta(ruta);
+  emit Cambiada();
+}
+
+void CajaFoto::Quitar() {
+  PonerRuta(QString());
+  emit Cambiada();
+}
+
+void CajaFoto::Ampliar() {
+  if (ruta_.isEmpty()) return;
+  if (!visor_) {
+    visor_ = new PantLanzada(app_.Ventana());
+    visor_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  visor_->MostrarFoto(ruta_);
+  visor_->raise();
+}
+
+void CajaFoto::mouseDoubleClickEvent(QMouseEvent* ev) {
+  if (ev->button() == Qt::LeftButton) Elegir();
+}
+
+void CajaFoto::mouseReleaseEvent(QMouseEvent* ev) {
+  if (ev->button() != Qt::RightButton) return;
+  if (ev->modifiers() & Qt::ShiftModifier)
+    Quitar();
+  else
+    Ampliar();
+}
+
+void CajaFoto::resizeEvent(QResizeEvent* ev) {
+  QLabel::resizeEvent(ev);
+  Pintar();
+}
+
+// Stretched to the box, as the cards have always shown their pictures.
+void CajaFoto::Pintar() {
+  if (foto_.isNull() || contentsRect().isEmpty()) return;
+  setPixmap(foto_.scaled(contentsRect().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+}  // namespace tornelo

@@ -1,0 +1,99 @@
+// tornelo-cli squad on a league file written by our own code.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "league/Calendario.h"
+#include "league/FicheroLiga.h"
+
+namespace {
+namespace fs = std::filesystem;
+using namespace tornelo;
+
+struct Salida {
+  int codigo = -1;
+  std::string out;  // stdout only
+};
+
+Salida Ejecutar(const std::string& argumentos) {
+  const std::string orden = std::string(TORNELO_CLI) + " " + argumentos + " 2>/dev/null";
+  Salida s;
+  FILE* p = popen(orden.c_str(), "r");
+  if (!p) return s;
+  std::array<char, 4096> buf;
+  while (std::size_t n = fread(buf.data(), 1, buf.size(), p)) s.out.append(buf.data(), n);
+  const int estado = pclose(p);
+  s.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+  return s;
+}
+
+std::vector<std::string> Lineas(const std::string& texto) {
+  std::vector<std::string> lineas;
+  std::istringstream in(texto);
+  for (std::string l; std::getline(in, l);) lineas.push_back(l);
+  return lineas;
+}
+
+Jugador Nuevo(int dorsal, int demarcacion, const char* apodo, int nacimiento) {
+  Jugador j;
+  j.Dorsal = static_cast<uint8_t>(dorsal);
+  j.Demarcacion = static_cast<uint8_t>(demarcacion);
+  j.Apodo.Asignar(apodo);
+  j.Nacimiento = static_cast<int16_t>(nacimiento);
+  j.GolesJugador = demarcacion == 0 ? 3 : 1002;  // typed by hand: 3 conceded; 2 goals, 1 own
+  return j;
+}
+
+class SquadCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("tornelo-squad-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    Liga l = CrearLigaNueva({"Uno", "Dos"});
+    for (const Jugador& j : {Nuevo(10, 3, "DIEZ, EL", 1990), Nuevo(1, 0, "PORTERO", 1991)})
+      l.Equipos[1].Plantilla.Agregar(j);
+    ruta_ = (dir_ / "l.mpw").string();
+    const auto datos = EscribirFicheroLiga(l, 2);
+    std::ofstream(ruta_, std::ios::binary)
+        .write(reinterpret_cast<const char*>(datos.data()), datos.size());
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path dir_;
+  std::string ruta_;
+};
+
+TEST_F(SquadCli, GridRowsAsTheWindowShowsThem) {
+  const Salida s = Ejecutar("squad " + ruta_ + " --team 2 --decimal ,");
+  ASSERT_EQ(s.codigo, 0);
+  const std::vector<std::string> l = Lineas(s.out);
+  ASSERT_EQ(l.size(), 4u);
+  EXPECT_EQ(l[0],
+            "Nº,Nombre Futbolístico,Año,Demarcación,Jug.,J.T.,J.S.,Goles,Goles (PP),Amarillas,"
+            "Rojas,Altura,FIN,Clausula,Ficha");
+  EXPECT_EQ(l[1], "1,PORTERO,1991,Portero,,,,[3],,,,,,,");
+  EXPECT_EQ(l[2], "10,\"DIEZ, EL\",1990,Delantero,,,,2,1,,,,,,");
+  EXPECT_EQ(l[3], "2,RESUMEN,\"1990,5\",,,,,2[3],1,0,0,,,,");
+  EXPECT_EQ(s.out.find('\r'), std::string::npos);
+}
+
+TEST_F(SquadCli, TeamsCountFromOneAndAnEmptySquadHasItsSummary) {
+  const Salida vacio = Ejecutar("squad " + ruta_ + " --team 1 --decimal .");
+  ASSERT_EQ(vacio.codigo, 0);
+  EXPECT_EQ(Lineas(vacio.out).back(), "0,RESUMEN,,,,,,0[0],0,0,0,,,,");
+  for (const char* equipo : {"0", "3"}) {
+    const Salida s = Ejecutar("squad " + ruta_ + " --team " + equipo);
+    EXPECT_EQ(s.codigo, 1) << equipo;
+    EXPECT_TRUE(s.out.empty());
+  }
+}
+
+}  // namespace

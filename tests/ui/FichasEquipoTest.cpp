@@ -1,0 +1,446 @@
+// The team card, the squad and the player card as a person uses them: opened from the board,
+// edited with the keyboard and the mouse, the team and player files, with scripted dialogs.
+#include <QCheckBox>
+#include <QDir>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+
+#include "PruebaVentana.h"
+#include "board/PantEstEquipo.h"
+#include "board/TableroJornada.h"
+#include "competition/GestorTablas.h"
+#include "competition/PantallaClasificacion.h"
+#include "competition/PantallaResultados.h"
+#include "league/Intercambio.h"
+#include "people/CajaFoto.h"
+#include "people/Contraste.h"
+#include "people/PantJugador.h"
+#include "people/PantPlantilla.h"
+#include "people/PantallaInfo.h"
+#include "people/Plantilla.h"
+#include "tactics/PantTacticas.h"
+
+using namespace tornelo;
+
+class FichasEquipoTest : public PruebaVentana {
+  Q_OBJECT
+
+ private:
+  // Round 1 of four teams: 0-2 and 1-3; the home name of slot 0 is team 0.
+  PantallaInfo* AbrirFicha(int nombre = 0) {
+    QTest::mouseDClick(ventana_->Tablero()->JornadaNombre(nombre), Qt::LeftButton);
+    return ventana_->FichaEquipo();
+  }
+  EstadoLiga& Est() { return ventana_->Estado(); }
+  Equipo& E(int t) { return Est().liga.Equipos[t]; }
+  static void Teclear(QLineEdit* caja, const QString& texto) {
+    caja->setFocus();
+    caja->selectAll();
+    QTest::keyClicks(caja, texto);
+  }
+  PantPlantilla* AbrirPlantilla(PantallaInfo* ficha) {
+    ficha->findChild<QPushButton*>("Command1")->click();
+    return ficha->Plantilla();
+  }
+  PantJugador* NuevoJugador(PantPlantilla* plantilla, const QString& dorsal,
+                            const QString& nombre) {
+    plantilla->findChild<QPushButton*>("BotonSumar")->click();
+    PantJugador* card = plantilla->VentanaJugador();
+    if (!card) return nullptr;
+    Teclear(card->Caja("TextoDorsal"), dorsal);
+    Teclear(card->Caja("TextoNombre"), nombre);
+    return card;
+  }
+  void Pulsar(QWidget* ventana, const char* boton) {
+    ventana->findChild<QPushButton*>(boton)->click();
+  }
+  // Both matches of round 1 played: team 0 beat team 2 with a goal of its number 9.
+  void JugarJornada() {
+    Jugador nueve;
+    nueve.Dorsal = 9;
+    nueve.Demarcacion = 3;
+    nueve.Apodo.Asignar("NUEVE");
+    nueve.Nombre.Asignar("Juan Nueve");
+    nueve.Foto.Asignar("");
+    nueve.Nacimiento = 1990;
+    nueve.Nacionalidad = 3;
+    nueve.Notas = "Zurdo";
+    nueve.Contrastado = kVerdadero;
+    E(0).Plantilla.Agregar(nueve);
+    Partido& p = Est().liga.Partidos[0][0];
+    p.Jugado = kVerdadero;
+    p.Goles = {1, 0, 0};
+    p.Alineacion[0][9] = {9, 0, 1};
+    ContrastarJugador(Est().liga, Est().NumEquipos, 0, 0);
+  }
+
+ private slots:
+  void init() { AbrirPrincipal(4); }
+
+  void dobleClicAbreLaFichaYCancelarDevuelveElTablero() {
+    PantallaInfo* ficha = AbrirFicha(3);  // away name of slot 1: team 3
+    QVERIFY(ficha);
+    QCOMPARE(ficha->Equipo(), 3);
+    QCOMPARE(ficha->windowTitle(), QString("Datos de Equipo 4").leftJustified(59));
+    QVERIFY(!ventana_->Tablero()->isEnabled());
+    QCOMPARE(ficha->TextoParcial()->text(), QString("EQUIPO 4"));
+    QCOMPARE(ficha->NombreSancion()->text(), QString("0"));
+    Teclear(ficha->TextoCiudad(), "Villarriba");
+    Pulsar(ficha, "BotonCancelar");
+    QVERIFY(ventana_->Tablero()->isEnabled());
+    QCOMPARE(E(3).Ciudad.Texto(), std::string());
+    QVERIFY(!Est().Cambiado);
+  }
+
+  // "Estadísticas" and "Tácticas" open the team chart and the team's tactics; the card waits.
+  void laFichaAbreElGraficoYLasTacticasDelEquipo() {
+    PantallaInfo* ficha = AbrirFicha(3);
+    for (const char* boton : {"Command2", "BotonTacticas"}) {
+      Pulsar(ficha, boton);
+      QWidget* abierta = boton == QString("Command2")
+                             ? static_cast<QWidget*>(ventana_->findChild<PantEstEquipo*>())
+                             : ventana_->findChild<PantTacticas*>();
+      QVERIFY2(abierta && abierta->isVisible(), boton);
+      QVERIFY(!ficha->isEnabled());
+      abierta->close();
+      QVERIFY(ficha->isEnabled());
+    }
+    Pulsar(ficha, "BotonCancelar");
+  }
+
+  void aceptarGuardaLosDatosYElTableroLosMuestra() {
+    ventana_->Tablero()->BotonClasificacion()->click();
+    PantallaInfo* ficha = AbrirFicha();
+    Teclear(ficha->TextoCiudad(), "Villarriba");
+    Teclear(ficha->NombreSancion(), "51");
+    QCOMPARE(ficha->NombreSancion()->text(), QString("0"));
+    Teclear(ficha->NombreSancion(), "5");
+    Teclear(ficha->TextoCompleto(), "Club Deportivo Villarriba del Rio");
+    ficha->TextoParcial()->clear();
+    ficha->ListaClas()->setCurrentIndex(3);
+    // Enter in the memo starts a line; Enter in a box accepts.
+    ficha->CampoMemo()->setFocus();
+    QTest::keyClicks(ficha->CampoMemo(), "uno");
+    QTest::keyClick(ficha->CampoMemo(), Qt::Key_Return);
+    QTest::keyClicks(ficha->CampoMemo(), "dos");
+    QVERIFY(ficha->isVisible());
+    QTest::keyClick(ficha->TextoCiudad(), Qt::Key_Return);
+    QTRY_VERIFY(!ventana_->FichaEquipo() || !ventana_->FichaEquipo()->isVisible());
+    QCOMPARE(Est().liga.NombresCortos[0].Texto(), Cp1252DesdeUtf8("CLUB DEPORTIVO VIL"));
+    QCOMPARE(ventana_->Tablero()->JornadaNombre(0)->text(), QString(" CLUB DEPORTIVO VIL"));
+    QCOMPARE(E(0).Ciudad.Texto(), std::string("Villarriba"));
+    QCOMPARE(int(E(0).PuntosSancion), 5);
+    QCOMPARE(int(E(0).Clasificado), 3);
+    QCOMPARE(E(0).Memo.Texto(), std::string("uno\r\ndos"));
+    QCOMPARE(int(ventana_->Tablas()->Estado().PuntosSancion[0]), 5);
+    QVERIFY(Est().Cambiado);
+    QVERIFY(ventana_->windowTitle().endsWith("*"));
+    QVERIFY(ventana_->Tablero()->isEnabled());
+  }
+
+  void nombreOficialEnBlancoSeRechaza() {
+    PantallaInfo* ficha = AbrirFicha();
+    Teclear(ficha->TextoCompleto(), "   ");
+    guion_.EsperaMensaje("Debes Introducir un Nombre Válido para el Equipo", "");
+    Pulsar(ficha, "BotonAceptar");
+    QVERIFY(ficha->isVisible());
+    QVERIFY(!Est().Cambiado);
+    Pulsar(ficha, "BotonCancelar");
+  }
+
+  void fotosElegidasBorradasYAmpliadas() {
+    QImage imagen(40, 30, QImage::Format_RGB32);
+    imagen.fill(Qt::blue);
+    QVERIFY(imagen.save(Ruta("escudo.png")));
+    QFile basura(Ruta("roto.png"));
+    QVERIFY(basura.open(QIODevice::WriteOnly));
+    basura.write("no es una imagen");
+    basura.close();
+    PantallaInfo* ficha = AbrirFicha();
+    CajaFoto* escudo = ficha->Caja(kFotoEscudo);
+    QVERIFY(!escudo->ConFoto());  // no picture yet: the placeholder
+    guion_.EsperaAbrir(Ruta("roto.png")).EsperaMensaje("No se pudo abrir la imagen", "");
+    QTest::mouseDClick(escudo, Qt::LeftButton);
+    QVERIFY(escudo->Ruta().isEmpty());
+    guion_.EsperaAbrir(Ruta("escudo.png"));
+    QTest::mouseDClick(escudo, Qt::LeftButton);
+    QVERIFY(escudo->ConFoto());
+    QTest::mouseClick(escudo, Qt::RightButton);
+    QVERIFY(escudo->Visor() && escudo->Visor()->isVisible());
+    QCOMPARE(escudo->Visor()->windowTitle(), QString("FOTO"));
+    Pulsar(ficha, "BotonAceptar");
+    QCOMPARE(QString::fromStdString(E(0).Escudo.Texto()), Ruta("escudo.png"));
+
+    ficha = AbrirFicha();
+    QVERIFY(ficha->Caja(kFotoEscudo)->ConFoto());
+    QTest::mouseClick(ficha->Caja(kFotoEscudo), Qt::RightButton, Qt::ShiftModifier);
+    Pulsar(ficha, "BotonAceptar");
+    QCOMPARE(E(0).Escudo.Texto(), std::string());
+  }
+
+  void plantillaAnadeJugadoresYCambiaElAnio() {
+    PantallaInfo* ficha = AbrirFicha();
+    PantPlantilla* plantilla = AbrirPlantilla(ficha);
+    QVERIFY(plantilla);
+    QVERIFY(!ficha->isEnabled());
+    QCOMPARE(plantilla->windowTitle(), QString("Plantilla de Equipo 1").leftJustified(63));
+    for (auto [dorsal, nombre] : {std::pair{"10", "Diez"}, {"7", "Siete"}, {"100", "Cien"}}) {
+      PantJugador* card = NuevoJugador(plantilla, dorsal, nombre);
+      QVERIFY(card);
+      QCOMPARE(card->windowTitle(), QString("Jugador Nuevo"));
+      QVERIFY(!plantilla->isEnabled());
+      QTest::keyClick(card->Caja("TextoNombre"), Qt::Key_Return);
+      QVERIFY(plantilla->isEnabled());
+    }
+    const Rejilla& r = plantilla->TablaPlantilla()->Contenido();
+    QCOMPARE(r.Filas(), 5);
+    QCOMPARE(r.En(1, 1).Texto, std::string("SIETE"));
+    QCOMPARE(r.En(3, 0).Texto, std::string("100"));
+    QCOMPARE(r.En(4, 1).Texto, std::string("RESUMEN"));
+    QCOMPARE(E(0).Plantilla.Entradas(), 3);
+
+    // Year of birth: typed, then cleared with a cancelled box and Yes.
+    guion_.EsperaEntrada(QString("1999"));
+    plantilla->DobleClic(1, 2);
+    QCOMPARE(int(E(0).Plantilla[1].Nacimiento), 1999);
+    guion_.EsperaEntrada(std::nullopt)
+        .EsperaPregunta("¿ Desea Anular el Valor Anterior ?", "", Respuesta::Si);
+    plantilla->DobleClic(1, 2);
+    QCOMPARE(guion_.InicialDeEntrada(), QString("1999"));
+    QCOMPARE(int(E(0).Plantilla[1].Nacimiento), 0);
+    guion_.EsperaEntrada(QString("12000"));
+    plantilla->DobleClic(1, 2);
+    QCOMPARE(int(E(0).Plantilla[1].Nacimiento), 0);
+
+    plantilla->close();
+    QVERIFY(ficha->isEnabled());
+    Pulsar(ficha, "BotonCancelar");
+  }
+
+  void cincuentaJugadoresComoMaximo() {
+    for (int d = 1; d <= kMaxJugadores; ++d) {
+      Jugador j;
+      j.Dorsal = static_cast<uint8_t>(d);
+      E(0).Plantilla.Agregar(j);
+    }
+    PantallaInfo* ficha = AbrirFicha();
+    PantPlantilla* plantilla = AbrirPlantilla(ficha);
+    guion_.EsperaMensaje("Has llegado al límite de 50 jugadores", "");
+    Pulsar(plantilla, "BotonSumar");
+    QVERIFY(!plantilla->VentanaJugador());
+    plantilla->close();
+    Pulsar(ficha, "BotonCancelar");
+  }
+
+  void arrastrarSobreLaPapeleraEliminaAlJugador() {
+    JugarJornada();
+    PantallaInfo* ficha = AbrirFicha();
+    PantPlantilla* plantilla = AbrirPlantilla(ficha);
+    QVERIFY(QTest::qWaitForWindowExposed(plantilla));
+    VistaRejilla* tabla = plantilla->TablaPlantilla();
+    const QPoint fila1 = tabla->visualItemRect(tabla->item(1, 1)).center();
+    const QPoint papelera = tabla->viewport()->mapFromGlobal(
+        plantilla->ImagenBasura()->mapToGlobal(plantilla->ImagenBasura()->rect().center()));
+    // A drop elsewhere does nothing; a drop on the bin asks.
+    QTest::mousePress(tabla->viewport(), Qt::LeftButton, {}, fila1);
+    QTest::mouseRelease(tabla->viewport(), Qt::LeftButton, {}, fila1);
+    guion_.EsperaPregunta("¿Estás seguro de que quieres eliminar al Dorsal 9 NUEVE?", "",
+                          Respuesta::No);
+    QTest::mousePress(tabla->viewport(), Qt::LeftButton, {}, fila1);
+    QTest::mouseRelease(tabla->viewport(), Qt::LeftButton, {}, papelera);
+    QCOMPARE(E(0).Plantilla.Entradas(), 1);
+    guion_.EsperaPregunta("¿Estás seguro de que quieres eliminar al Dorsal 9 NUEVE?", "",
+                          Respuesta::Si);
+    QTest::mousePress(tabla->viewport(), Qt::LeftButton, {}, fila1);
+    QTest::mouseRelease(tabla->viewport(), Qt::LeftButton, {}, papelera);
+    QCOMPARE(E(0).Plantilla.Entradas(), 0);
+    QCOMPARE(int(Est().liga.Partidos[0][0].Goles[0]), 1);
+    QCOMPARE(Est().liga.Partidos[0][0].Alineacion[0][9], EntradaAlineacion{});
+    QVERIFY(Est().Cambiado);
+    plantilla->close();
+    Pulsar(ficha, "BotonCancelar");
+  }
+
+  void dobleClicEnUnTotalListaSusPartidos() {
+    JugarJornada();
+    E(0).Plantilla[0].Contrastado = kFalso;
+    PantallaInfo* ficha = AbrirFicha();
+    PantPlantilla* plantilla = AbrirPlantilla(ficha);
+    guion_.EsperaMensaje("Los datos del jugador no están contrastados", "AVISO IMPORTANTE");
+    plantilla->DobleClic(1, kColumnaGoles);
+    PantallaResultados* lista = ventana_->Tablas()->Resultados();
+    QVERIFY(lista && lista->isVisible());
+    QCOMPARE(lista->windowTitle(), QString("Partidos de NUEVE (Con Goles)"));
+    QCOMPARE(lista->Lista().Cuenta(), 1);
+    plantilla->close();
+    Pulsar(ficha, "BotonCancelar");
+  }
+
+  void htmlDeLaPlantillaSoloExpandida() {
+    JugarJornada();
+    PantallaInfo* ficha = AbrirFicha();
+    PantPlantilla* plantilla = AbrirPlantilla(ficha);
+    if (PantPlantilla::PlantillaExpandida()) Pulsar(plantilla, "BotonMasPlantilla");
+    QCOMPARE(plantilla->BotonMasPlantilla()->text(), QString(">>"));
+    QCOMPARE(plantilla->TablaPlantilla()->columnWidth(12), 0);
+    guion_.EsperaMensaje(
+        "No se puede extraer la plantilla a HTML si la tabla está comprimida. Pulsar antes >> "
+        "para poder extraer",
+        "");
+    Pulsar(plantilla, "BotonExtraer");
+    Pulsar(plantilla, "BotonMasPlantilla");
+    QVERIFY(plantilla->TablaPlantilla()->columnWidth(12) > 0);
+    Pulsar(plantilla, "BotonExtraer");
+    const QString estado = ventana_->statusBar()->currentMessage();
+    QVERIFY(estado.startsWith("HTML guardado en "));
+    const QString carpeta = estado.mid(QString("HTML guardado en ").size());
+    QFile html(carpeta + "/TablaPlantilla.htm");
+    QVERIFY(html.open(QIODevice::ReadOnly));
+    QVERIFY(html.readAll().contains(">NUEVE</FONT>"));
+    html.close();
+    QDir(carpeta).removeRecursively();
+    // Black and white and back.
+    Pulsar(plantilla, "BotonColor");
+    QCOMPARE(plantilla->BotonColor()->text(), QString("COLOR"));
+    QCOMPARE(plantilla->TablaPlantilla()->Contenido().En(1, 0).ColorFondo, 0xFFFFFF);
+    plantilla->close();
+    Pulsar(ficha, "BotonCancelar");
+  }
+
+  void fichaDeJugadorRenumeraYRechaza() {
+    JugarJornada();
+    Jugador otro;
+    otro.Dorsal = 4;
+    otro.Apodo.Asignar("CUATRO");
+    E(0).Plantilla.Agregar(otro);
+    E(0).Plantilla[0].Clausula = 23000000;  // longer than the box is made for
+    PantallaInfo* ficha = AbrirFicha();
+    PantPlantilla* plantilla = AbrirPlantilla(ficha);
+    plantilla->DobleClic(2, 1);  // rows: 4, 9
+    PantJugador* card = plantilla->VentanaJugador();
+    QVERIFY(card);
+    QCOMPARE(card->windowTitle(), QString("Jugador Nº 9"));
+    QVERIFY(!card->BotonCargar()->isEnabled());
+    QVERIFY(card->BotonGuardar()->isEnabled());
+    QVERIFY(!card->Caja("TextoGoles")->isEnabled());
+    QCOMPARE(card->Caja("TextoGoles")->text(), QString("1"));
+    QCOMPARE(card->Caja("TextoClausula")->text(), QString("23000000"));
+    Teclear(card->Caja("TextoDorsal"), "4");
+    guion_.EsperaMensaje("Valor no válido de Dorsal", "");
+    Pulsar(card, "Command1");
+    Teclear(card->Caja("TextoDorsal"), "0");
+    guion_.EsperaMensaje("Valor no Válido de Dorsal", "");
+    Pulsar(card, "Command1");
+    QVERIFY(card->isVisible());
+    QVERIFY(!Est().Cambiado);
+    Teclear(card->Caja("TextoDorsal"), "11");
+    Teclear(card->Caja("TextoAltura"), "300");
+    QSignalSpy aceptada(card, &PantJugador::Aceptada);
+    Pulsar(card, "Command1");
+    QCOMPARE(aceptada.count(), 1);
+    QCOMPARE(aceptada[0][1].toInt(), 11);
+    QCOMPARE(int(E(0).Plantilla[0].Dorsal), 11);
+    QCOMPARE(int(E(0).Plantilla[0].Altura), 0);
+    QCOMPARE(E(0).Plantilla[0].Clausula, 23000000);
+    QCOMPARE(int(Est().liga.Partidos[0][0].Alineacion[0][9].Dorsal), 11);
+    QCOMPARE(plantilla->TablaPlantilla()->Contenido().En(2, 0).Texto, std::string("11"));
+    plantilla->close();
+    Pulsar(ficha, "BotonCancelar");
+  }
+
+  void contrastarYCancelarDejaAlJugadorComoEstaba() {
+    JugarJornada();
+    Jugador& nueve = E(0).Plantilla[0];
+    nueve.Contrastado = kFalso;
+    nueve.GolesJugador = 7;
+    const Jugador antes = nueve;
+    PantallaInfo* ficha = AbrirFicha();
+    PantPlantilla* plantilla = AbrirPlantilla(ficha);
+    plantilla->DobleClic(1, 1);
+    PantJugador* card = plantilla->VentanaJugador();
+    QCOMPARE(card->Caja("TextoGoles")->text(), QString("7"));
+    QVERIFY(card->Caja("TextoGoles")->isEnabled());
+    Teclear(card->Caja("TextoDorsal"), "23");
+    QTest::mouseClick(card->OpContraste(), Qt::LeftButton, {},
+                      QPoint(5, card->OpContraste()->height() / 2));
+    QVERIFY(card->OpContraste()->isChecked());
+    QCOMPARE(card->Caja("TextoGoles")->text(), QString("1"));
+    QCOMPARE(card->Caja("TextoDorsal")->text(), QString("9"));
+    QVERIFY(!card->Caja("TextoGoles")->isEnabled());
+    QCOMPARE(E(0).Plantilla[0].GolesJugador, 1);  // recounted at once
+    QSignalSpy cancelada(card, &PantJugador::Cancelada);
+    Pulsar(card, "Command2");
+    QCOMPARE(cancelada.count(), 1);
+    QCOMPARE(E(0).Plantilla[0], antes);
+    plantilla->close();
+    Pulsar(ficha, "BotonCancelar");
+  }
+
+  // A team and a player moved through their files into another league arrive unchanged.
+  void ficherosDeEquipoYJugadorEntreLigas() {
+    JugarJornada();
+    E(0).Ciudad.Asignar("Villarriba");
+    E(0).PuntosSancion = 2;
+    Tactica t;
+    t.Nombre.Asignar("4-4-2");
+    E(0).Tacticas.Agregar(t);
+    E(0).NumTacticas = 1;
+    const Equipo equipo = E(0);
+    const auto nombre = Est().liga.Nombres[0];
+    PantallaInfo* ficha = AbrirFicha();
+    guion_.EsperaGuardar(Ruta("equipo.deq"));
+    Pulsar(ficha, "BotonGrabar");
+    PantPlantilla* plantilla = AbrirPlantilla(ficha);
+    plantilla->DobleClic(1, 1);
+    PantJugador* card = plantilla->VentanaJugador();
+    guion_.EsperaGuardar(Ruta("nueve.dju"));
+    Pulsar(card, "BotonGuardar");
+    Pulsar(card, "Command2");
+    plantilla->close();
+    Pulsar(ficha, "BotonCancelar");
+
+    // Another league: the team goes to team 2, the player into team 1's squad.
+    AbrirPrincipal(4);
+    const auto partidos = Est().liga.Partidos;
+    const Equipo propio = E(2);
+    ficha = AbrirFicha(2);  // the away name of slot 0: team 2
+    QCOMPARE(ficha->Equipo(), 2);
+    QFile roto(Ruta("roto.deq"));
+    QVERIFY(roto.open(QIODevice::WriteOnly));
+    roto.write(QByteArray(40, '\x01'));
+    roto.close();
+    guion_.EsperaAbrir(Ruta("roto.deq")).EsperaMensaje("No se pudo leer", "");
+    Pulsar(ficha, "BotonCargar");
+    QCOMPARE(E(2), propio);
+    QVERIFY(!Est().Cambiado);
+    QVERIFY(ficha->isVisible());
+    guion_.EsperaAbrir(Ruta("equipo.deq"));
+    Pulsar(ficha, "BotonCargar");
+    QTRY_VERIFY(!ventana_->FichaEquipo() || !ventana_->FichaEquipo()->isVisible());
+    QCOMPARE(E(2), equipo);
+    QCOMPARE(Est().liga.Nombres[2], nombre);
+    QVERIFY(Est().liga.Partidos == partidos);
+    QCOMPARE(ventana_->Tablero()->JornadaNombre(2)->text(), QString("EQUIPO 1"));
+    QVERIFY(Est().Cambiado);
+
+    ficha = AbrirFicha(3);  // the away name of slot 1: team 3
+    plantilla = AbrirPlantilla(ficha);
+    Pulsar(plantilla, "BotonSumar");
+    card = plantilla->VentanaJugador();
+    guion_.EsperaAbrir(Ruta("nueve.dju"));
+    Pulsar(card, "BotonCargar");
+    QVERIFY(!card->OpContraste()->isChecked());
+    QCOMPARE(card->Caja("TextoGoles")->text(), QString("1"));
+    Pulsar(card, "Command1");
+    Jugador esperado = equipo.Plantilla[0];
+    esperado.Contrastado = kFalso;
+    esperado.JugadosTitular = 0;  // typed by hand: no starts or substitute counts
+    QCOMPARE(E(3).Plantilla[0], esperado);
+    plantilla->close();
+    Pulsar(ficha, "BotonCancelar");
+  }
+};
+
+QTEST_MAIN(FichasEquipoTest)
+#include "FichasEquipoTest.moc"
