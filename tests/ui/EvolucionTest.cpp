@@ -101,6 +101,12 @@ class EvolucionTest : public PruebaVentana {
     evol->ElegirEquipos({0});
     QCOMPARE(evol->Grafico().categorias, (std::vector<int>{1, 2, 3, 4}));
     QVERIFY(!evol->Barras()->isHidden());
+    // "Actualizar" computes again from the results of now.
+    evol->ListaOpciones()->setCurrentIndex(1);  // "Puntos Acumulados"
+    Jugar(1, 0, 2, 0);
+    QCOMPARE(Valor(evol->Grafico(), 0, 0), 0);
+    QTest::mouseClick(evol->Boton("BotonActualizar"), Qt::LeftButton);
+    QCOMPARE(Valor(evol->Grafico(), 0, 0), 3);
     // "Evolución" again while open: no team left and no chart.
     AbrirEvolucion();
     QVERIFY(evol->ListaEquipos()->selectedItems().isEmpty());
@@ -120,6 +126,11 @@ class EvolucionTest : public PruebaVentana {
     QTest::mouseClick(ventana_->Tablero()->GolIzquierda(0), Qt::LeftButton);  // 1-0
     ventana_->Tablero()->VencerCuentaAtras();
     QCOMPARE(clas_->Tabla()->Contenido().En(1, 1).Texto, std::string("EQUIPO 1"));
+    QCOMPARE(Valor(evol->Grafico(), 0, 0), 0);
+    QCOMPARE(Valor(liga->Grafico(), 0, 0), 0);
+    // "Actualiza" brings one chart up to date by hand.
+    QTest::mouseClick(liga->Boton("BotonActualizar"), Qt::LeftButton);
+    QCOMPARE(Valor(liga->Grafico(), 0, 0), 1);
     QCOMPARE(Valor(evol->Grafico(), 0, 0), 0);
 
     // Switching it on brings them up to date at once, and the next click follows.
