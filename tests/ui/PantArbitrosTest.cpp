@@ -43,19 +43,19 @@ class PantArbitrosTest : public PruebaVentana {
     Nuevo(v, "  Zubieta ");
     Nuevo(v, "Álvarez");
     QCOMPARE(Textos(v), (QStringList{"Zubieta", "Álvarez"}));
-    QCOMPARE(Liga().liga.Arbitros[1].Codigo(), 1);
+    QCOMPARE(ventana_->Estado().liga.Arbitros[1].Codigo(), 1);
     QVERIFY(ventana_->windowTitle().endsWith("*"));
 
     // Zubieta (code 0) refereed a played match and a locked one.
-    Liga().liga.Partidos[0][0].Jugado = kVerdadero;
-    Liga().liga.Partidos[0][0].Arbitro = 0;
-    Liga().liga.Partidos[1][0].Jugado = kVerdadero;
-    Liga().liga.Partidos[1][0].Arbitro = 1000;
+    ventana_->Estado().liga.Partidos[0][0].Jugado = kVerdadero;
+    ventana_->Estado().liga.Partidos[0][0].Arbitro = 0;
+    ventana_->Estado().liga.Partidos[1][0].Jugado = kVerdadero;
+    ventana_->Estado().liga.Partidos[1][0].Arbitro = 1000;
     Elegir(v, "Zubieta");
     v->BotonBorrar()->click();
     QCOMPARE(Textos(v), QStringList{"Álvarez"});
-    QCOMPARE(Liga().liga.Partidos[0][0].Arbitro, int16_t(-1));
-    QCOMPARE(Liga().liga.Partidos[1][0].Arbitro, int16_t(999));
+    QCOMPARE(ventana_->Estado().liga.Partidos[0][0].Arbitro, int16_t(-1));
+    QCOMPARE(ventana_->Estado().liga.Partidos[1][0].Arbitro, int16_t(999));
 
     // Renaming the entry left acts on its own referee, who keeps code 1.
     Elegir(v, "Álvarez");
@@ -63,9 +63,9 @@ class PantArbitrosTest : public PruebaVentana {
     v->BotonCambiar()->click();
     QCOMPARE(guion_.InicialDeEntrada(), QString("Álvarez"));
     QCOMPARE(Textos(v), QStringList{"Álvarez Pérez"});
-    QCOMPARE(Liga().liga.Arbitros[0].Codigo(), 1);
+    QCOMPARE(ventana_->Estado().liga.Arbitros[0].Codigo(), 1);
     Nuevo(v, "Nuevo");
-    QCOMPARE(Liga().liga.Arbitros[1].Codigo(), 0);
+    QCOMPARE(ventana_->Estado().liga.Arbitros[1].Codigo(), 0);
 
     v->close();
     QVERIFY(ventana_->menuBar()->isEnabled());
@@ -79,7 +79,7 @@ class PantArbitrosTest : public PruebaVentana {
     guion_.EsperaEntrada("   ").EsperaMensaje("Valor no válido", "");
     v->BotonNuevo()->click();
     QCOMPARE(v->Lista()->count(), 0);
-    QVERIFY(!Liga().Cambiado);
+    QVERIFY(!ventana_->Estado().Cambiado);
     guion_.EsperaEntrada(std::nullopt);  // cancelled: nothing at all
     v->BotonNuevo()->click();
     // Nothing selected: "Cambiar" and "Borrar" do nothing.
@@ -96,7 +96,7 @@ class PantArbitrosTest : public PruebaVentana {
     QCOMPARE(v->Lista()->count(), kMaxArbitros);
     guion_.EsperaMensaje("No se pueden añadir más arbitros", "");
     v->BotonNuevo()->click();
-    QCOMPARE(Liga().liga.Arbitros.Entradas(), kMaxArbitros);
+    QCOMPARE(ventana_->Estado().liga.Arbitros.Entradas(), kMaxArbitros);
   }
 };
 

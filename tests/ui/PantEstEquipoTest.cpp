@@ -22,13 +22,13 @@ class PantEstEquipoTest : public PruebaVentana {
   // Equipo 1 beats Equipo 2 3-1 at home in round 1.
   void init() {
     AbrirPrincipal(4);
-    Partido& p = Liga().liga.Partidos[0][0];
+    Partido& p = ventana_->Estado().liga.Partidos[0][0];
     p.Jugado = kVerdadero;
     p.Goles = {3, 1, 0};
   }
 
   void solaYComparada() {
-    const int local = Liga().liga.Partidos[0][0].Equipos[0];
+    const int local = ventana_->Estado().liga.Partidos[0][0].Equipos[0];
     PantEstEquipo v(*ventana_, local, ventana_.get());
     v.show();
     QCOMPARE(v.windowTitle(), QString("Estadísticas del EQUIPO %1").arg(local + 1));
@@ -46,7 +46,7 @@ class PantEstEquipoTest : public PruebaVentana {
     Pulsar(v, 4);  // lost matches only
     QCOMPARE(Etiquetas(v), (QStringList{"Casa(0)", "Fuera(0)"}));
 
-    const int otro = v.List1()->findData(Liga().liga.Partidos[0][0].Equipos[1]);
+    const int otro = v.List1()->findData(ventana_->Estado().liga.Partidos[0][0].Equipos[1]);
     QVERIFY(otro > 0);
     v.List1()->setCurrentIndex(otro);
     v.ElegirComparado(otro);

@@ -27,7 +27,7 @@ class PantGolesTest : public PruebaVentana {
   // 9 scoring twice and 7 once.
   void Preparar() {
     AbrirPrincipal(2);
-    auto& l = Liga().liga;
+    auto& l = ventana_->Estado().liga;
     const auto jugador = [&](int equipo, int dorsal, int posicion, const char* apodo, int goles,
                              int jugados) {
       Jugador j;
@@ -138,7 +138,7 @@ class PantGolesTest : public PruebaVentana {
     QVERIFY(v);
     QCOMPARE(v->windowTitle(), QString("Porteros"));
     v->Accion("MenuExtraer")->trigger();
-    const auto carpeta = CarpetaExtraccion(SalidaInformes::CarpetaBase(), Liga().TituloFichero);
+    const auto carpeta = CarpetaExtraccion(SalidaInformes::CarpetaBase(), ventana_->Estado().TituloFichero);
     QVERIFY(carpeta);
     QFile html(SalidaInformes::Texto(*carpeta / "TablaGoles.htm"));
     QVERIFY(html.open(QIODevice::ReadOnly));
@@ -182,8 +182,8 @@ class PantGolesTest : public PruebaVentana {
     PantGoles* v = Abrir("Todos");
     QVERIFY(v);
     const int fila = Columna(v, kColSegunda).indexOf("SIETE (7)") + 1;
-    Liga().liga.Equipos[1].Plantilla[0].Apodo.Asignar("SIETE BIS");
-    Liga().liga.Equipos[1].Plantilla[0].GolesJugador = 12;
+    ventana_->Estado().liga.Equipos[1].Plantilla[0].Apodo.Asignar("SIETE BIS");
+    ventana_->Estado().liga.Equipos[1].Plantilla[0].GolesJugador = 12;
     v->RefrescarFila(fila);
     QCOMPARE(v->TablaGoles()->item(fila, kColSegunda)->text(), QString("SIETE BIS (7)"));
     QCOMPARE(v->TablaGoles()->item(fila, kColCuenta)->text(), QString("12"));

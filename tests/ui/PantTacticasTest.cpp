@@ -15,7 +15,7 @@ class PantTacticasTest : public PruebaVentana {
     for (int i = 0; i < v.ListaTacticas()->count(); ++i) t << v.ListaTacticas()->itemText(i);
     return t;
   }
-  Equipo& Equipo1() { return Liga().liga.Equipos[1]; }
+  Equipo& Equipo1() { return ventana_->Estado().liga.Equipos[1]; }
 
  private slots:
   void nuevaRenombrarYEliminar() {
@@ -26,7 +26,7 @@ class PantTacticasTest : public PruebaVentana {
     QCOMPARE(Nombres(v), QStringList{"[Ninguna]"});
     // Without a tactic the lines change nothing.
     v.Linea(0)->setCurrentIndex(3);
-    QVERIFY(!Liga().Cambiado);
+    QVERIFY(!ventana_->Estado().Cambiado);
 
     guion_.EsperaEntrada("  Cuatro, cuatro, dos  ");
     v.Nueva();
@@ -35,7 +35,7 @@ class PantTacticasTest : public PruebaVentana {
     for (int k = 0; k < 4; ++k) QCOMPARE(v.Linea(k)->currentText(), QString("0"));
     QCOMPARE(v.ImagenCampo(0), QString(":/listas/campocero0.svg"));
     QVERIFY(!v.Campo(0)->pixmap().isNull());
-    QVERIFY(Liga().Cambiado);
+    QVERIFY(ventana_->Estado().Cambiado);
 
     v.Linea(0)->setCurrentIndex(4);  // "4a"
     v.Linea(1)->setCurrentIndex(4);  // "4"
