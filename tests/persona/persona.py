@@ -339,14 +339,14 @@ def comprobar(cli, ruta):
     igual("Estrella PuntosSancion", estrella["PuntosSancion"], 3)
     plantilla = [(j["Dorsal"], j["Nombre"], j["Apodo"]) for j in estrella["Plantilla"]]
     igual("Estrella Plantilla", plantilla, [(7, "Pepe Gol", "PEPE GOL")])
-    # Estrella won its match 2-1: 3 points less the 3 of its sanction.
+    # Estrella won its match 2-1: 3 points less the 3 of its sanction, marked as sanctioned.
     r = subprocess.run([cli, "standings", ruta, "--format", "csv"], capture_output=True,
                        text=True, timeout=ESPERA)
     if r.returncode != 0:
         raise Fallo("tornelo-cli standings failed: " + r.stderr)
     filas = [linea.split(",") for linea in r.stdout.splitlines()[1:]]
     puntos = {fila[1]: fila[2] for fila in filas if len(fila) > 2}
-    igual("standings ESTRELLA Pts.", puntos.get("ESTRELLA"), "0")
+    igual("standings ESTRELLA Pts.", puntos.get("ESTRELLA"), "0*")
     igual("standings DEPORTIVO SUR Pts.", puntos.get("DEPORTIVO SUR"), "0")
     if errores:
         raise Fallo("the saved league differs:\n  " + "\n  ".join(errores))
