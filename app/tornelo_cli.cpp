@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
   tornelo::cli::RegistrarComandosEstadisticas(app, codigo);
   tornelo::cli::RegistrarComandosClasificacion(app, codigo);
   tornelo::cli::RegistrarComandoPlantilla(app, codigo);
+  tornelo::cli::RegistrarComandoJugadores(app, codigo);
   CLI11_PARSE(app, argc, argv);
   return codigo;
 }

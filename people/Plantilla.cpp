@@ -4,7 +4,7 @@
 
 #include "people/Contraste.h"
 #include "people/Marca.h"
-#include "reports/FormatoNumeros.h"
+#include "league/FormatoNumeros.h"
 
 namespace tornelo {
 namespace {

@@ -8,6 +8,8 @@
 
 #include "league/Liga.h"
 
+class QString;
+
 class QWidget;
 
 namespace tornelo {
@@ -40,7 +42,7 @@ class Aplicacion {
   virtual void DatosEquipoCambiados() = 0;
   // A line for the main window's status bar (where a printed page or an export went).
   virtual void MostrarEstado(const QString& texto) = 0;
-  // Shows `lista` in the results window ("Partidos") under `titulo`.
+  // The results window "Partidos" showing `lista` under the caption `titulo`.
   virtual void MostrarListaPartidos(const ListaPartidos& lista, const QString& titulo) = 0;
 };
 

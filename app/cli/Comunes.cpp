@@ -14,11 +14,13 @@ bool CargarLiga(const std::string& ruta, EstadoLiga& estado) {
   return false;
 }
 
-std::string CampoCsv(const std::string& campo) {
-  if (campo.find_first_of(",\"\n") == std::string::npos) return campo;
-  std::string citado = "\"";
-  for (char ch : campo) citado += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-  return citado + "\"";
+bool GuardarComo(EstadoLiga& estado, const std::string& ruta) {
+  if (!EscribirConCopia(
+          ruta, EscribirFicheroLiga(estado.liga, estado.NumEquipos, estado.VersionFichero))) {
+    std::cerr << TextosDe(Aviso::NoSePudoGuardar).mensaje << ": " << ruta << "\n";
+    return false;
+  }
+  return true;
 }
 
 std::string SeparadorDelSistema() {
@@ -31,13 +33,11 @@ std::string SeparadorDelSistema() {
   return separador;
 }
 
-bool GuardarComo(EstadoLiga& estado, const std::string& ruta) {
-  if (!EscribirConCopia(
-          ruta, EscribirFicheroLiga(estado.liga, estado.NumEquipos, estado.VersionFichero))) {
-    std::cerr << TextosDe(Aviso::NoSePudoGuardar).mensaje << ": " << ruta << "\n";
-    return false;
-  }
-  return true;
+std::string CampoCsv(const std::string& campo) {
+  if (campo.find_first_of(",\"\n") == std::string::npos) return campo;
+  std::string citado = "\"";
+  for (char ch : campo) citado += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+  return citado + "\"";
 }
 
 }  // namespace tornelo::cli

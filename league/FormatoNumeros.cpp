@@ -1,4 +1,4 @@
-#include "reports/FormatoNumeros.h"
+#include "league/FormatoNumeros.h"
 
 namespace tornelo {
 

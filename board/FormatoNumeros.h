@@ -1,4 +1,0 @@
-// The number formats moved to reports/, where the squad grid (people/) reaches them too.
-#pragma once
-
-#include "reports/FormatoNumeros.h"
