@@ -80,7 +80,8 @@ inline uint8_t SiguienteTarjeta(int tarjeta) {
 constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) {
   return r | (g << 8) | (b << 16);
 }
-constexpr uint32_t kBlanco = Rgb(255, 255, 255);
+// White of black-and-white mode (named apart from the grids' own white so both headers mix).
+constexpr uint32_t kBlancoDemarcacion = Rgb(255, 255, 255);
 
 enum class GrupoDemarcacion { Portero, Defensa, Medio, Delantero };
 
