@@ -75,6 +75,10 @@ void GestorTablas::RefrescarClasificacion() {
   if (clasificacion_) clasificacion_->Refrescar();
 }
 
+void GestorTablas::PartidoAceptado() {
+  if (estado_.Fechas) ResultadoCambiado();
+}
+
 void GestorTablas::ResultadoCambiado() {
   const EstadoLiga& liga = principal_.Estado();
   const int jornada = liga.JornadaActual;
@@ -102,6 +106,8 @@ void GestorTablas::MostrarTablaX() {
       principal_.EstadisticasJornada()->CalculaEstadisticasJornada();
     principal_.activateWindow();
   });
+  connect(v, &PantallaTablaX::PartidoPedido, this,
+          [this, v](int, int hueco) { emit PartidoPedido(hueco, v); });
   tablaX_ = v;
   PrincipalActiva(false);
   v->RellenarTablaX();

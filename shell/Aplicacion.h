@@ -8,6 +8,7 @@
 
 #include "league/Procedimientos.h"
 
+class QString;
 class QWidget;
 
 namespace tornelo {
@@ -34,6 +35,10 @@ class Aplicacion {
   virtual void PintarJornada() = 0;
   // A change that can move the standings: recomputed when their window is open.
   virtual void RefrescarClasificacion() = 0;
+  // A match sheet was accepted: the standings follow while their date filter is on.
+  virtual void PartidoAceptado() = 0;
+  // A line for the main window's status bar (where a printout or an export went).
+  virtual void MostrarEstado(const QString& texto) = 0;
 };
 
 }  // namespace tornelo

@@ -20,6 +20,7 @@
 #include "board/TableroJornada.h"
 #include "competition/GestorTablas.h"
 #include "competition/PantallaClasificacion.h"
+#include "people/PantPartido.h"
 #include "league/Calendario.h"
 #include "league/Intercambio.h"
 #include "people/Contraste.h"
@@ -84,6 +85,11 @@ PantallaPrincipal::PantallaPrincipal(Dialogos& dialogos, QWidget* padre)
           &PantallaPrincipal::ResultadoCambiado);
   connect(tablero_, &TableroJornada::EquiposIntercambiados, this,
           &PantallaPrincipal::RefrescarClasificacion);
+  // The match sheet, from a match's dash on the board or a result in the cross-table.
+  connect(tablero_, &TableroJornada::PartidoPedido, this,
+          [this](int slot) { PantPartido::Abrir(*this, slot); });
+  connect(tablas_, &GestorTablas::PartidoPedido, this,
+          [this](int hueco, QWidget* tablaX) { PantPartido::Abrir(*this, hueco, tablaX); });
   connect(tablero_, &TableroJornada::AyudaPedida, this, &PantallaPrincipal::MostrarAyuda);
   connect(tablero_, &TableroJornada::ImpresionPedida, this, &PantallaPrincipal::ImprimirJornada);
   connect(tablero_, &TableroJornada::ExportacionPedida, this, &PantallaPrincipal::ExportarJornada);
@@ -335,6 +341,14 @@ void PantallaPrincipal::EstLigaCerrada() {
 }
 
 // Skipped by the standings while their window is closed.
+void PantallaPrincipal::PartidoAceptado() {
+  tablas_->PartidoAceptado();
+}
+
+void PantallaPrincipal::MostrarEstado(const QString& texto) {
+  statusBar()->showMessage(texto);
+}
+
 void PantallaPrincipal::RefrescarClasificacion() {
   tablas_->RefrescarClasificacion();
 }

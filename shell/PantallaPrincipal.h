@@ -39,6 +39,8 @@ class PantallaPrincipal : public QMainWindow, public Aplicacion {
   void MostrarAyuda(int tema) override;
   void PintarJornada() override;
   void RefrescarClasificacion() override;
+  void PartidoAceptado() override;
+  void MostrarEstado(const QString& texto) override;
 
   TableroJornada* Tablero() const { return tablero_; }
   EstJornada* EstadisticasJornada() const { return estJornada_; }
