@@ -55,6 +55,11 @@ const char* const kTextosEstadistica[6] = {"Jugadores Nacionales",   "Jugadores 
                                            "Jugadores Comunitarios", "Jugadores ExtraComunitarios",
                                            "Altura Media",           "Edad Media"};
 
+// The PDF written without a printer: numbers only, so no team name can make a bad file name.
+std::string NombrePdf(int jornada, int slot) {
+  return "Jornada " + std::to_string(jornada) + " Partido " + std::to_string(slot + 1);
+}
+
 QString Cuenta(int n) {
   return n == 0 ? QString() : QString::number(n);
 }
@@ -433,8 +438,9 @@ void PantPartido::keyPressEvent(QKeyEvent* ev) {
 
 void PantPartido::Imprimir() {
   const EstadoLiga& estado = app_.Estado();
-  const auto r =
-      SalidaInformes::ImprimirPagina(estado, "Partido", [&](Pagina& pagina, bool& impreso) {
+  const auto r = SalidaInformes::ImprimirPagina(
+      estado, NombrePdf(estado.JornadaActual, hoja_.PartidoAbierto),
+      [&](Pagina& pagina, bool& impreso) {
         return ImprimirPartido(estado.liga, hoja_.PartidoEnEdicion, tablas_[0]->Contenido(),
                                tablas_[1]->Contenido(), pagina, impreso);
       });

@@ -4,8 +4,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QPrinterInfo>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
+#include <QTextBrowser>
+#include <filesystem>
 
 #include "PruebaVentana.h"
 #include "board/PantallaBlock.h"
@@ -17,6 +21,9 @@
 #include "people/PantPartido.h"
 #include "people/PantallaUnArbitro.h"
 #include "people/RejillaPartido.h"
+#include "reports/ExportacionHTML.h"
+#include "reports/SalidaInformes.h"
+#include "shell/VentanaAyuda.h"
 #include "tactics/PantallaTacticasPartido.h"
 
 namespace tornelo {
@@ -326,6 +333,28 @@ class PantPartidoTest : public PruebaVentana {
     QVERIFY(tabla->isEnabled());
     QCOMPARE(Guardado().Asistencia, 800);
     tabla->close();
+  }
+
+  void imprimirHtmlYAyuda() {
+    Guardado().Alineacion[0][0] = {9, kRoja, 1};
+    PantPartido* h = AbrirDesdeGuion();
+    h->BotonExtraer()->click();
+    QVERIFY(ventana_->statusBar()->currentMessage().startsWith("HTML guardado en "));
+    const auto carpeta = CarpetaExtraccion(SalidaInformes::CarpetaBase(), Liga().TituloFichero);
+    QVERIFY(carpeta);
+    const auto html = *carpeta / "Jornada 1 Partido EQUIPO 1 - EQUIPO 2.htm";
+    QVERIFY(std::filesystem::exists(html));
+    std::filesystem::remove(html);
+    if (QPrinterInfo::defaultPrinter().isNull()) {  // no printer here: a PDF, named on the bar
+      h->BotonImp()->click();
+      QVERIFY(ventana_->statusBar()->currentMessage().contains("Jornada 1 Partido 1.pdf"));
+      std::filesystem::remove(*carpeta / "Jornada 1 Partido 1.pdf");
+    }
+    h->BotonAyuda()->click();
+    QVERIFY(ventana_->Ayuda() && ventana_->Ayuda()->isVisible());
+    QVERIFY(ventana_->Ayuda()->Navegador()->source().toString().endsWith("1047.html"));
+    QVERIFY(ventana_->Ayuda()->Navegador()->toPlainText().contains("El partido"));
+    h->BotonCancelar()->click();
   }
 
   void arbitroBlockYTactica() {
