@@ -1,6 +1,7 @@
 #include "people/PantPartido.h"
 
 #include <QFrame>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
@@ -77,8 +78,11 @@ QString MediaConFormato(const std::optional<double>& media, int enteras) {
 TablaTitulares::TablaTitulares(QWidget* padre) : VistaRejilla(padre) {
   setItemDelegateForColumn(kColNombre, new DelegadoNombre(this));
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Rows as low as the sheet's 240 twips, below the style's usual minimum.
+  verticalHeader()->setMinimumSectionSize(1);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setIconSize(QSize(14, 14));
+  setTextElideMode(Qt::ElideNone);  // names keep their trailing blanks as stored
 }
 
 void TablaTitulares::mousePressEvent(QMouseEvent* ev) {
@@ -176,7 +180,8 @@ void PantPartido::CrearControles() {
   grande.setPointSizeF(14);
   goles_->setFont(grande);
   goles_->setAlignment(Qt::AlignCenter);
-  goles_->setGeometry(Px(kIzquierdaTablas[1] - 330), Px(60), Px(300), Px(360));
+  const int centro = (kIzquierdaTablas[0] + kAnchoTabla + kIzquierdaTablas[1]) / 2;
+  goles_->setGeometry(Px(centro - 450), Px(60), Px(900), Px(360));
 
   const int x = kIzquierdaBotones;
   aceptar_ = boton("BotonAceptar", "OK", x, kArribaTablas, 740);
@@ -228,10 +233,10 @@ void PantPartido::CrearControles() {
 }
 
 void PantPartido::CrearPanel() {
-  const char* iconos[6] = {
-      "", ":/partido/bandera2.svg", ":/partido/bandera3.svg", ":/partido/bandera4.svg", "", ""};
-  const int ancho = kAnchoTabla / 6;
-  for (int lado = 0; lado < 2; ++lado)
+  // Four counts, then the two averages, which need room for "0000.0".
+  const int anchos[6] = {450, 450, 450, 450, 700, 830};
+  for (int lado = 0; lado < 2; ++lado) {
+    int x = kIzquierdaTablas[lado];
     for (int i = 0; i < 6; ++i) {
       auto* et = new QLabel(this);
       et->setObjectName(QString("Estadistica%1_%2").arg(lado).arg(i));
@@ -239,11 +244,11 @@ void PantPartido::CrearPanel() {
       et->setAlignment(Qt::AlignCenter);
       et->setFrameShape(QFrame::Panel);
       et->setFrameShadow(QFrame::Sunken);
-      et->setGeometry(Px(kIzquierdaTablas[lado] + i * ancho), Px(kArribaPanel - 20), Px(ancho - 30),
-                      Px(300));
+      et->setGeometry(Px(x), Px(kArribaPanel - 20), Px(anchos[i] - 40), Px(300));
+      x += anchos[i];
       estadisticas_[lado][i] = et;
-      if (iconos[i][0]) et->setProperty("icono", iconos[i]);
     }
+  }
 }
 
 void PantPartido::Cargar() {
