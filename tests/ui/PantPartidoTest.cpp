@@ -12,9 +12,11 @@
 #include <filesystem>
 
 #include "PruebaVentana.h"
+#include "board/EstJornada.h"
 #include "board/PantallaBlock.h"
 #include "board/TableroJornada.h"
 #include "competition/GestorTablas.h"
+#include "competition/PantallaClasificacion.h"
 #include "competition/PantallaTablaX.h"
 #include "people/Marca.h"
 #include "people/PantLista.h"
@@ -153,6 +155,10 @@ class PantPartidoTest : public PruebaVentana {
     QCOMPARE(p.Alineacion[0][0], (EntradaAlineacion{1, 0, 1000}));
     QCOMPARE(p.Alineacion[0][1], (EntradaAlineacion{9, 0, 1}));
     QCOMPARE(p.Alineacion[1][0], (EntradaAlineacion{4, kDobleAmarilla, 0}));
+    // The round statistics box follows: two yellows and a red.
+    auto* amarillas = ventana_->EstadisticasJornada()->findChild<QLabel*>("TarjetasAmarillas");
+    QVERIFY(amarillas);
+    QVERIFY2(amarillas->text().contains("2 Tarjetas Amarillas"), qPrintable(amarillas->text()));
     QCOMPARE(p.Fecha, 31860.0);  // 24/03/1987
     QCOMPARE(p.Asistencia, 15000);
     QCOMPARE(p.ComentarioArbitral.substr(0, 1), std::string("@"));
@@ -315,6 +321,31 @@ class PantPartidoTest : public PruebaVentana {
     QVERIFY(guion_.Hechas()[0].texto.startsWith("Cuantos Goles encajó el Portero Nº 1 PORTERO"));
     QCOMPARE(NoEncajadosDeMarca(Guardado().Alineacion[1][0].Marca), 0);
     QCOMPARE(NoEncajadosDeMarca(Guardado().Alineacion[1][11].Marca), 2);
+  }
+
+  // With the standings' date filter on, a date typed on the sheet moves the standings at "OK".
+  void laClasificacionSigueLaFecha() {
+    Guardado().Fecha = 45100;  // June 2023: outside the filter
+    ventana_->Tablero()->BotonClasificacion()->click();
+    PantallaClasificacion* clas = ventana_->Tablas()->Clasificacion();
+    QVERIFY(clas);
+    clas->TextoFechaInicio()->setText("01/03/23");
+    clas->TextoFechaFin()->setText("31/03/23");
+    QTest::mouseClick(clas->Fechas(), Qt::LeftButton);
+    const auto jugados = [&] {
+      int n = 0;
+      for (int fila = 1; fila <= 2; ++fila)
+        n += QString::fromStdString(clas->Tabla()->Contenido().En(fila, 3).Texto).toInt();
+      return n;
+    };
+    QCOMPARE(jugados(), 0);
+    PantPartido* h = AbrirDesdeGuion();
+    h->TextoFecha()->clear();
+    QTest::keyClicks(h->TextoFecha(), "150323");
+    h->BotonAceptar()->click();
+    QCOMPARE(Guardado().Fecha, 45000.0);
+    QCOMPARE(jugados(), 2);
+    clas->close();
   }
 
   void desdeLaTablaDeResultados() {
