@@ -1,5 +1,6 @@
 #include "people/PantLista.h"
 
+#include <QGuiApplication>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -39,6 +40,17 @@ void PantLista::Mostrar() {
   raise();
   activateWindow();
   combo_->setFocus();
+  AbrirCuandoSuelte();
+}
+
+// The double click that opens the chooser ends with a release of the button, which would close
+// a list opened under it: the list opens once the mouse is free.
+void PantLista::AbrirCuandoSuelte() {
+  if (elegida_ || !isVisible()) return;
+  if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+    QTimer::singleShot(20, this, &PantLista::AbrirCuandoSuelte);
+    return;
+  }
   combo_->showPopup();
 }
 

@@ -39,6 +39,8 @@ class PantLista : public QWidget {
   void Elegida(int posicion);
 
  private:
+  void AbrirCuandoSuelte();
+
   ComboPlantilla* combo_;
   bool elegida_ = false;
 };
