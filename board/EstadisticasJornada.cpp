@@ -36,12 +36,6 @@ void SumarAlineacion(const Liga& liga, int equipo, const LineaAlineacion& linea,
   }
 }
 
-bool HayJugadores(const Liga& liga, int numEquipos) {
-  for (int t = 0; t < numEquipos; ++t)
-    if (liga.Equipos[t].Plantilla.Entradas() > 0) return true;
-  return false;
-}
-
 // "n" followed by the singular ending when n is exactly 1, else the plural one.
 std::string Cuenta(int n, std::string_view singular, std::string_view plural) {
   return std::to_string(n).append(n == 1 ? singular : plural);

@@ -7,11 +7,11 @@
 
 #include "board/Tablero.h"
 #include "people/Contraste.h"
+#include "people/Marca.h"
 
 namespace tornelo {
 namespace {
 
-constexpr int kEntradasUsadas = 14;  // 0-10 starters, 11-13 substitutes
 constexpr double kSinDivisionPorCero = 0.0000001;
 
 double Tasa(Contador veces, Contador jugados) {

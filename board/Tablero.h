@@ -5,6 +5,7 @@
 // NumEquipos / 2 is the home side of slot k; otherwise the away side of slot k - NumEquipos / 2.
 #pragma once
 
+#include "league/BotonRaton.h"
 #include "league/Liga.h"
 
 namespace tornelo {
@@ -21,8 +22,6 @@ enum CodigoCambio : int {
   kGolQuitadoVisitante = 7,
 };
 
-enum class BotonRaton { Izquierdo, Derecho, Otro };
-
 constexpr int kMaxGolesTablero = 19;
 
 struct ClicEnGol {
@@ -35,9 +34,6 @@ struct ClicEnGol {
 Partido& PartidoEnJornada(EstadoLiga& estado, int slot);
 const Partido& PartidoEnJornada(const EstadoLiga& estado, int slot);
 
-// The player of `equipo` wearing `dorsal`, or nothing.
-Jugador* BuscarJugador(Liga& liga, int equipo, int dorsal);
-
 // A click on the goal label of side `lado` (0 home, 1 away) of `slot`.
 ClicEnGol ClicGol(EstadoLiga& estado, int slot, int lado, BotonRaton boton);
 
@@ -45,10 +41,6 @@ ClicEnGol ClicGol(EstadoLiga& estado, int slot, int lado, BotonRaton boton);
 // unplayed, its line-ups are taken out of contrasted players' totals and emptied. Returns the
 // change code.
 int BorrarPartido(EstadoLiga& estado, int slot, int lado);
-
-// Takes line-up entry `indice` of team `equipo` out of its player's season totals, when the
-// player is kept in step with the matches (`Contrastado`).
-void DeshacerEntrada(Liga& liga, const EntradaAlineacion& entrada, int equipo, int indice);
 
 // Ctrl + click on the dash: toggles the lock of `slot`. Returns whether it is locked now.
 bool AlternarBloqueo(EstadoLiga& estado, int slot);

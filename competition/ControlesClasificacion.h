@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "board/Tablero.h"  // BotonRaton
 #include "competition/Clasificacion.h"
 #include "competition/Zonas.h"
+#include "league/BotonRaton.h"
 
 namespace tornelo {
 

@@ -1,27 +1,15 @@
 #include "competition/GestorTablas.h"
 
-#include <QMenuBar>
-
-#include "board/EstJornada.h"
-#include "board/TableroJornada.h"
 #include "competition/PantallaClasificacion.h"
 #include "competition/PantallaResultados.h"
 #include "competition/PantallaTablaX.h"
 #include "competition/PantallaZonas.h"
-#include "shell/PantallaPrincipal.h"
+#include "shell/Aplicacion.h"
+#include "shell/Companera.h"
 
 namespace tornelo {
 
-GestorTablas::GestorTablas(PantallaPrincipal& principal, Dialogos& dialogos)
-    : QObject(&principal), principal_(principal), dialogos_(dialogos) {
-  connect(principal_.Tablero(), &TableroJornada::ClasificacionPedida, this,
-          &GestorTablas::MostrarClasificacion);
-  connect(principal_.Tablero(), &TableroJornada::TablaPedida, this, &GestorTablas::MostrarTablaX);
-  connect(&principal_, &PantallaPrincipal::ResultadoCambiado, this,
-          &GestorTablas::ResultadoCambiado);
-  connect(principal_.Accion("MenuOpcionesZonas"), &QAction::triggered, this,
-          &GestorTablas::MarcadoDeZonas);
-}
+GestorTablas::GestorTablas(Aplicacion& app, QObject* padre) : QObject(padre), app_(app) {}
 
 GestorTablas::~GestorTablas() = default;
 
@@ -42,7 +30,7 @@ bool GestorTablas::CabeceraHecha() const {
 }
 
 void GestorTablas::LigaAbierta() {
-  IniciarClasificacion(principal_.Estado(), estado_);
+  IniciarClasificacion(app_.Estado(), estado_);
 }
 
 void GestorTablas::LigaCerrada() {
@@ -51,17 +39,18 @@ void GestorTablas::LigaCerrada() {
 }
 
 void GestorTablas::MostrarClasificacion() {
-  EstadoLiga& liga = principal_.Estado();
+  EstadoLiga& liga = app_.Estado();
   if (!liga.LigaAbierta) return;
   if (!clasificacion_) {
-    auto* v = new PantallaClasificacion(liga, estado_, dialogos_, &principal_);
+    auto* v = new PantallaClasificacion(liga, estado_, app_.Cuadros(), app_.Ventana());
     v->setAttribute(Qt::WA_DeleteOnClose);
-    connect(v, &PantallaClasificacion::Cambio, &principal_, &PantallaPrincipal::MarcarCambio);
-    connect(v, &PantallaClasificacion::AyudaPedida, &principal_, &PantallaPrincipal::MostrarAyuda);
+    connect(v, &PantallaClasificacion::Cambio, this, [this] { app_.MarcarCambio(); });
+    connect(v, &PantallaClasificacion::AyudaPedida, this,
+            [this](int tema) { app_.MostrarAyuda(tema); });
     connect(v, &PantallaClasificacion::ListaPedida, this, &GestorTablas::MostrarListaPartidos);
     connect(v, &PantallaClasificacion::Cerrada, this, [this] {
       clasificacion_ = nullptr;  // closed now, deleted later
-      if (principal_.isEnabled()) principal_.activateWindow();
+      if (app_.Ventana()->isEnabled()) app_.Ventana()->activateWindow();
     });
     clasificacion_ = v;
   }
@@ -80,59 +69,50 @@ void GestorTablas::PartidoAceptado() {
 }
 
 void GestorTablas::ResultadoCambiado() {
-  const EstadoLiga& liga = principal_.Estado();
+  const EstadoLiga& liga = app_.Estado();
   const int jornada = liga.JornadaActual;
   if (!clasificacion_ || !EsCierto(liga.liga.VerificarCambios)) return;
   if (jornada < 1 || jornada > kMaxJornadas || !estado_.JornadaIncluida[jornada - 1]) return;
   clasificacion_->Refrescar();
 }
 
-// The main window's contents and menus; its other windows stay usable.
-void GestorTablas::PrincipalActiva(bool activa) {
-  principal_.menuBar()->setEnabled(activa);
-  if (principal_.centralWidget()) principal_.centralWidget()->setEnabled(activa);
-}
-
 void GestorTablas::MostrarTablaX() {
-  EstadoLiga& liga = principal_.Estado();
+  EstadoLiga& liga = app_.Estado();
   if (!liga.LigaAbierta) return;
   if (tablaX_) tablaX_->close();
-  auto* v = new PantallaTablaX(liga, dialogos_, &principal_);
+  auto* v = new PantallaTablaX(liga, app_.Cuadros(), app_.Ventana());
   v->setAttribute(Qt::WA_DeleteOnClose);
   connect(v, &PantallaTablaX::Cerrada, this, [this] {
     tablaX_ = nullptr;
-    PrincipalActiva(true);
-    if (principal_.EstadisticasJornada())
-      principal_.EstadisticasJornada()->CalculaEstadisticasJornada();
-    principal_.activateWindow();
+    app_.PintarJornada();  // the round shown is the one the table was opened on
   });
   connect(v, &PantallaTablaX::PartidoPedido, this,
           [this, v](int, int hueco) { emit PartidoPedido(hueco, v); });
   tablaX_ = v;
-  PrincipalActiva(false);
+  Companera::Abrir(v, app_.ControlesPrincipales(), app_.Ventana());
   v->RellenarTablaX();
 }
 
 void GestorTablas::MarcadoDeZonas() {
-  EstadoLiga& liga = principal_.Estado();
+  EstadoLiga& liga = app_.Estado();
   if (!liga.LigaAbierta || zonas_) return;
-  auto* d = new PantallaZonas(liga.liga, liga.NumEquipos, &principal_);
+  auto* d = new PantallaZonas(liga.liga, liga.NumEquipos, app_.Ventana());
   // The main window and the standings wait for the dialog.
   d->setWindowModality(Qt::ApplicationModal);
   connect(d, &PantallaZonas::Aceptadas, this, [this](const ZonasEditadas& z) {
-    GuardarZonas(z, principal_.Estado().liga);
+    GuardarZonas(z, app_.Estado().liga);
     ZonasAceptadas();
   });
   connect(d, &QDialog::finished, this, [this] {
     zonas_ = nullptr;
-    principal_.activateWindow();
+    app_.Ventana()->activateWindow();
   });
   zonas_ = d;
   d->show();
 }
 
 void GestorTablas::ZonasAceptadas() {
-  principal_.MarcarCambio();
+  app_.MarcarCambio();
   if (!clasificacion_) return;
   clasificacion_->BorrarMarcas();
   clasificacion_->RellenarTabla();
@@ -140,7 +120,7 @@ void GestorTablas::ZonasAceptadas() {
 
 void GestorTablas::MostrarListaPartidos(const ListaPartidos& lista, const QString& titulo) {
   if (!resultados_) {
-    resultados_ = new PantallaResultados(principal_.Estado(), dialogos_, &principal_);
+    resultados_ = new PantallaResultados(app_.Estado(), app_.Cuadros(), app_.Ventana());
   }
   resultados_->MostrarListaPartidos(lista, titulo);
 }

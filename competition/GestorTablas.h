@@ -11,9 +11,8 @@
 
 namespace tornelo {
 
-class Dialogos;
+class Aplicacion;
 class PantallaClasificacion;
-class PantallaPrincipal;
 class PantallaResultados;
 class PantallaTablaX;
 class PantallaZonas;
@@ -22,7 +21,8 @@ class GestorTablas : public QObject {
   Q_OBJECT
 
  public:
-  GestorTablas(PantallaPrincipal& principal, Dialogos& dialogos);
+  // `padre` owns the windows' manager; the windows are parented to the main window.
+  GestorTablas(Aplicacion& app, QObject* padre);
   ~GestorTablas() override;
 
   EstadoClasificacion& Estado() { return estado_; }
@@ -60,11 +60,9 @@ class GestorTablas : public QObject {
   void PartidoPedido(int hueco, QWidget* tablaX);
 
  private:
-  void PrincipalActiva(bool activa);
   void ZonasAceptadas();
 
-  PantallaPrincipal& principal_;
-  Dialogos& dialogos_;
+  Aplicacion& app_;
   EstadoClasificacion estado_;
   QPointer<PantallaClasificacion> clasificacion_;
   QPointer<PantallaTablaX> tablaX_;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "league/Texto.h"
+
 namespace tornelo {
 namespace {
 
@@ -107,6 +109,35 @@ Liga CrearLigaNueva(const std::vector<std::string>& nombres) {
   GenerarCalendario(l, n);
   AjustesLigaNueva(l);
   return l;
+}
+
+std::string MensajeNombreRepetido(std::string_view nombreUtf8) {
+  return "Ya hay otro equipo llamado " + std::string(nombreUtf8);
+}
+
+bool NombreRepetido(const std::vector<std::string>& nombres, std::size_t i) {
+  if (nombres[i].empty()) return false;
+  for (std::size_t otro = 0; otro < nombres.size(); ++otro)
+    if (otro != i && nombres[otro] == nombres[i]) return true;
+  return false;
+}
+
+bool HayNombreVacio(const std::vector<std::string>& nombres) {
+  for (const std::string& n : nombres)
+    if (Recortar(n).empty()) return true;
+  return false;
+}
+
+std::optional<std::string> ErrorEnNombres(const std::vector<std::string>& nombres) {
+  if (!NumEquiposValido(static_cast<int>(nombres.size())))
+    return "El número de equipos debe ser par, de 2 a 26 (hay " + std::to_string(nombres.size()) +
+           ")";
+  if (HayNombreVacio(nombres)) return std::string(kNombresVacios);
+  std::vector<std::string> recortados;
+  for (const std::string& n : nombres) recortados.push_back(Recortar(n));
+  for (std::size_t i = 0; i < recortados.size(); ++i)
+    if (NombreRepetido(recortados, i)) return MensajeNombreRepetido(Utf8DesdeCp1252(recortados[i]));
+  return std::nullopt;
 }
 
 }  // namespace tornelo

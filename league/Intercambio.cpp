@@ -3,10 +3,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "league/NombresFichero.h"
 #include "league/RegistrosFichero.h"
 #include "league/Texto.h"
-#include "people/Contraste.h"
-#include "reports/ExportacionHTML.h"
 
 namespace tornelo {
 

@@ -41,6 +41,12 @@ Liga ReservarLiga(int n) {
   return l;
 }
 
+bool HayJugadores(const Liga& liga, int numEquipos) {
+  for (int t = 0; t < numEquipos; ++t)
+    if (liga.Equipos[t].Plantilla.Entradas() > 0) return true;
+  return false;
+}
+
 int CodigoArbitroLibre(const Liga& liga) {
   for (int codigo = 0; codigo < kMaxArbitros; ++codigo) {
     bool usado = false;

@@ -216,6 +216,9 @@ void AjustesLigaNueva(Liga& liga);
 // tactics list, the fixture grid with its spare round and slot, and no referee.
 Liga ReservarLiga(int numEquipos);
 
+// True when at least one of the first `numEquipos` teams has at least one player.
+bool HayJugadores(const Liga& liga, int numEquipos);
+
 // Lowest referee code from 0 to 79 that no referee of the league holds; -1 when all are taken.
 int CodigoArbitroLibre(const Liga& liga);
 

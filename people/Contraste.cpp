@@ -136,12 +136,6 @@ bool DorsalRepetido(const Liga& liga, int equipo, int jugadorEnFicha, int dorsal
   return false;
 }
 
-bool HayJugadores(const Liga& liga, int numEquipos) {
-  for (int t = 0; t < numEquipos; ++t)
-    if (Plantilla(liga, t).Entradas() > 0) return true;
-  return false;
-}
-
 void ContrastarJugador(Liga& liga, int numEquipos, int equipo, int jugador) {
   Jugador& j = Plantilla(liga, equipo)[jugador];
   j.GolesJugador = 0;

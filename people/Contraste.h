@@ -29,9 +29,6 @@ int JugadorConDorsal(const Liga& liga, int equipo, int dorsal);
 // wears `dorsal`.
 bool DorsalRepetido(const Liga& liga, int equipo, int jugadorEnFicha, int dorsal);
 
-// True when at least one team of the league has at least one player.
-bool HayJugadores(const Liga& liga, int numEquipos);
-
 // Zeroes the player's totals and adds up every line-up entry of his in the played matches.
 // It does not set `Contrastado`: the callers do.
 void ContrastarJugador(Liga& liga, int numEquipos, int equipo, int jugador);

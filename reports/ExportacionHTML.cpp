@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "league/NombresFichero.h"
 #include "league/Texto.h"
 
 namespace tornelo {
@@ -107,23 +108,6 @@ std::string NotacionColor(int32_t color) {
 
 int NotacionAncho(int twips) {
   return twips / 11;
-}
-
-bool NombreFicheroSeguro(std::string_view nombre) {
-  if (nombre.empty() || nombre == "." || nombre == "..") return false;
-  for (char c : nombre) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x20 || b == 0x7F ||
-        std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos) {
-      return false;
-    }
-  }
-  return true;
-}
-
-fs::path RutaEn(const fs::path& carpeta, std::string_view nombreUtf8) {
-  const std::u8string u8(nombreUtf8.begin(), nombreUtf8.end());
-  return carpeta / fs::path(u8);
 }
 
 std::optional<fs::path> CarpetaExtraccion(const fs::path& base, const std::string& tituloFichero) {

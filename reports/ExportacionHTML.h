@@ -27,13 +27,6 @@ std::string NotacionColor(int32_t color);
 // A width in twips as the whole part of twips / 11.
 int NotacionAncho(int twips);
 
-// Whether a file or folder name built from user text can be written: not empty, not "." or
-// "..", and free of control characters and of \ / : * ? " < > |.
-bool NombreFicheroSeguro(std::string_view nombreUtf8);
-
-// `carpeta` joined with a UTF-8 file name.
-std::filesystem::path RutaEn(const std::filesystem::path& carpeta, std::string_view nombreUtf8);
-
 // The export folder of a league: base / (file title + ".datos") / "Extraccion", both levels
 // created when missing. Nothing when the title is not a safe name or a folder cannot be made.
 std::optional<std::filesystem::path> CarpetaExtraccion(const std::filesystem::path& base,

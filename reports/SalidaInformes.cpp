@@ -9,6 +9,7 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
+#include "league/NombresFichero.h"
 #include "reports/ExportacionHTML.h"
 #include "reports/Informes.h"
 #include "reports/PaginaImpresora.h"

@@ -6,7 +6,7 @@
 
 #include <QList>
 
-#include "league/Procedimientos.h"
+#include "league/Liga.h"
 
 class QString;
 class QWidget;

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "league/Calendario.h"
 #include "league/Texto.h"
 #include "shell/Dialogos.h"
 
@@ -83,16 +84,20 @@ bool PantallaNombres::eventFilter(QObject* objeto, QEvent* ev) {
   return QDialog::eventFilter(objeto, ev);
 }
 
+// The boxes' texts in team order (see Equipo).
+std::vector<std::string> PantallaNombres::TextosEnUso() const {
+  std::vector<std::string> textos;
+  for (int caja = 0; caja < cajas_.size(); ++caja)
+    if ((caja % kColumna) < numEquipos_ / 2) textos.push_back(cajas_[caja]->text().toStdString());
+  return textos;
+}
+
 void PantallaNombres::ComprobarRepetido(int caja) {
-  const QString texto = cajas_[caja]->text();
-  const int h = numEquipos_ / 2;
-  for (int t = 0; t < h; ++t)
-    for (int otra : {t, kColumna + t}) {
-      if (otra == caja || cajas_[otra]->text().isEmpty() || cajas_[otra]->text() != texto) continue;
-      dialogos_.Mensaje("Ya hay otro equipo llamado " + texto, "Error");
-      cajas_[caja]->clear();
-      return;
-    }
+  const std::vector<std::string> textos = TextosEnUso();
+  const auto i = static_cast<std::size_t>(Equipo(caja));
+  if (!NombreRepetido(textos, i)) return;
+  dialogos_.Mensaje(QString::fromStdString(MensajeNombreRepetido(textos[i])), "Error");
+  cajas_[caja]->clear();
 }
 
 void PantallaNombres::Restaurar() {
@@ -118,17 +123,15 @@ void PantallaNombres::Cancelar() {
 }
 
 void PantallaNombres::Aceptar() {
-  const int h = numEquipos_ / 2;
-  for (int t = 0; t < h; ++t)
-    if (cajas_[t]->text().trimmed().isEmpty() || cajas_[kColumna + t]->text().trimmed().isEmpty()) {
-      dialogos_.Mensaje("Algunos nombres están vacios", "Error");
-      return;
-    }
+  if (HayNombreVacio(TextosEnUso())) {
+    dialogos_.Mensaje(QString::fromUtf8(kNombresVacios.data(), kNombresVacios.size()), "Error");
+    return;
+  }
   if (dialogos_.Pregunta("¿Estás seguro?", "Aviso", Botones::SiNo, Respuesta::Si) != Respuesta::Si)
     return;
   std::vector<std::string> nombres(numEquipos_);
   for (int caja = 0; caja < cajas_.size(); ++caja)
-    if ((caja % kColumna) < h)
+    if ((caja % kColumna) < numEquipos_ / 2)
       nombres[Equipo(caja)] = Recortar(Cp1252DesdeUtf8(cajas_[caja]->text().toStdString()));
   hide();
   emit Aceptado(nombres);

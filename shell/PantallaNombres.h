@@ -47,6 +47,7 @@ class PantallaNombres : public QDialog {
   void NombresPorDefecto();
   void ComprobarRepetido(int caja);
   int Equipo(int caja) const;
+  std::vector<std::string> TextosEnUso() const;
 
   Dialogos& dialogos_;
   int numEquipos_ = 0;

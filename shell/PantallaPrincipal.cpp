@@ -1,31 +1,23 @@
 #include "shell/PantallaPrincipal.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QCursor>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
-#include <chrono>
-#include <filesystem>
-#include <random>
 
 #include "board/EstJornada.h"
 #include "board/EstLiga.h"
-#include "board/HerramientasJornada.h"
+#include "board/MenuCambios.h"
 #include "board/TableroJornada.h"
 #include "competition/GestorTablas.h"
 #include "competition/PantallaClasificacion.h"
 #include "people/PantPartido.h"
-#include "league/Calendario.h"
-#include "league/Intercambio.h"
-#include "people/Contraste.h"
+#include "reports/PunteroEspera.h"
 #include "reports/SalidaInformes.h"
 #include "shell/AcercaDeTornelo.h"
+#include "shell/CicloLiga.h"
+#include "shell/Companera.h"
 #include "shell/Dialogos.h"
 #include "shell/PantallaEquipos.h"
 #include "shell/PantallaNombres.h"
@@ -33,35 +25,15 @@
 
 namespace tornelo {
 
-const char* const kFiltroLigas = "Archivos de ligas (*.mpw);;Archivos Backup (*.mp$);;Todos (*.*)";
-
 namespace {
 
 const char* kTituloInicial = "Tornelo";
 const char* kTituloCerrada = "Tornelo ";
-const char* kPreguntaRegenerar =
-    "Esta acción recalculará todos los ENFRENTAMIENTOS a partir de la PRIMERA JORNADA"
-    "           (¡¡¡ SE BORRAN TODOS LOS DATOS DE LOS PARTIDOS !!!)";
-
-std::string RutaLocal(const QString& ruta) {
-  return QFile::encodeName(ruta).toStdString();
-}
-
-// A path without a folder is refused: the file would land wherever the program happens to run.
-bool TieneCarpeta(const QString& ruta) {
-  return ruta.contains('/') || ruta.contains(QDir::separator());
-}
-
 QString CaptionEstJornada(int jornada, bool conBlanco) {
   return QString("Estadísticas de la jornada ") + (conBlanco ? " " : "") + QString::number(jornada);
 }
 
 }  // namespace
-
-QString RutaDeLineaDeOrdenes(const QString& linea) {
-  if (linea.startsWith('"')) return linea.mid(1, linea.size() - 2);
-  return linea;
-}
 
 PantallaPrincipal::PantallaPrincipal(Dialogos& dialogos, QWidget* padre)
     : QMainWindow(padre), dialogos_(dialogos) {
@@ -72,9 +44,16 @@ PantallaPrincipal::PantallaPrincipal(Dialogos& dialogos, QWidget* padre)
   estJornada_ = new EstJornada(estado_, this);
   pantallaEquipos_ = new PantallaEquipos(dialogos_, this);
   pantallaNombres_ = new PantallaNombres(dialogos_, this);
+  ciclo_ = new CicloLiga(estado_, dialogos_, this);
+  tablas_ = new GestorTablas(*this, this);
+  cambios_ = new MenuCambios(*this, tablas_->Estado(), this);
   CrearMenus();
   PonerEstadoMenus(false);
-  tablas_ = new GestorTablas(*this, dialogos_);
+  connect(tablero_, &TableroJornada::ClasificacionPedida, tablas_,
+          &GestorTablas::MostrarClasificacion);
+  connect(tablero_, &TableroJornada::TablaPedida, tablas_, &GestorTablas::MostrarTablaX);
+  connect(this, &PantallaPrincipal::ResultadoCambiado, tablas_, &GestorTablas::ResultadoCambiado);
+  connect(Accion("MenuOpcionesZonas"), &QAction::triggered, tablas_, &GestorTablas::MarcadoDeZonas);
 
   connect(tablero_, &TableroJornada::Cambio, this, &PantallaPrincipal::MarcarCambio);
   connect(tablero_, &TableroJornada::Pintada, this,
@@ -94,16 +73,27 @@ PantallaPrincipal::PantallaPrincipal(Dialogos& dialogos, QWidget* padre)
   connect(tablero_, &TableroJornada::ImpresionPedida, this, &PantallaPrincipal::ImprimirJornada);
   connect(tablero_, &TableroJornada::ExportacionPedida, this, &PantallaPrincipal::ExportarJornada);
 
+  connect(cambios_, &MenuCambios::OtraJornada, this, [this](int jornada, bool conBlanco) {
+    estJornada_->setWindowTitle(CaptionEstJornada(jornada, conBlanco));
+  });
+  connect(cambios_, &MenuCambios::Informe, this,
+          [this](const QString& t) { statusBar()->showMessage(t); });
+
+  connect(ciclo_, &CicloLiga::LigaLista, this, &PantallaPrincipal::LigaLista);
+  connect(ciclo_, &CicloLiga::Cerrando, tablas_, &GestorTablas::LigaCerrada);
+  connect(ciclo_, &CicloLiga::Cerrada, this, &PantallaPrincipal::LigaCerradaEnVentana);
+  connect(ciclo_, &CicloLiga::Guardada, this, &PantallaPrincipal::LigaGuardada);
+  connect(ciclo_, &CicloLiga::NuevaPedida, this, &PantallaPrincipal::EmpezarLigaNueva);
+  connect(ciclo_, &CicloLiga::NombresPedidos, pantallaNombres_, &QWidget::show);
+
   connect(pantallaEquipos_, &PantallaEquipos::Elegido, pantallaNombres_, &PantallaNombres::Abrir);
   connect(pantallaEquipos_, &PantallaEquipos::Cancelado, this,
           &PantallaPrincipal::NuevaLigaCancelada);
-  connect(pantallaNombres_, &PantallaNombres::NumeroACambiar, this, [this] {
-    pantallaEquipos_->Reiniciar();
-    pantallaEquipos_->show();
-  });
+  connect(pantallaNombres_, &PantallaNombres::NumeroACambiar, this,
+          &PantallaPrincipal::EmpezarLigaNueva);
   connect(pantallaNombres_, &PantallaNombres::Cancelado, this,
           &PantallaPrincipal::NuevaLigaCancelada);
-  connect(pantallaNombres_, &PantallaNombres::Aceptado, this, &PantallaPrincipal::CrearFicheroLiga);
+  connect(pantallaNombres_, &PantallaNombres::Aceptado, ciclo_, &CicloLiga::CrearFichero);
   AjustarAltura();
 }
 
@@ -141,21 +131,20 @@ void PantallaPrincipal::CrearMenus() {
 void PantallaPrincipal::CrearMenuArchivo() {
   QMenu* m = menuBar()->addMenu("Archivo");
   connect(NuevaAccion(m, "MenuArchivoAbrir", "Abrir", QKeySequence("Ctrl+A")), &QAction::triggered,
-          this, &PantallaPrincipal::AbrirLiga);
+          ciclo_, &CicloLiga::Abrir);
   connect(NuevaAccion(m, "MenuArchivoCerrar", "Cerrar", QKeySequence("Ctrl+C")),
-          &QAction::triggered, this, &PantallaPrincipal::Cerrar);
+          &QAction::triggered, ciclo_, &CicloLiga::Cerrar);
   connect(NuevaAccion(m, "MenuArchivoGuardar", "Guardar", QKeySequence("Ctrl+S")),
-          &QAction::triggered, this, &PantallaPrincipal::GuardarLiga);
+          &QAction::triggered, ciclo_, &CicloLiga::Guardar);
   menuComo_ = m->addMenu("Guardar Como");
   menuComo_->menuAction()->setObjectName("MenuArchivoComo");
   connect(NuevaAccion(menuComo_, "MenuArchivoGuardar3x", "Versión 3.x", QKeySequence("F3")),
-          &QAction::triggered, this, &PantallaPrincipal::GuardarVersion3x);
+          &QAction::triggered, ciclo_, &CicloLiga::GuardarVersion3x);
   NuevaAccion(menuComo_, "MenuArchivoGuardar4x", "Versión 4.x")->setEnabled(false);
   connect(NuevaAccion(m, "MenuArchivoNuevo", "Nuevo", QKeySequence("Ctrl+N")), &QAction::triggered,
-          this, &PantallaPrincipal::NuevaLiga);
+          ciclo_, &CicloLiga::Nueva);
   m->addSeparator();
-  connect(NuevaAccion(m, "MenuArchivoSalir", "Salir"), &QAction::triggered, this,
-          &PantallaPrincipal::Salir);
+  connect(NuevaAccion(m, "MenuArchivoSalir", "Salir"), &QAction::triggered, this, &QWidget::close);
 }
 
 QAction* PantallaPrincipal::NuevaOpcion(QMenu* menu, const QString& nombre, const QString& texto,
@@ -203,30 +192,24 @@ void PantallaPrincipal::CrearMenuEspecial() {
   menuEspecial_ = menuBar()->addMenu("Cambios");
   menuEspecial_->menuAction()->setObjectName("MenuEspecial");
   QMenu* m = menuEspecial_;
-  connect(NuevaAccion(m, "MenuEspecialAleatorio", "Aleatorio"), &QAction::triggered, this,
-          &PantallaPrincipal::Aleatorio);
+  const auto item = [this, m](const char* nombre, const char* texto, void (MenuCambios::*orden)()) {
+    connect(NuevaAccion(m, nombre, texto), &QAction::triggered, cambios_, orden);
+  };
+  item("MenuEspecialAleatorio", "Aleatorio", &MenuCambios::Aleatorio);
   m->addSeparator();
-  connect(NuevaAccion(m, "MenuEspecialBloquear", "Bloquear Partidos"), &QAction::triggered, this,
-          &PantallaPrincipal::BloquearTodos);
-  connect(NuevaAccion(m, "MenuEspecialDesbloquear", "Desbloquear Partidos"), &QAction::triggered,
-          this, &PantallaPrincipal::DesbloquearTodos);
+  item("MenuEspecialBloquear", "Bloquear Partidos", &MenuCambios::BloquearTodos);
+  item("MenuEspecialDesbloquear", "Desbloquear Partidos", &MenuCambios::DesbloquearTodos);
   m->addSeparator();
-  connect(NuevaAccion(m, "MenuEspecialCambiar", "Cambiar Jornada"), &QAction::triggered, this,
-          &PantallaPrincipal::CambiarJornadaActual);
-  connect(NuevaAccion(m, "MenuEspecialCopiar", "Copiar Jornada"), &QAction::triggered, this,
-          &PantallaPrincipal::CopiarJornadaActual);
-  connect(NuevaAccion(m, "MenuEspecialRegenerar", "Regenerar Jornadas"), &QAction::triggered, this,
-          &PantallaPrincipal::RegenerarJornadas);
+  item("MenuEspecialCambiar", "Cambiar Jornada", &MenuCambios::CambiarJornadaActual);
+  item("MenuEspecialCopiar", "Copiar Jornada", &MenuCambios::CopiarJornadaActual);
+  item("MenuEspecialRegenerar", "Regenerar Jornadas", &MenuCambios::RegenerarJornadas);
   m->addSeparator();
-  connect(NuevaAccion(m, "MenuEspecialContrastar", "Contrastar Jugadores"), &QAction::triggered,
-          this, &PantallaPrincipal::ContrastarJugadores);
-  connect(NuevaAccion(m, "MenuEspecialDesContrastar", "DesContrastar Jugadores"),
-          &QAction::triggered, this, &PantallaPrincipal::DesContrastarJugadores);
+  item("MenuEspecialContrastar", "Contrastar Jugadores", &MenuCambios::ContrastarJugadores);
+  item("MenuEspecialDesContrastar", "DesContrastar Jugadores",
+       &MenuCambios::DesContrastarJugadores);
   m->addSeparator();
-  connect(NuevaAccion(m, "MenuEspecialGrabarEquipos", "Grabar Equipos"), &QAction::triggered, this,
-          &PantallaPrincipal::GrabarEquipos);
-  connect(NuevaAccion(m, "MenuEspecialGrabar", "Grabar Jugadores"), &QAction::triggered, this,
-          &PantallaPrincipal::GrabarJugadores);
+  item("MenuEspecialGrabarEquipos", "Grabar Equipos", &MenuCambios::GrabarEquipos);
+  item("MenuEspecialGrabar", "Grabar Jugadores", &MenuCambios::GrabarJugadores);
 }
 
 void PantallaPrincipal::CrearMenuAyuda() {
@@ -304,40 +287,30 @@ void PantallaPrincipal::OpcionParticulares(bool marcada) {
 // the standings' rows are not touched, so they need no recomputing here.
 void PantallaPrincipal::MostrarEstadisticasLiga() {
   if (!estado_.LigaAbierta || estLiga_) return;
-  QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-  VentanasActivas(false);
   auto* est = new EstLiga(this);
   est->setAttribute(Qt::WA_DeleteOnClose);
-  const bool hayPartidos = est->Rellenar(estado_, tablas_->Estado());
-  QGuiApplication::restoreOverrideCursor();
+  bool hayPartidos = false;
+  {
+    PunteroEspera espera;
+    hayPartidos = est->Rellenar(estado_, tablas_->Estado());
+  }
   if (!hayPartidos) {
     delete est;
     dialogos_.Mensaje(EstLiga::MensajeSinPartidos(), "");
-    VentanasActivas(true);
-    activateWindow();
     return;
   }
   estLiga_ = est;
   connect(est, &EstLiga::Cerrada, this, &PantallaPrincipal::EstLigaCerrada);
-  est->show();
-  est->raise();
-  est->activateWindow();
-}
-
-void PantallaPrincipal::VentanasActivas(bool activas) {
-  menuBar()->setEnabled(activas);
-  tablero_->setEnabled(activas);
-  // The box is enabled again whatever its option: a hidden box keeps its state until the option
-  // shows it again, and it must not come back disabled.
-  estJornada_->setEnabled(activas);
-  if (QWidget* clasificacion = tablas_->Clasificacion()) clasificacion->setEnabled(activas);
+  // The main window itself stays enabled: disabling it would disable the statistics window too,
+  // which is one of its children.
+  QList<QWidget*> esperan = ControlesPrincipales();
+  if (QWidget* clasificacion = tablas_->Clasificacion()) esperan.append(clasificacion);
+  Companera::Abrir(est, esperan, this);
 }
 
 void PantallaPrincipal::EstLigaCerrada() {
   estLiga_ = nullptr;  // closed now, deleted later
-  VentanasActivas(true);
   if (tablas_->Clasificacion() && tablas_->Clasificacion()->isVisible()) RefrescarClasificacion();
-  activateWindow();
 }
 
 // Skipped by the standings while their window is closed.
@@ -396,9 +369,7 @@ void PantallaPrincipal::LigaLista() {
   }
 }
 
-void PantallaPrincipal::CerrarLiga() {
-  tablas_->LigaCerrada();
-  CerrarEstado(estado_);
+void PantallaPrincipal::LigaCerradaEnVentana() {
   tablero_->BorrarTablero();
   PonerEstadoMenus(false);
   tablero_->PonerRotuloJornada("!!!!");
@@ -429,108 +400,16 @@ void PantallaPrincipal::ColocarEstJornada() {
 
 // ---- File menu ----
 
-void PantallaPrincipal::MostrarAviso(Aviso aviso) {
-  const TextoAviso t = TextosDe(aviso);
-  dialogos_.Mensaje(QString::fromUtf8(t.mensaje.data(), t.mensaje.size()),
-                    QString::fromUtf8(t.titulo.data(), t.titulo.size()));
-}
-
 void PantallaPrincipal::ArrancarCon(const QString& lineaDeOrdenes) {
   if (!lineaDeOrdenes.isEmpty()) IntentarAbrirFichero(RutaDeLineaDeOrdenes(lineaDeOrdenes));
 }
 
 bool PantallaPrincipal::IntentarAbrirFichero(const QString& ruta) {
-  const Aviso aviso = AbrirFicheroLiga(RutaLocal(ruta), estado_);
-  if (aviso != Aviso::Ninguno) {
-    MostrarAviso(aviso);
-    return false;
-  }
-  LigaLista();
-  return true;
-}
-
-bool PantallaPrincipal::GuardarYCerrarConAviso() {
-  const Aviso aviso = tornelo::GuardarYCerrar(estado_);
-  if (aviso != Aviso::Ninguno) {
-    MostrarAviso(aviso);
-    return false;
-  }
-  CerrarLiga();
-  return true;
-}
-
-void PantallaPrincipal::AbrirLiga() {
-  if (estado_.LigaAbierta) {
-    if (estado_.Cambiado) {
-      switch (dialogos_.Pregunta("¿Guardas los cambios?", "Aviso", Botones::SiNoCancelar,
-                                 Respuesta::Si)) {
-        case Respuesta::Si:
-          if (!GuardarYCerrarConAviso()) return;
-          break;
-        case Respuesta::No:
-          CerrarLiga();
-          break;
-        default:
-          return;
-      }
-    } else {
-      CerrarLiga();
-    }
-  }
-  for (;;) {
-    const QString ruta = dialogos_.FicheroAbrir(kFiltroLigas).trimmed();
-    if (ruta.isEmpty()) return;
-    if (!TieneCarpeta(ruta)) {
-      MostrarAviso(Aviso::DebeIntroducirNombre);
-      continue;
-    }
-    if (IntentarAbrirFichero(ruta)) return;
-  }
-}
-
-void PantallaPrincipal::Cerrar() {
-  if (!estado_.LigaAbierta) return;
-  if (!estado_.Cambiado) {
-    CerrarLiga();
-    return;
-  }
-  switch (
-      dialogos_.Pregunta("¿Guardas los cambios?", "Aviso", Botones::SiNoCancelar, Respuesta::Si)) {
-    case Respuesta::Si:
-      GuardarYCerrarConAviso();
-      break;
-    case Respuesta::No:
-      CerrarLiga();
-      break;
-    default:
-      break;
-  }
-}
-
-bool PantallaPrincipal::SaldarParaSalir() {
-  if (!estado_.LigaAbierta) return true;
-  if (!estado_.Cambiado) {
-    CerrarLiga();
-    return true;
-  }
-  switch (
-      dialogos_.Pregunta("¿Guardas los cambios?", "Aviso", Botones::SiNoCancelar, Respuesta::Si)) {
-    case Respuesta::Si:
-      return GuardarYCerrarConAviso();
-    case Respuesta::No:
-      CerrarLiga();
-      return true;
-    default:
-      return false;
-  }
-}
-
-void PantallaPrincipal::Salir() {
-  close();
+  return ciclo_->IntentarAbrirFichero(ruta);
 }
 
 void PantallaPrincipal::closeEvent(QCloseEvent* ev) {
-  if (!SaldarParaSalir()) {
+  if (!ciclo_->SaldarParaSalir()) {
     ev->ignore();
     return;
   }
@@ -555,201 +434,18 @@ void PantallaPrincipal::changeEvent(QEvent* ev) {
   }
 }
 
-void PantallaPrincipal::GuardarLiga() {
-  if (estado_.LigaAbierta) GuardarCon(tornelo::GuardarLiga);
+void PantallaPrincipal::LigaGuardada() {
+  tablero_->PonerRotuloJornada(QString::number(estado_.JornadaActual));
+  setWindowTitle(QFile::decodeName(estado_.TituloFichero.c_str()));
 }
 
-void PantallaPrincipal::GuardarVersion3x() {
-  if (!estado_.LigaAbierta) return;
-  if (dialogos_.Pregunta("Estás Seguro ?", QString(), Botones::SiNo, Respuesta::Si) !=
-      Respuesta::Si)
-    return;
-  GuardarCon(tornelo::GuardarVersion3x);
-}
-
-void PantallaPrincipal::GuardarCon(Aviso (*guardar)(EstadoLiga&,
-                                                    const std::function<bool()>& reintentar)) {
-  bool reintentado = false;
-  const Aviso aviso = guardar(estado_, [&] {
-    reintentado =
-        dialogos_.Pregunta("No se pudo guardar el archivo", "Error", Botones::ReintentarCancelar,
-                           Respuesta::Reintentar) == Respuesta::Reintentar;
-    return reintentado;
-  });
-  if (aviso == Aviso::Ninguno) {
-    tablero_->PonerRotuloJornada(QString::number(estado_.JornadaActual));
-    setWindowTitle(QFile::decodeName(estado_.TituloFichero.c_str()));
-  } else if (reintentado) {
-    // The retry failed as well: say so rather than leave the user thinking it was saved.
-    MostrarAviso(Aviso::NoSePudoGuardar);
-  }
-}
-
-// ---- New league ----
-
-void PantallaPrincipal::NuevaLiga() {
-  if (estado_.LigaAbierta) {
-    if (estado_.Cambiado) {
-      if (dialogos_.Pregunta("Hay un fichero abierto. ¿Continuas?", "Aviso", Botones::SiNo,
-                             Respuesta::Si) != Respuesta::Si)
-        return;
-      if (!GuardarYCerrarConAviso()) return;
-    } else {
-      CerrarLiga();
-    }
-  }
+void PantallaPrincipal::EmpezarLigaNueva() {
   pantallaEquipos_->Reiniciar();
   pantallaEquipos_->show();
 }
 
 void PantallaPrincipal::NuevaLigaCancelada() {
   activateWindow();
-}
-
-void PantallaPrincipal::CrearFicheroLiga(const std::vector<std::string>& nombres) {
-  EstadoLiga nuevo;
-  nuevo.liga = CrearLigaNueva(nombres);
-  nuevo.NumEquipos = static_cast<uint8_t>(nombres.size());
-  nuevo.NumJornadas = static_cast<uint8_t>(JornadasDe(nuevo.NumEquipos));
-  nuevo.VersionFichero = kVersionActual;
-  for (;;) {
-    const QString ruta = dialogos_.FicheroGuardar(kFiltroLigas, "mpw").trimmed();
-    if (ruta.isEmpty()) {
-      // Back to the names as typed.
-      pantallaNombres_->show();
-      return;
-    }
-    if (!TieneCarpeta(ruta)) {
-      MostrarAviso(Aviso::DebeIntroducirNombre);
-      continue;
-    }
-    const QFileInfo info(ruta);
-    if (info.exists() && info.size() > 0 &&
-        dialogos_.Pregunta("Ya existe. ¿Quieres sobreescribirlo?", "Aviso", Botones::SiNo,
-                           Respuesta::Si) != Respuesta::Si)
-      continue;
-    nuevo.RutaFichero = RutaLocal(ruta);
-    nuevo.TituloFichero = TituloDe(nuevo.RutaFichero);
-    const std::string error = EscribirLigaNueva(nuevo);
-    if (!error.empty()) {
-      dialogos_.Mensaje(QString::fromLocal8Bit(error.c_str()), QString());
-      dialogos_.Mensaje("Error en la creación del fichero", "Error");
-      continue;
-    }
-    ValoresLigaAbierta(nuevo);
-    estado_ = std::move(nuevo);
-    LigaLista();
-    return;
-  }
-}
-
-void PantallaPrincipal::RegenerarJornadas() {
-  if (!estado_.LigaAbierta) return;
-  if (dialogos_.Pregunta(kPreguntaRegenerar, "IMPORTANTE", Botones::SiNo, Respuesta::No) !=
-      Respuesta::Si)
-    return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  tornelo::RegenerarJornadas(estado_.liga, estado_.NumEquipos);
-  tablero_->PintarJornada();
-  RefrescarClasificacion();
-  MarcarCambio();
-  QApplication::restoreOverrideCursor();
-}
-
-// ---- Round tools ----
-
-void PantallaPrincipal::Aleatorio() {
-  if (!estado_.LigaAbierta) return;
-  if (dialogos_.Pregunta("¿Estás seguro?", "Aviso", Botones::SiNo, Respuesta::Si) != Respuesta::Si)
-    return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  MarcarCambio();
-  std::mt19937 generador(
-      static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
-  std::uniform_real_distribution<double> uniforme(0.0, 1.0);
-  ResultadosAleatorios(estado_, tablas_->Estado(), [&] { return uniforme(generador); });
-  tablero_->PintarJornada();
-  QApplication::restoreOverrideCursor();
-  RefrescarClasificacion();
-}
-
-void PantallaPrincipal::BloquearTodos() {
-  if (!estado_.LigaAbierta) return;
-  tornelo::BloquearPartidos(estado_);
-  MarcarCambio();
-  tablero_->PintarJornada();
-}
-
-void PantallaPrincipal::DesbloquearTodos() {
-  if (!estado_.LigaAbierta) return;
-  tornelo::DesbloquearPartidos(estado_);
-  MarcarCambio();
-  tablero_->PintarJornada();
-}
-
-std::optional<int> PantallaPrincipal::PedirJornadaDestino(const QString& texto,
-                                                          const QString& titulo,
-                                                          const QString& error) {
-  const std::optional<QString> respuesta =
-      dialogos_.Entrada(texto, titulo, QString::number(estado_.JornadaActual));
-  if (!respuesta) return std::nullopt;
-  const DestinoJornada destino = LeerDestinoJornada(respuesta->toStdString(), estado_);
-  if (destino.tipo == DestinoJornada::Tipo::Rechazado) dialogos_.Mensaje(error, "Error");
-  if (destino.tipo != DestinoJornada::Tipo::Valido) return std::nullopt;
-  return destino.jornada;
-}
-
-void PantallaPrincipal::MostrarOtraJornada(bool captionConBlanco) {
-  MarcarCambio();  // also puts the new round on its button
-  tablero_->PintarJornada();
-  estJornada_->setWindowTitle(CaptionEstJornada(estado_.JornadaActual, captionConBlanco));
-}
-
-void PantallaPrincipal::CopiarJornadaActual() {
-  if (!estado_.LigaAbierta) return;
-  const std::optional<int> destino =
-      PedirJornadaDestino("Introduce la Jornada a donde vas a copiar la Jornada Actual",
-                          "Copiar Jornada Actual", "No se puede Copiar la Jornada");
-  if (!destino) return;
-  tornelo::CopiarJornada(estado_, *destino);
-  MostrarOtraJornada(true);
-}
-
-void PantallaPrincipal::CambiarJornadaActual() {
-  if (!estado_.LigaAbierta) return;
-  const std::optional<int> destino = PedirJornadaDestino(
-      "Introduce el nuevo número de jornada ", "Cambio de jornada", "No se puede Cambiar Jornada");
-  if (!destino) return;
-  tornelo::CambiarJornada(estado_, *destino);
-  MostrarOtraJornada(false);
-}
-
-bool PantallaPrincipal::ConfirmarTodosLosJugadores(const QString& pregunta) {
-  if (!HayJugadores(estado_.liga, estado_.NumEquipos)) {
-    dialogos_.Mensaje("No Hay Jugadores", QString());
-    return false;
-  }
-  return dialogos_.Pregunta(pregunta, "IMPORTANTE", Botones::SiNo, Respuesta::No) == Respuesta::Si;
-}
-
-void PantallaPrincipal::ContrastarJugadores() {
-  if (!estado_.LigaAbierta) return;
-  if (!ConfirmarTodosLosJugadores(
-          "Estás Seguro de que deseas CONTRASTAR los datos de todos los JUGADORES ?"))
-    return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  ContrastarTodos(estado_.liga, estado_.NumEquipos);
-  MarcarCambio();
-  QApplication::restoreOverrideCursor();
-}
-
-void PantallaPrincipal::DesContrastarJugadores() {
-  if (!estado_.LigaAbierta) return;
-  if (!ConfirmarTodosLosJugadores(
-          "Estás Seguro de que deseas DESCONTRASTAR los datos de todos los JUGADORES ?"))
-    return;
-  DesContrastarTodos(estado_.liga, estado_.NumEquipos);
-  MarcarCambio();
 }
 
 void PantallaPrincipal::MostrarAyuda(int tema) {
@@ -771,27 +467,6 @@ void PantallaPrincipal::ImprimirJornada() {
 void PantallaPrincipal::ExportarJornada() {
   const QString texto = SalidaInformes::ExportarJornada(estado_, estado_.JornadaActual);
   if (!texto.isEmpty()) statusBar()->showMessage(texto);
-}
-
-void PantallaPrincipal::GrabarEquipos() {
-  if (!estado_.LigaAbierta) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const ResultadoExportacion r = ExportarEquipos(estado_, SalidaInformes::CarpetaBase());
-  QApplication::restoreOverrideCursor();
-  MostrarExportacion(r);
-}
-
-void PantallaPrincipal::GrabarJugadores() {
-  if (!estado_.LigaAbierta) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const ResultadoExportacion r = ExportarJugadores(estado_, SalidaInformes::CarpetaBase());
-  QApplication::restoreOverrideCursor();
-  MostrarExportacion(r);
-}
-
-// Failed entries are skipped without a word; the status bar only names where the files went.
-void PantallaPrincipal::MostrarExportacion(const ResultadoExportacion& r) {
-  if (r.escritos > 0) statusBar()->showMessage("Guardado en " + SalidaInformes::Texto(r.carpeta));
 }
 
 }  // namespace tornelo

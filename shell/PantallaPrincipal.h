@@ -16,7 +16,9 @@ namespace tornelo {
 class Dialogos;
 struct ResultadoExportacion;
 class EstJornada;
+class CicloLiga;
 class EstLiga;
+class MenuCambios;
 class GestorTablas;
 class PantallaEquipos;
 class PantallaNombres;
@@ -51,38 +53,16 @@ class PantallaPrincipal : public QMainWindow, public Aplicacion {
   VentanaAyuda* Ayuda() const;
   // The standings, cross-table, results and zones windows with their state.
   GestorTablas* Tablas() const { return tablas_; }
+  // The league file behind the File menu.
+  CicloLiga* Ciclo() const { return ciclo_; }
 
   // The command line: one path, possibly in double quotes.
   void ArrancarCon(const QString& lineaDeOrdenes);
   // Opens the league file at `ruta` without a dialog.
   bool IntentarAbrirFichero(const QString& ruta);
 
-  // File menu commands.
-  void AbrirLiga();
-  void Cerrar();
-  void GuardarLiga();
-  void GuardarVersion3x();
-  void NuevaLiga();
-  void Salir();
-
-  void ConfigurarLigaAbierta();
-  void CerrarLiga();
-  void RegenerarJornadas();
-
-  // The "Cambios" menu's round tools.
-  void Aleatorio();
-  void BloquearTodos();
-  void DesbloquearTodos();
-  void CopiarJornadaActual();
-  void CambiarJornadaActual();
-  void ContrastarJugadores();
-  void DesContrastarJugadores();
-  // "Grabar Equipos" and "Grabar Jugadores": a file for every team or player of the league.
-  void GrabarEquipos();
-  void GrabarJugadores();
-
-  // After "Aceptar" of the names dialog: asks for the file and writes the new league.
-  void CrearFicheroLiga(const std::vector<std::string>& nombres);
+  // The new-league dialogs start (again).
+  void EmpezarLigaNueva();
   // The chain of the new-league dialogs ended without a league.
   void NuevaLigaCancelada();
   // The round board's "Imprimir" and "HTML": the round shown, on paper and as HTML.
@@ -119,30 +99,15 @@ class PantallaPrincipal : public QMainWindow, public Aplicacion {
   void OpcionParticulares(bool marcada);
   void PonerEstadoMenus(bool abierta);
   void MarcasDeOpciones();
-  bool SaldarParaSalir();
-  bool GuardarYCerrarConAviso();
-  void MostrarAviso(Aviso aviso);
-  // Runs a save with the Retry/Cancel question; on success the caption loses its "*".
-  void GuardarCon(Aviso (*guardar)(EstadoLiga&, const std::function<bool()>& reintentar));
+  // The league just read or created, and the league just closed, on the window.
+  void ConfigurarLigaAbierta();
   void LigaLista();
+  void LigaCerradaEnVentana();
+  void LigaGuardada();
   void MostrarEstJornada();
   void ColocarEstJornada();
   void AjustarAltura();
-  // While the league statistics are open, the menus, the board, the statistics box and the
-  // standings wait. The main window itself stays enabled: disabling it would disable the
-  // statistics window too, which is one of its children.
-  void VentanasActivas(bool activas);
   void EstLigaCerrada();
-  QString PedirFicheroGuardar();
-  // The target round asked for by "Copiar Jornada" and "Cambiar Jornada"; nothing when the user
-  // gave none or was told why it cannot be.
-  std::optional<int> PedirJornadaDestino(const QString& texto, const QString& titulo,
-                                         const QString& error);
-  // The round shown changed under the board: redraw it with its number.
-  void MostrarOtraJornada(bool captionConBlanco);
-  // The questions before contrasting or releasing every player.
-  bool ConfirmarTodosLosJugadores(const QString& pregunta);
-  void MostrarExportacion(const ResultadoExportacion& resultado);
 
   Dialogos& dialogos_;
   EstadoLiga estado_;
@@ -152,6 +117,8 @@ class PantallaPrincipal : public QMainWindow, public Aplicacion {
   PantallaNombres* pantallaNombres_ = nullptr;
   VentanaAyuda* ayuda_ = nullptr;  // made on first use
   GestorTablas* tablas_ = nullptr;
+  CicloLiga* ciclo_ = nullptr;
+  MenuCambios* cambios_ = nullptr;
   QPointer<EstLiga> estLiga_;
   bool clasificacionOculta_ = false;  // hidden with the main window's minimising
   QMenu* menuComo_ = nullptr;
@@ -160,12 +127,5 @@ class PantallaPrincipal : public QMainWindow, public Aplicacion {
   QMenu* menuOpciones_ = nullptr;
   bool saliendo_ = false;
 };
-
-// The text of the command line as the path of a league file: a path in double quotes loses
-// its first and last characters.
-QString RutaDeLineaDeOrdenes(const QString& linea);
-
-// The Qt form of the league files' filter.
-extern const char* const kFiltroLigas;
 
 }  // namespace tornelo

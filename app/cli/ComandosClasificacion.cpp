@@ -5,7 +5,6 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <set>
 #include <sstream>
 
 #include "app/cli/Comandos.h"
@@ -26,21 +25,6 @@ std::vector<std::string> Separar(const std::string& texto, char separador) {
   while (std::getline(entrada, parte, separador)) partes.push_back(parte);
   if (!texto.empty() && texto.back() == separador) partes.emplace_back();
   return partes;
-}
-
-// The names as the league will hold them, or the reason they cannot make a league.
-std::optional<std::string> ErrorEnNombres(const std::vector<std::string>& nombres) {
-  if (!NumEquiposValido(static_cast<int>(nombres.size())))
-    return "El número de equipos debe ser par, de 2 a 26 (hay " + std::to_string(nombres.size()) +
-           ")";
-  std::set<std::string> vistos;
-  for (const std::string& n : nombres) {
-    const std::string recortado = Recortar(n);
-    if (recortado.empty()) return std::string("Algunos nombres están vacios");
-    if (!vistos.insert(recortado).second)
-      return "Ya hay otro equipo llamado " + Utf8DesdeCp1252(recortado);
-  }
-  return std::nullopt;
 }
 
 int ComandoNuevo(const std::string& ruta, const std::string& equipos) {

@@ -9,7 +9,7 @@
 
 #include "league/FicheroLiga.h"
 #include "league/Procedimientos.h"
-#include "tests/competition/LigaDePrueba.h"
+#include "tests/comun/LigaDePrueba.h"
 
 namespace tornelo {
 namespace {
@@ -82,7 +82,7 @@ TEST_F(Cli, NewWritesTheLeagueWithItsNamesAndRefusesBadTeamLists) {
 
 TEST_F(Cli, FixturesListEveryMatchWithItsScoreWhenPlayed) {
   LigaDePrueba l(4);
-  l.Jugar(0, 0, 2, 1);
+  l.JugarEquipo(0, 0, 2, 1);
   const std::vector<std::string> lineas = Lineas(Ejecutar("fixtures " + Guardar(l, "f.mpw")).texto);
   ASSERT_EQ(lineas.size(), 12u);
   const Partido& p = l.PartidoDe(0, 0);

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "board/EstadisticasEquipo.h"
-#include "tests/board/LigaDePrueba.h"
+#include "tests/comun/LigaDePrueba.h"
 
 namespace tornelo {
 namespace {
 
-using prueba::Jugar;
-using prueba::LigaDe;
+using prueba::JugarHueco;
+using prueba::NombresPorLetra;
 
 constexpr PartidosGrafico kPartidos[] = {PartidosGrafico::Jugados, PartidosGrafico::Ganados,
                                          PartidosGrafico::Empatados, PartidosGrafico::Perdidos};
@@ -21,18 +21,18 @@ constexpr ConceptoGrafico kConceptos[] = {ConceptoGrafico::General, ConceptoGraf
 
 // Four teams; the grid's rounds are {0-2, 1-3}, {3-0, 2-1}, {1-0, 2-3}, {0-1, 3-2}, ...
 Liga LigaConTarjetas() {
-  Liga liga = LigaDe(4);
-  Partido& a = Jugar(liga, 0, 0, 3, 1);  // 0 v 2
-  a.Alineacion[0][0] = {4, 2, 0};        // two yellows, sent off
+  Liga liga = CrearLigaNueva(NombresPorLetra(4));
+  Partido& a = JugarHueco(liga, 0, 0, 3, 1);  // 0 v 2
+  a.Alineacion[0][0] = {4, 2, 0};             // two yellows, sent off
   a.Alineacion[1][0] = {8, 1, 0};
-  Jugar(liga, 0, 1, 0, 0).Alineacion[1][3] = {5, 3, 0};  // 1 v 3
-  Jugar(liga, 1, 0, 2, 2).Alineacion[1][1] = {6, 1, 0};  // 3 v 0
-  Jugar(liga, 1, 1, 0, 1).Alineacion[1][2] = {2, 4, 0};  // 2 v 1
-  Partido& b = Jugar(liga, 2, 0, 1, 4);                  // 1 v 0
-  b.Alineacion[1][13] = {15, 3, 0};                      // a substitute's red
-  b.Alineacion[1][14] = {16, 1, 0};                      // entry 14 is never used
-  b.Alineacion[1][5] = {0, 1, 0};                        // an empty entry
-  Partido& c = Jugar(liga, 3, 1, 0, 2);                  // 3 v 2
+  JugarHueco(liga, 0, 1, 0, 0).Alineacion[1][3] = {5, 3, 0};  // 1 v 3
+  JugarHueco(liga, 1, 0, 2, 2).Alineacion[1][1] = {6, 1, 0};  // 3 v 0
+  JugarHueco(liga, 1, 1, 0, 1).Alineacion[1][2] = {2, 4, 0};  // 2 v 1
+  Partido& b = JugarHueco(liga, 2, 0, 1, 4);                  // 1 v 0
+  b.Alineacion[1][13] = {15, 3, 0};                           // a substitute's red
+  b.Alineacion[1][14] = {16, 1, 0};                           // entry 14 is never used
+  b.Alineacion[1][5] = {0, 1, 0};                             // an empty entry
+  Partido& c = JugarHueco(liga, 3, 1, 0, 2);                  // 3 v 2
   c.Alineacion[0][0] = {1, 1, 0};
   c.Alineacion[0][1] = {3, 1, 0};
   return liga;
@@ -230,8 +230,8 @@ TEST(EstadisticasEquipos, EveryChoiceAgainstAnotherTeamAgreesWithTheMatches) {
 }
 
 TEST(EstadisticasEquipos, TeamWithoutPlayedMatchesChartsZeros) {
-  Liga liga = LigaDe(4);
-  Jugar(liga, 0, 0, 5, 3);  // 0 v 2: teams 1 and 3 have not played
+  Liga liga = CrearLigaNueva(NombresPorLetra(4));
+  JugarHueco(liga, 0, 0, 5, 3);  // 0 v 2: teams 1 and 3 have not played
   const auto e = CalcularEstadisticasEquipos(liga, 4);
   for (auto p : kPartidos)
     for (auto l : kLugares)

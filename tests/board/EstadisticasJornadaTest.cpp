@@ -4,14 +4,14 @@
 #include <string>
 
 #include "board/EstadisticasJornada.h"
-#include "tests/board/LigaDePrueba.h"
+#include "tests/comun/LigaDePrueba.h"
 
 namespace tornelo {
 namespace {
 
 using prueba::AnadirJugador;
-using prueba::Jugar;
-using prueba::LigaDe;
+using prueba::JugarHueco;
+using prueba::NombresPorLetra;
 
 std::map<std::string, std::string> Textos(const EstadisticasJornada& e) {
   std::map<std::string, std::string> textos;
@@ -25,8 +25,8 @@ void Expect(const std::map<std::string, std::string>& esperado, const Estadistic
 }
 
 TEST(EstadisticasJornada, OneMatchWonOneNilUsesSingularEndings) {
-  Liga liga = LigaDe(4);
-  Jugar(liga, 0, 0, 1, 0);
+  Liga liga = CrearLigaNueva(NombresPorLetra(4));
+  JugarHueco(liga, 0, 0, 1, 0);
   Expect({{"PartidosDisputados", "1 Partido Jugado"},
           {"Victorias", "1 Victoria Local"},
           {"GolesEnJornada", "1 Gol Marcado"},
@@ -43,8 +43,8 @@ TEST(EstadisticasJornada, OneMatchWonOneNilUsesSingularEndings) {
 }
 
 TEST(EstadisticasJornada, RoundWithoutPlayedMatchesShowsZeros) {
-  Liga liga = LigaDe(4);
-  Jugar(liga, 1, 0, 2, 2);  // another round
+  Liga liga = CrearLigaNueva(NombresPorLetra(4));
+  JugarHueco(liga, 1, 0, 2, 2);  // another round
   const EstadisticasJornada e = CalculaEstadisticasJornada(liga, 4, 1, ",");
   Expect({{"PartidosDisputados", "0 Partidos Jugados"},
           {"GolesEnJornada", "0 Goles Marcados"},
@@ -72,15 +72,15 @@ TEST(EstadisticasJornada, GoalRatiosDrawsAndAwayWins) {
       {2, "2,33 Goles por Partido", "0 Empates", "2 Victorias Visitantes"},  // 7 goals in 3
       {3, "2,0 Goles por Partido", "3 Empates", "0 Victorias Visitantes"},   // 6 goals in 3
   };
-  Liga liga = LigaDe(6);
-  Jugar(liga, 0, 0, 1, 1);
-  Jugar(liga, 0, 2, 0, 1);
-  Jugar(liga, 1, 0, 0, 3);
-  Jugar(liga, 1, 1, 1, 2);
-  Jugar(liga, 1, 2, 1, 0);
-  Jugar(liga, 2, 0, 0, 0);
-  Jugar(liga, 2, 1, 2, 2);
-  Jugar(liga, 2, 2, 1, 1);
+  Liga liga = CrearLigaNueva(NombresPorLetra(6));
+  JugarHueco(liga, 0, 0, 1, 1);
+  JugarHueco(liga, 0, 2, 0, 1);
+  JugarHueco(liga, 1, 0, 0, 3);
+  JugarHueco(liga, 1, 1, 1, 2);
+  JugarHueco(liga, 1, 2, 1, 0);
+  JugarHueco(liga, 2, 0, 0, 0);
+  JugarHueco(liga, 2, 1, 2, 2);
+  JugarHueco(liga, 2, 2, 1, 1);
   for (auto c : casos) {
     SCOPED_TRACE(c.jornada);
     Expect({{"MediaDeGoles", c.media}, {"Empates", c.empates}, {"VictoriasFuera", c.fuera}},
@@ -91,10 +91,10 @@ TEST(EstadisticasJornada, GoalRatiosDrawsAndAwayWins) {
 // Round 1 of four teams: 0 v 2. Team 0 fields a player of every class, a shirt number nobody in
 // its squad wears, a substitute, and every kind of card.
 TEST(EstadisticasJornada, CardsAndPlayersByNationality) {
-  Liga liga = LigaDe(4);
+  Liga liga = CrearLigaNueva(NombresPorLetra(4));
   for (uint8_t clase = 0; clase < 5; ++clase) AnadirJugador(liga, 0, 10 + clase, clase);
   AnadirJugador(liga, 2, 7, 1);
-  Partido& p = Jugar(liga, 0, 0, 2, 1);
+  Partido& p = JugarHueco(liga, 0, 0, 2, 1);
   auto& local = p.Alineacion[0];
   for (int i = 0; i < 5; ++i) local[i] = {static_cast<uint8_t>(10 + i), 0, 0};
   local[5] = {99, 0, 0};   // unknown shirt: the squad's first record, class 0
@@ -126,9 +126,9 @@ TEST(EstadisticasJornada, CardsAndPlayersByNationality) {
 }
 
 TEST(EstadisticasJornada, OnePlayerInTheRoundIsSingular) {
-  Liga liga = LigaDe(2);
+  Liga liga = CrearLigaNueva(NombresPorLetra(2));
   AnadirJugador(liga, 1, 9, 4);
-  Jugar(liga, 0, 0, 0, 0).Alineacion[1][0] = {9, 0, 0};
+  JugarHueco(liga, 0, 0, 0, 0).Alineacion[1][0] = {9, 0, 0};
   Expect({{"TotalJugadores", "1 Jugador"},
           {"ExtraComunitarios", "1 ExtraComunitario"},
           {"MediaTotalJugadores", "0.5 Jugs. por Equipo"},
@@ -138,16 +138,16 @@ TEST(EstadisticasJornada, OnePlayerInTheRoundIsSingular) {
 }
 
 TEST(EstadisticasJornada, PlayerWithNationalityOutsideTheClassesCountsAsUnknown) {
-  Liga liga = LigaDe(2);
+  Liga liga = CrearLigaNueva(NombresPorLetra(2));
   AnadirJugador(liga, 0, 5, 200);  // a damaged file
-  Jugar(liga, 0, 0, 1, 0).Alineacion[0][0] = {5, 0, 0};
+  JugarHueco(liga, 0, 0, 1, 0).Alineacion[0][0] = {5, 0, 0};
   const EstadisticasJornada e = CalculaEstadisticasJornada(liga, 2, 1, ".");
   EXPECT_EQ(e.figuras.porClase, (std::array<int, 5>{1, 0, 0, 0, 0}));
   Expect({{"TotalJugadores", "1 Jugador"}}, e);
 }
 
 TEST(EstadisticasJornada, LabelsKeepTheirPlacesAndColours) {
-  Liga liga = LigaDe(2);
+  Liga liga = CrearLigaNueva(NombresPorLetra(2));
   const EstadisticasJornada e = CalculaEstadisticasJornada(liga, 2, 1, ".");
   EXPECT_EQ(e.etiquetas[0].nombre, "PartidosDisputados");
   EXPECT_EQ(e.etiquetas[0].color, 0xFF8080u);  // #8080FF with red in the low byte

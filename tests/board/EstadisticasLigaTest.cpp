@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "board/EstadisticasLiga.h"
-#include "tests/board/LigaDePrueba.h"
+#include "tests/comun/LigaDePrueba.h"
 
 namespace tornelo {
 namespace {
 
-using prueba::Jugar;
-using prueba::LigaDe;
+using prueba::JugarHueco;
+using prueba::NombresPorLetra;
 
 EstadoLiga Abrir(Liga liga) {
   EstadoLiga e;
@@ -29,15 +29,15 @@ std::vector<std::string> Textos(const EstadisticasLiga& e) {
 // Four teams A-D, eight matches: one home win, four draws, three away wins; 5 home goals and
 // 10 away goals. The grid's rounds are {0-2, 1-3}, {3-0, 2-1}, {1-0, 2-3}, {0-1, 3-2}.
 EstadoLiga OchoPartidos() {
-  Liga liga = LigaDe(4);
-  Jugar(liga, 0, 0, 1, 0);
-  Jugar(liga, 0, 1, 0, 2);
-  Jugar(liga, 1, 0, 1, 1);
-  Jugar(liga, 1, 1, 0, 1);
-  Jugar(liga, 2, 0, 2, 2);
-  Jugar(liga, 2, 1, 0, 0);
-  Jugar(liga, 3, 0, 0, 3);
-  Jugar(liga, 3, 1, 1, 1);
+  Liga liga = CrearLigaNueva(NombresPorLetra(4));
+  JugarHueco(liga, 0, 0, 1, 0);
+  JugarHueco(liga, 0, 1, 0, 2);
+  JugarHueco(liga, 1, 0, 1, 1);
+  JugarHueco(liga, 1, 1, 0, 1);
+  JugarHueco(liga, 2, 0, 2, 2);
+  JugarHueco(liga, 2, 1, 0, 0);
+  JugarHueco(liga, 3, 0, 0, 3);
+  JugarHueco(liga, 3, 1, 1, 1);
   return Abrir(std::move(liga));
 }
 
@@ -112,10 +112,10 @@ TEST(EstadisticasLiga, LabelsKeepTheirPlaces) {
 }
 
 TEST(EstadisticasLiga, GoallessSeasonNamesTeamZeroForBothEnds) {
-  Liga liga = LigaDe(4);
-  Jugar(liga, 0, 0, 0, 0);
-  Jugar(liga, 0, 1, 0, 0);
-  Jugar(liga, 1, 0, 0, 0);
+  Liga liga = CrearLigaNueva(NombresPorLetra(4));
+  JugarHueco(liga, 0, 0, 0, 0);
+  JugarHueco(liga, 0, 1, 0, 0);
+  JugarHueco(liga, 1, 0, 0, 0);
   const EstadisticasLiga e = CalcularEstadisticasLiga(Abrir(std::move(liga)), {}, ",");
   ASSERT_TRUE(e.hayPartidos);
   const auto t = Textos(e);
@@ -129,12 +129,12 @@ TEST(EstadisticasLiga, GoallessSeasonNamesTeamZeroForBothEnds) {
 }
 
 TEST(EstadisticasLiga, NoCountedMatchGivesTheMessageInstead) {
-  EstadoLiga sinJugar = Abrir(LigaDe(4));
+  EstadoLiga sinJugar = Abrir(CrearLigaNueva(NombresPorLetra(4)));
   EXPECT_FALSE(CalcularEstadisticasLiga(sinJugar, {}, ".").hayPartidos);
 
   // The standings' date filter still applies: a season whose only match lies outside it.
-  Liga liga = LigaDe(4);
-  Jugar(liga, 0, 0, 2, 1).Fecha = 40000;
+  Liga liga = CrearLigaNueva(NombresPorLetra(4));
+  JugarHueco(liga, 0, 0, 2, 1).Fecha = 40000;
   EstadoClasificacion fechas;
   fechas.Fechas = true;
   fechas.FechaInicio = 40001;
@@ -164,13 +164,13 @@ TEST(EstadisticasLiga, EveryRoundCountsAndTheStandingsAreLeftAlone) {
 }
 
 TEST(EstadisticasLiga, SeasonTotalsAbove255AreExact) {
-  Liga liga = LigaDe(26);
+  Liga liga = CrearLigaNueva(NombresPorLetra(26));
   // Team 0 wins each of its 50 matches 19-0.
   for (int r = 0; r < JornadasDe(26); ++r)
     for (int s = 0; s < 13; ++s) {
       Partido& p = liga.Partidos[r][s];
-      if (p.Equipos[0] == 0) Jugar(liga, r, s, 19, 0);
-      if (p.Equipos[1] == 0) Jugar(liga, r, s, 0, 19);
+      if (p.Equipos[0] == 0) JugarHueco(liga, r, s, 19, 0);
+      if (p.Equipos[1] == 0) JugarHueco(liga, r, s, 0, 19);
     }
   const EstadisticasLiga e = CalcularEstadisticasLiga(Abrir(std::move(liga)), {}, ".");
   const auto t = Textos(e);
@@ -192,7 +192,8 @@ TEST(EstadisticasLiga, MeanGoalsShowUpToFiveDecimals) {
     FigurasLiga f;
     f.partidos = c.partidos;
     f.goles = f.golesLocales = c.goles;
-    const std::string texto = TextosEstadisticasLiga(f, LigaDe(2), ",").etiquetas[1].texto;
+    const std::string texto =
+        TextosEstadisticasLiga(f, CrearLigaNueva(NombresPorLetra(2)), ",").etiquetas[1].texto;
     EXPECT_TRUE(texto.ends_with(std::string(". Media por Partido: ") + c.media)) << texto;
   }
 }

@@ -9,19 +9,19 @@
 #include "board/HerramientasJornada.h"
 #include "league/Calendario.h"
 #include "people/Contraste.h"
+#include "tests/comun/LigaDePrueba.h"
 
 namespace tornelo {
 namespace {
 
+void PonerResultado(Partido& p, int local, int visitante) {
+  p.Jugado = kVerdadero;
+  p.Goles = {static_cast<uint8_t>(local), static_cast<uint8_t>(visitante), 0};
+}
+
 EstadoLiga LigaDe(int n, int jornada = 1) {
-  EstadoLiga e;
-  std::vector<std::string> nombres;
-  for (int t = 0; t < n; ++t) nombres.push_back(std::string(1, char('A' + t)));
-  e.liga = CrearLigaNueva(nombres);
-  e.NumEquipos = static_cast<uint8_t>(n);
-  e.NumJornadas = static_cast<uint8_t>(JornadasDe(n));
+  EstadoLiga e = prueba::EstadoDe(n);
   e.JornadaActual = static_cast<uint8_t>(jornada);
-  e.LigaAbierta = true;
   return e;
 }
 
@@ -35,11 +35,6 @@ SorteoUniforme Guion(std::vector<double> draws) {
     }
     return draws[(*siguiente)++];
   };
-}
-
-void Jugar(Partido& p, int local, int visitante) {
-  p.Jugado = kVerdadero;
-  p.Goles = {static_cast<uint8_t>(local), static_cast<uint8_t>(visitante), 0};
 }
 
 TEST(GolesAleatorios, CadaTramoDelPrimerSorteo) {
@@ -106,7 +101,7 @@ TEST(PesosDe, TasasDeAmbosEquiposSobreSusPartidos) {
 TEST(ResultadosAleatorios, CadaHuecoDeLaJornadaRecibeResultadoConPesosDeTodaLaTemporada) {
   EstadoLiga e = LigaDe(4);
   Partido& bloqueado = e.liga.Partidos[0][0];
-  Jugar(bloqueado, 5, 0);
+  PonerResultado(bloqueado, 5, 0);
   bloqueado.Arbitro = 1005;
   bloqueado.Alineacion[0][0] = {9, 1, 2};
   bloqueado.Notas = "nota";
@@ -225,7 +220,7 @@ EstadoLiga LigaConContrastados() {
   }
   for (int r : {0, 1}) {
     Partido& p = e.liga.Partidos[r][0];
-    Jugar(p, 1, 0);
+    PonerResultado(p, 1, 0);
     p.Alineacion[0][0] = {9, 1, 1};
     p.Alineacion[1][12] = {9, 0, 0};
   }
@@ -267,7 +262,7 @@ TEST(CopiarJornada, LaJornadaEnteraPasaALaOtraYSeMuestraEsa) {
 TEST(CambiarJornada, DosVecesDejaLaTemporadaComoEstaba) {
   EstadoLiga e = LigaConContrastados();
   e.JornadaActual = 3;
-  Jugar(e.liga.Partidos[2][1], 4, 4);
+  PonerResultado(e.liga.Partidos[2][1], 4, 4);
   e.liga.Partidos[4][0].Notas = "quinta";
   const Liga original = e.liga;
 

@@ -4,19 +4,15 @@
 
 #include "board/Tablero.h"
 #include "league/Calendario.h"
+#include "people/Contraste.h"
+#include "tests/comun/LigaDePrueba.h"
 
 namespace tornelo {
 namespace {
 
 // A 4-team league on round 1; slot 0 is team 0 (home) against team 2 (away).
 EstadoLiga Liga4() {
-  EstadoLiga e;
-  e.liga = CrearLigaNueva({"A", "B", "C", "D"});
-  e.NumEquipos = 4;
-  e.NumJornadas = 6;
-  e.JornadaActual = 1;
-  e.LigaAbierta = true;
-  return e;
+  return prueba::EstadoDe({"A", "B", "C", "D"});
 }
 
 // Adds a player to the team of `lado` in slot 0, round 1, and puts him in line-up entry `k`.
@@ -32,6 +28,11 @@ Jugador& Alinear(EstadoLiga& e, int lado, int k, int dorsal, bool portero, int16
   e.liga.Partidos[0][0].Alineacion[lado][k] = {static_cast<uint8_t>(dorsal), 0, marca};
   Lista<Jugador>& p = e.liga.Equipos[equipo].Plantilla;
   return p[p.Entradas() - 1];
+}
+
+// The squad player of `equipo` wearing `dorsal`.
+Jugador& Del(EstadoLiga& e, int equipo, int dorsal) {
+  return e.liga.Equipos[equipo].Plantilla[JugadorConDorsal(e.liga, equipo, dorsal)];
 }
 
 void Jugar(EstadoLiga& e, int local, int visitante) {
@@ -185,9 +186,9 @@ TEST(BorrarPartido, VaciaAlineacionesYDescuentaALosContrastados) {
   Alinear(e, 0, 0, 5, false, 0, false);
   p.Alineacion[1][4].Tarjeta = 2;
   // Looked up once the squads stop growing.
-  Jugador& titular = *BuscarJugador(e.liga, p.Equipos[1], 10);
-  Jugador& portero = *BuscarJugador(e.liga, p.Equipos[0], 1);
-  Jugador& aMano = *BuscarJugador(e.liga, p.Equipos[0], 5);
+  Jugador& titular = Del(e, p.Equipos[1], 10);
+  Jugador& portero = Del(e, p.Equipos[0], 1);
+  Jugador& aMano = Del(e, p.Equipos[0], 5);
   titular.GolesJugador = 1003;
   titular.Jugados = titular.JugadosTitular = 3;
   titular.Amarillas = 4;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "competition/Clasificacion.h"
-#include "tests/competition/LigaDePrueba.h"
+#include "tests/comun/LigaDePrueba.h"
 
 namespace tornelo {
 namespace {
@@ -35,10 +35,10 @@ TEST(AcumularClasificacion, HomeWinFillsBothRowsAndTotals) {
 TEST(AcumularClasificacion, RunsFollowTheMatchesInRoundOrder) {
   LigaDePrueba l(4);
   // Team 0: scores in rounds 1 to 3, not in round 4; then a goalless draw in round 5.
-  l.Jugar(0, 0, 1, 0);
-  l.Jugar(1, 0, 2, 2);
-  l.Jugar(2, 0, 1, 3);
-  l.Jugar(3, 0, 0, 1);
+  l.JugarEquipo(0, 0, 1, 0);
+  l.JugarEquipo(1, 0, 2, 2);
+  l.JugarEquipo(2, 0, 1, 3);
+  l.JugarEquipo(3, 0, 0, 1);
   TablaClasificacion t = l.Acumular();
   EXPECT_EQ(t[0].RachaMarca, -1);
   EXPECT_EQ(t[0].RachaEncaja, -3);
@@ -46,7 +46,7 @@ TEST(AcumularClasificacion, RunsFollowTheMatchesInRoundOrder) {
   EXPECT_EQ(t[0].SinEmpatar, 2);
   EXPECT_EQ(t[0].SinPerder, 0);
 
-  l.Jugar(4, 0, 0, 0);
+  l.JugarEquipo(4, 0, 0, 0);
   t = l.Acumular();
   EXPECT_EQ(t[0].RachaMarca, -2);
   EXPECT_EQ(t[0].RachaEncaja, 1);
@@ -61,8 +61,8 @@ TEST(AcumularClasificacion, RunsFollowTheMatchesInRoundOrder) {
 TEST(AcumularClasificacion, HomeAndAwayRunsAreSeparate) {
   LigaDePrueba l(2);  // round 1: 0 at home to 1; round 2: 1 at home to 0
   ASSERT_EQ(l.liga.liga.Partidos[0][0].Equipos[0], 0);
-  l.Jugar(0, 0, 3, 0);
-  l.Jugar(1, 0, 0, 2);
+  l.JugarEquipo(0, 0, 3, 0);
+  l.JugarEquipo(1, 0, 0, 2);
   TablaClasificacion t = l.Acumular();
   EXPECT_EQ(t[0].RachaMarca, -1);
   EXPECT_EQ(t[0].RachaMarcaCasa, 1);
@@ -78,8 +78,8 @@ TEST(AcumularClasificacion, HomeAndAwayRunsAreSeparate) {
 
 TEST(AcumularClasificacion, OnlyPlayedIncludedMatchesInTheIntervalCount) {
   LigaDePrueba l(4);
-  l.Jugar(0, 0, 1, 0);
-  l.Jugar(1, 0, 1, 0);
+  l.JugarEquipo(0, 0, 1, 0);
+  l.JugarEquipo(1, 0, 1, 0);
   l.PartidoDe(2, 0).Goles = {5, 5, 0};  // goals typed but not played
   l.estado.JornadaIncluida[1] = false;
   TablaClasificacion t = l.Acumular();
@@ -107,7 +107,7 @@ TEST(AcumularClasificacion, DateFilterBoundsAreInclusiveAndUndatedMatchesCount) 
                         {inicio + 5, true}, {fin, true},         {fin + 1, false}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.fecha);
-    l.Jugar(0, 0, 1, 0, c.fecha);
+    l.JugarEquipo(0, 0, 1, 0, c.fecha);
     l.estado.Fechas = true;
     l.estado.FechaInicio = inicio;
     l.estado.FechaFin = fin;
@@ -116,7 +116,7 @@ TEST(AcumularClasificacion, DateFilterBoundsAreInclusiveAndUndatedMatchesCount) 
     EXPECT_EQ(l.Acumular()[0].Jugados, 1);
   }
   // A start after the end lets no dated match count.
-  l.Jugar(0, 0, 1, 0, inicio);
+  l.JugarEquipo(0, 0, 1, 0, inicio);
   l.estado.Fechas = true;
   l.estado.FechaInicio = fin;
   l.estado.FechaFin = inicio;
@@ -125,9 +125,9 @@ TEST(AcumularClasificacion, DateFilterBoundsAreInclusiveAndUndatedMatchesCount) 
 
 TEST(AcumularClasificacion, RecordsTheLastCountedMatchOfEachTeam) {
   LigaDePrueba l(4);
-  l.Jugar(0, 0, 1, 0);
-  l.Jugar(2, 0, 1, 0);
-  l.Jugar(3, 0, 1, 0);
+  l.JugarEquipo(0, 0, 1, 0);
+  l.JugarEquipo(2, 0, 1, 0);
+  l.JugarEquipo(3, 0, 1, 0);
   l.estado.JornadaIncluida[3] = false;
   l.Acumular();
   EXPECT_EQ(l.estado.UltimoPartido[0].Jornada, 2);
@@ -139,8 +139,8 @@ TEST(AcumularClasificacion, RecordsTheLastCountedMatchOfEachTeam) {
 
 TEST(AcumularClasificacion, CountsAbove255StayExact) {
   LigaDePrueba l(2);
-  l.Jugar(0, 0, 200, 0);
-  l.Jugar(1, 0, 100, 255);
+  l.JugarEquipo(0, 0, 200, 0);
+  l.JugarEquipo(1, 0, 100, 255);
   TablaClasificacion t = l.Acumular();
   EXPECT_EQ(t[0].GolesFavor, 300);
   EXPECT_EQ(t[0].GolesContra, 255);

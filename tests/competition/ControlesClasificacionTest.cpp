@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "competition/ControlesClasificacion.h"
-#include "tests/competition/LigaDePrueba.h"
+#include "tests/comun/LigaDePrueba.h"
 
 namespace tornelo {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "competition/Clasificacion.h"
-#include "tests/competition/LigaDePrueba.h"
+#include "tests/comun/LigaDePrueba.h"
 
 namespace tornelo {
 namespace {
@@ -248,10 +248,10 @@ TEST(AplicarParticulares, SanctionsDecideWhoIsLevel) {
 
 TEST(ClasificacionPrevia, TakesOffEachTeamsLastCountedMatchOnly) {
   LigaDePrueba l(4);
-  l.Jugar(0, 0, 2, 0);
-  l.Jugar(1, 0, 1, 1);
-  l.Jugar(2, 0, 3, 1);
-  l.Jugar(4, 0, 0, 0);
+  l.JugarEquipo(0, 0, 2, 0);
+  l.JugarEquipo(1, 0, 1, 1);
+  l.JugarEquipo(2, 0, 3, 1);
+  l.JugarEquipo(4, 0, 0, 0);
   l.estado.JornadaIncluida[4] = false;  // the latest counted match of team 0 is round 3's
   RecalcularClasificacion(l.liga, {}, l.estado);
   const FilaClasificacion& ahora = l.estado.ClasificacionActual[0];
@@ -273,7 +273,7 @@ TEST(ClasificacionPrevia, TakesOffEachTeamsLastCountedMatchOnly) {
 
 TEST(ClasificacionPrevia, PreviousRankingFollowsTheArrowsOption) {
   LigaDePrueba l(2);
-  l.Jugar(0, 0, 1, 0);
+  l.JugarEquipo(0, 0, 1, 0);
   RecalcularClasificacion(l.liga, {.Flechas = true}, l.estado);
   EXPECT_EQ(Ranking(l.estado.OrdenClasificacion, 2), (std::vector<int>{0, 1}));
   EXPECT_EQ(Ranking(l.estado.OrdenAnterior, 2), (std::vector<int>{1, 0}));

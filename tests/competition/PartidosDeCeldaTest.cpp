@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "competition/PartidosDeCelda.h"
-#include "tests/competition/LigaDePrueba.h"
+#include "tests/comun/LigaDePrueba.h"
 
 namespace tornelo {
 namespace {
@@ -18,7 +18,7 @@ struct Resultado {
 LigaDePrueba LigaConResultados(const std::vector<Resultado>& resultados) {
   LigaDePrueba l(6);
   for (int r = 0; r < static_cast<int>(resultados.size()); ++r)
-    l.Jugar(r, 0, resultados[r].favor, resultados[r].contra);
+    l.JugarEquipo(r, 0, resultados[r].favor, resultados[r].contra);
   RecalcularClasificacion(l.liga, OpcionesDe(l.liga), l.estado);
   return l;
 }
@@ -103,10 +103,10 @@ TEST(PartidosDeCelda, ZeroCellListsNothing) {
 
 TEST(PartidosDeCelda, OnlyRoundsOfTheIntervalAndDatesOfTheFilter) {
   LigaDePrueba l(6);
-  l.Jugar(0, 0, 1, 0, 40000);
-  l.Jugar(1, 0, 1, 0, 40010);
-  l.Jugar(2, 0, 1, 0);  // no date: always counts
-  l.Jugar(3, 0, 1, 0, 40030);
+  l.JugarEquipo(0, 0, 1, 0, 40000);
+  l.JugarEquipo(1, 0, 1, 0, 40010);
+  l.JugarEquipo(2, 0, 1, 0);  // no date: always counts
+  l.JugarEquipo(3, 0, 1, 0, 40030);
   l.estado.JornadaIncluida[0] = false;
   l.estado.Fechas = true;
   l.estado.FechaInicio = 40000;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "competition/RejillaClasificacion.h"
-#include "tests/competition/LigaDePrueba.h"
+#include "tests/comun/LigaDePrueba.h"
 
 namespace tornelo {
 namespace {
@@ -43,8 +43,8 @@ TEST(FilaRejilla, SanctionedPointsCarryAStarAndLoseBoldAbove99) {
 
 TEST(FilaRejilla, BlocksShowTheRowWithSignedRuns) {
   LigaDePrueba l(2);  // team 0 at home in round 1, away in round 2
-  l.Jugar(0, 0, 2, 0);
-  l.Jugar(1, 0, 0, 1);
+  l.JugarEquipo(0, 0, 2, 0);
+  l.JugarEquipo(1, 0, 0, 1);
   l.estado.PuntosSancion[0] = 1;
   RecalcularClasificacion(l.liga, {.PuntosVictoria = 2}, l.estado);
   ASSERT_EQ(l.estado.OrdenClasificacion[1], 0);  // the sanction puts team 0 second

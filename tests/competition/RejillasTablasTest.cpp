@@ -4,7 +4,7 @@
 
 #include "competition/RejillasTablas.h"
 #include "reports/PaginaGrabadora.h"
-#include "tests/competition/LigaDePrueba.h"
+#include "tests/comun/LigaDePrueba.h"
 
 namespace tornelo {
 namespace {

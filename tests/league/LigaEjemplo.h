@@ -6,15 +6,9 @@
 
 #include "league/Calendario.h"
 #include "league/Liga.h"
+#include "tests/comun/LigaDePrueba.h"
 
 namespace tornelo::prueba {
-
-// "equipo 1" … "equipo n", the names the new-league dialog proposes.
-inline std::vector<std::string> NombresPorDefecto(int n) {
-  std::vector<std::string> v;
-  for (int t = 0; t < n; ++t) v.push_back("equipo " + std::to_string(t + 1));
-  return v;
-}
 
 inline Jugador JugadorEjemplo(int dorsal, const std::string& nombre) {
   Jugador j;

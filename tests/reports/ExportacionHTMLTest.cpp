@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "reports/ExportacionHTML.h"
-#include "tests/reports/LigaPrueba.h"
+#include "tests/comun/LigaDePrueba.h"
 
 namespace tornelo {
 namespace {
@@ -171,16 +171,6 @@ TEST(NotacionTest, ColoursAndWidths) {
   EXPECT_EQ(NotacionAncho(1930), 175);
   EXPECT_EQ(NotacionAncho(275), 25);
   EXPECT_EQ(NotacionAncho(10), 0);
-}
-
-TEST(NotacionTest, SafeFileNames) {
-  for (const char* bueno : {"Jornada 5.htm", "Jornada 1 Partido ATLÉTICO - B.htm", "a.b"}) {
-    EXPECT_TRUE(NombreFicheroSeguro(bueno)) << bueno;
-  }
-  for (const char* malo : {"", ".", "..", "A/B.htm", "..\\x.htm", "C:x", "a*", "a?", "a\"b", "a<b",
-                           "a>b", "a|b", "tab\there", "nl\n"}) {
-    EXPECT_FALSE(NombreFicheroSeguro(malo)) << malo;
-  }
 }
 
 TEST_F(ExportacionHTMLTest, NamesFromUserTextThatCannotBeFileNamesWriteNothing) {

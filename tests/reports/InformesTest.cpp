@@ -5,7 +5,7 @@
 #include "reports/Informes.h"
 #include "reports/PaginaGrabadora.h"
 #include "reports/Rejilla.h"
-#include "tests/reports/LigaPrueba.h"
+#include "tests/comun/LigaDePrueba.h"
 
 namespace tornelo {
 namespace {

@@ -9,8 +9,8 @@
 #include <QTest>
 #include <memory>
 
-#include "DialogosGuion.h"
 #include "Ligas.h"
+#include "PruebaVentana.h"
 #include "board/TableroJornada.h"
 #include "competition/GestorTablas.h"
 #include "competition/PantallaClasificacion.h"
@@ -21,16 +21,13 @@
 
 using namespace tornelo;
 
-class ClasificacionTest : public QObject {
+class ClasificacionTest : public PruebaVentana {
   Q_OBJECT
 
  private:
-  QTemporaryDir dir_;
-  DialogosGuion guion_;
-  std::unique_ptr<PantallaPrincipal> ventana_;
+  EstadoLiga& Liga() { return ventana_->Estado(); }
   PantallaClasificacion* clas_ = nullptr;
 
-  EstadoLiga& Liga() { return ventana_->Estado(); }
   EstadoClasificacion& Estado() { return ventana_->Tablas()->Estado(); }
   // Plays slot `s` of round `r` (1-based) with a date.
   void Jugar(int r, int s, int local, int visitante, double fecha = 0) {
@@ -51,16 +48,9 @@ class ClasificacionTest : public QObject {
  private slots:
   // A 6-team league; round 1 is 0-3, 1-4, 2-5.
   void init() {
-    guion_.Olvidar();
-    ventana_ = std::make_unique<PantallaPrincipal>(guion_);
-    ventana_->show();
-    QVERIFY(ventana_->IntentarAbrirFichero(EscribirLigaDePrueba(dir_.filePath("l.mpw"), 6)));
+    AbrirPrincipal(6);
     clas_ = Abrir();
     QVERIFY(clas_);
-  }
-  void cleanup() {
-    QCOMPARE(guion_.Pendientes(), 0);
-    ventana_.reset();
   }
 
   void seOcultaYVuelveConLaVentanaPrincipal() {
@@ -150,9 +140,10 @@ class ClasificacionTest : public QObject {
     QVERIFY(clas_->RelojClas().isSingleShot());
     QCOMPARE(clas_->RelojClas().interval(), 400);
     QCOMPARE(recalculos.count(), 0);
-    QVERIFY(recalculos.wait(1000));
-    QTest::qWait(450);
+    // The countdown runs out once: the standings are recomputed once and it does not restart.
+    clas_->RelojClasVencido();
     QCOMPARE(recalculos.count(), 1);
+    QVERIFY(!clas_->RelojClas().isActive());
   }
 
   void elIntervaloCuentaSoloSusJornadas() {

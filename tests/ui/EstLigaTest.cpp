@@ -6,8 +6,8 @@
 #include <QTest>
 #include <memory>
 
-#include "DialogosGuion.h"
 #include "Ligas.h"
+#include "PruebaVentana.h"
 #include "board/EstJornada.h"
 #include "board/EstLiga.h"
 #include "board/TableroJornada.h"
@@ -17,15 +17,12 @@
 
 using namespace tornelo;
 
-class EstLigaTest : public QObject {
+class EstLigaTest : public PruebaVentana {
   Q_OBJECT
 
  private:
-  QTemporaryDir dir_;
-  DialogosGuion guion_;
-  std::unique_ptr<PantallaPrincipal> ventana_;
-
   EstadoLiga& Liga() { return ventana_->Estado(); }
+
   // Plays slot `s` of round `r` (1-based).
   void Jugar(int r, int s, int local, int visitante) {
     Partido& p = Liga().liga.Partidos[r - 1][s];
@@ -53,16 +50,7 @@ class EstLigaTest : public QObject {
 
  private slots:
   // A 4-team league; round 1 is 0-2, 1-3.
-  void init() {
-    guion_.Olvidar();
-    ventana_ = std::make_unique<PantallaPrincipal>(guion_);
-    ventana_->show();
-    QVERIFY(ventana_->IntentarAbrirFichero(EscribirLigaDePrueba(dir_.filePath("l.mpw"), 4)));
-  }
-  void cleanup() {
-    QCOMPARE(guion_.Pendientes(), 0);
-    ventana_.reset();
-  }
+  void init() { AbrirPrincipal(4); }
 
   void seAbreDesdeElMenuConLosTextosEnSuSitio() {
     Jugar(1, 0, 2, 1);  // EQUIPO 1 beats EQUIPO 3 at home

@@ -6,8 +6,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "DialogosGuion.h"
-#include "Ligas.h"
+#include "PruebaVentana.h"
 #include "app/cli/LigaJson.h"
 #include "board/TableroJornada.h"
 #include "people/PantLista.h"
@@ -20,13 +19,10 @@
 using namespace tornelo;
 using Json = nlohmann::ordered_json;
 
-class GuardadoCliTest : public QObject {
+class GuardadoCliTest : public PruebaVentana {
   Q_OBJECT
 
  private:
-  QTemporaryDir dir_;
-  DialogosGuion guion_;
-  std::unique_ptr<PantallaPrincipal> ventana_;
   Json leida_;  // what tornelo-cli printed last
 
   TableroJornada* Tablero() { return ventana_->Tablero(); }
@@ -36,7 +32,7 @@ class GuardadoCliTest : public QObject {
 
   // A league of six teams through "Nuevo", two names typed over the defaults.
   void CrearLiga(const QString& ruta) {
-    ventana_->NuevaLiga();
+    ventana_->Accion("MenuArchivoNuevo")->trigger();
     ventana_->DialogoEquipos()->ListaNumero()->setCurrentRow(2);
     guion_.EsperaPregunta("¿Estás seguro de que quieres 6 equipos?", "Aceptar equipos",
                           Respuesta::Si);
@@ -83,15 +79,7 @@ class GuardadoCliTest : public QObject {
   }
 
  private slots:
-  void init() {
-    guion_.Olvidar();
-    ventana_ = std::make_unique<PantallaPrincipal>(guion_);
-    ventana_->show();
-  }
-  void cleanup() {
-    QCOMPARE(guion_.Pendientes(), 0);
-    ventana_.reset();
-  }
+  void init() { AbrirPrincipal(); }
 
   void creadaEditadaYGuardadaSeLeeIgual() {
     const QString ruta = dir_.filePath("liga.mpw");
@@ -105,7 +93,7 @@ class GuardadoCliTest : public QObject {
 
     EditarLiga();
     QCOMPARE(ventana_->windowTitle(), QString("liga.mpw*"));
-    ventana_->GuardarLiga();
+    ventana_->Accion("MenuArchivoGuardar")->trigger();
     QCOMPARE(ventana_->windowTitle(), QString("liga.mpw"));
     LeeComoEnMemoria(ruta);
     // The edits themselves landed in the file.
@@ -137,10 +125,10 @@ class GuardadoCliTest : public QObject {
 
     // Closed, opened again and saved unchanged: the same document.
     const Json guardada = leida_;
-    ventana_->Cerrar();
+    ventana_->Accion("MenuArchivoCerrar")->trigger();
     QVERIFY(ventana_->IntentarAbrirFichero(ruta));
     LeeComoEnMemoria(ruta);
-    ventana_->GuardarLiga();
+    ventana_->Accion("MenuArchivoGuardar")->trigger();
     LeeComoEnMemoria(ruta);
     QVERIFY2(leida_ == guardada, Json::diff(guardada, leida_).dump(1).c_str());
   }
@@ -173,7 +161,7 @@ class GuardadoCliTest : public QObject {
     QTest::keyClicks(hoja->TextoFecha(), "050507");
     QTest::keyClicks(hoja->TextoAsistencia(), "2500");
     hoja->BotonAceptar()->click();
-    ventana_->GuardarLiga();
+    ventana_->Accion("MenuArchivoGuardar")->trigger();
     LeeComoEnMemoria(ruta);
     const Json& p = leida_["Liga"]["Partidos"][0][0];
     QVERIFY2(p["Alineacion"][0][0] == (Json{{"Dorsal", 9}, {"Tarjeta", 1}, {"Marca", 1}}),

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <memory>
 
-#include "DialogosGuion.h"
 #include "Ligas.h"
+#include "PruebaVentana.h"
 #include "board/EstJornada.h"
 #include "board/TableroJornada.h"
 #include "competition/GestorTablas.h"
@@ -15,14 +15,10 @@
 
 using namespace tornelo;
 
-class HerramientasJornadaTest : public QObject {
+class HerramientasJornadaTest : public PruebaVentana {
   Q_OBJECT
 
  private:
-  QTemporaryDir dir_;
-  DialogosGuion guion_;
-  std::unique_ptr<PantallaPrincipal> ventana_;
-
   EstadoLiga& Estado() { return ventana_->Estado(); }
   Partido& PartidoDe(int jornada, int slot) { return Estado().liga.Partidos[jornada - 1][slot]; }
   void Menu(const char* nombre) { ventana_->Accion(nombre)->trigger(); }
@@ -42,16 +38,7 @@ class HerramientasJornadaTest : public QObject {
 
  private slots:
   // A fresh 4-team league on round 1, unchanged.
-  void init() {
-    guion_.Olvidar();
-    ventana_ = std::make_unique<PantallaPrincipal>(guion_);
-    ventana_->show();
-    QVERIFY(ventana_->IntentarAbrirFichero(EscribirLigaDePrueba(dir_.filePath("l.mpw"), 4)));
-  }
-  void cleanup() {
-    QCOMPARE(guion_.Pendientes(), 0);
-    ventana_.reset();
-  }
+  void init() { AbrirPrincipal(4); }
 
   void aleatorioSinConfirmarNoCambiaNada() {
     ventana_->Tablas()->Estado().JornadaIncluida[3] = false;

@@ -8,8 +8,8 @@
 #include <QWheelEvent>
 #include <memory>
 
-#include "DialogosGuion.h"
 #include "Ligas.h"
+#include "PruebaVentana.h"
 #include "board/TableroJornada.h"
 #include "shell/PantallaEquipos.h"
 #include "shell/PantallaNombres.h"
@@ -17,13 +17,10 @@
 
 using namespace tornelo;
 
-class NuevaLigaTest : public QObject {
+class NuevaLigaTest : public PruebaVentana {
   Q_OBJECT
 
  private:
-  QTemporaryDir dir_;
-  DialogosGuion guion_;
-  std::unique_ptr<PantallaPrincipal> ventana_;
   PantallaEquipos* equipos_ = nullptr;
   PantallaNombres* nombres_ = nullptr;
 
@@ -35,7 +32,7 @@ class NuevaLigaTest : public QObject {
     Caja(caja)->insert(texto);
   }
   void Elegir(int numEquipos) {
-    ventana_->NuevaLiga();
+    ventana_->Accion("MenuArchivoNuevo")->trigger();
     equipos_->ListaNumero()->setCurrentRow(numEquipos / 2 - 1);
     guion_.EsperaPregunta(QString("¿Estás seguro de que quieres %1 equipos?").arg(numEquipos),
                           "Aceptar equipos", Respuesta::Si);
@@ -44,19 +41,13 @@ class NuevaLigaTest : public QObject {
 
  private slots:
   void init() {
-    guion_.Olvidar();
-    ventana_ = std::make_unique<PantallaPrincipal>(guion_);
-    ventana_->show();
+    AbrirPrincipal();
     equipos_ = ventana_->DialogoEquipos();
     nombres_ = ventana_->DialogoNombres();
   }
-  void cleanup() {
-    QCOMPARE(guion_.Pendientes(), 0);
-    ventana_.reset();
-  }
 
   void elNumeroDeEquipos() {
-    ventana_->NuevaLiga();
+    ventana_->Accion("MenuArchivoNuevo")->trigger();
     QVERIFY(equipos_->isVisible());
     QCOMPARE(equipos_->windowTitle(), QString("Liga Nueva"));
     QCOMPARE(equipos_->ListaNumero()->count(), 13);
@@ -93,7 +84,7 @@ class NuevaLigaTest : public QObject {
   void desplazarLaListaEligeElPrimeroVisible() {
     QFETCH(QString, como);
     QFETCH(QString, elegido);
-    ventana_->NuevaLiga();
+    ventana_->Accion("MenuArchivoNuevo")->trigger();
     QListWidget* lista = equipos_->ListaNumero();
     QVERIFY(QTest::qWaitForWindowExposed(equipos_));
     QScrollBar* barra = lista->verticalScrollBar();
@@ -120,7 +111,7 @@ class NuevaLigaTest : public QObject {
   }
 
   void cancelarLaLigaNueva() {
-    ventana_->NuevaLiga();
+    ventana_->Accion("MenuArchivoNuevo")->trigger();
     guion_.EsperaPregunta("¿Estás seguro?", "Cancelar Nueva Liga", Respuesta::No);
     equipos_->BotonCancelar()->click();
     QVERIFY(equipos_->isVisible());
@@ -235,7 +226,7 @@ class NuevaLigaTest : public QObject {
     QCOMPARE(ventana_->Tablero()->JornadaNombre(3)->text(), QString("RAYO VALLECANO DE"));
 
     QTest::mouseClick(ventana_->Tablero()->GolDerecha(0), Qt::LeftButton);
-    ventana_->GuardarLiga();
+    ventana_->Accion("MenuArchivoGuardar")->trigger();
     QCOMPARE(LeerLiga(ruta), e.liga);
   }
 

@@ -62,6 +62,7 @@ class PantPartidoTest : public PruebaVentana {
     j.Contrastado = kVerdadero;
     Liga().liga.Equipos[equipo].Plantilla.Agregar(j);
   }
+  EstadoLiga& Liga() { return ventana_->Estado(); }
   Partido& Guardado() { return Liga().liga.Partidos[0][0]; }
 
   // The open sheet (a closed one waits for deletion until the event loop runs).

@@ -10,8 +10,8 @@
 #include <QTextBrowser>
 #include <memory>
 
-#include "DialogosGuion.h"
 #include "Ligas.h"
+#include "PruebaVentana.h"
 #include "board/EstJornada.h"
 #include "board/TableroJornada.h"
 #include "league/FicheroLiga.h"
@@ -23,15 +23,10 @@
 
 using namespace tornelo;
 
-class PantallaPrincipalTest : public QObject {
+class PantallaPrincipalTest : public PruebaVentana {
   Q_OBJECT
 
  private:
-  QTemporaryDir dir_;
-  DialogosGuion guion_;
-  std::unique_ptr<PantallaPrincipal> ventana_;
-
-  QString Ruta(const QString& nombre) const { return dir_.filePath(nombre); }
   EstadoLiga& Estado() { return ventana_->Estado(); }
   // Opens a fresh 4-team league "liga.mpw" and enters a result, so it has changes.
   QString AbrirConCambios(const QString& ruta) {
@@ -43,15 +38,7 @@ class PantallaPrincipalTest : public QObject {
   bool Habilitada(const char* nombre) { return ventana_->Accion(nombre)->isEnabled(); }
 
  private slots:
-  void init() {
-    guion_.Olvidar();
-    ventana_ = std::make_unique<PantallaPrincipal>(guion_);
-    ventana_->show();
-  }
-  void cleanup() {
-    QCOMPARE(guion_.Pendientes(), 0);
-    ventana_.reset();
-  }
+  void init() { AbrirPrincipal(); }
 
   void arrancaConLaRutaDeLaLineaDeOrdenes_data() {
     QTest::addColumn<bool>("comillas");
@@ -112,7 +99,7 @@ class PantallaPrincipalTest : public QObject {
     QCOMPARE(ventana_->windowTitle(), QString("Tornelo"));
     ventana_->IntentarAbrirFichero(EscribirLigaDePrueba(Ruta("liga.mpw"), 4));
     comprobar(true);
-    ventana_->Cerrar();
+    ventana_->Accion("MenuArchivoCerrar")->trigger();
     comprobar(false);
     QCOMPARE(ventana_->windowTitle(), QString("Tornelo "));
     QCOMPARE(ventana_->Tablero()->BotonJornada()->text(), QString("!!!!"));
@@ -136,7 +123,7 @@ class PantallaPrincipalTest : public QObject {
     const QString ruta = AbrirConCambios(Ruta("liga.mpw"));
     QCOMPARE(ventana_->windowTitle(), QString("liga.mpw*"));
     QVERIFY(Estado().Cambiado);
-    ventana_->GuardarLiga();
+    ventana_->Accion("MenuArchivoGuardar")->trigger();
     QCOMPARE(ventana_->windowTitle(), QString("liga.mpw"));
     QVERIFY(!Estado().Cambiado);
     QVERIFY(QFile::exists(Ruta("liga.mp$")));
@@ -158,7 +145,7 @@ class PantallaPrincipalTest : public QObject {
     QFETCH(bool, guardada);
     const QString ruta = AbrirConCambios(Ruta("liga.mpw"));
     guion_.EsperaPregunta("¿Guardas los cambios?", "Aviso", respuesta);
-    ventana_->Cerrar();
+    ventana_->Accion("MenuArchivoCerrar")->trigger();
     QCOMPARE(Estado().LigaAbierta, abierta);
     QCOMPARE(EsCierto(LeerLiga(ruta).Partidos[0][0].Jugado), guardada);
     QCOMPARE(ventana_->windowTitle(), QString(abierta ? "liga.mpw*" : "Tornelo "));
@@ -166,7 +153,7 @@ class PantallaPrincipalTest : public QObject {
 
   void cerrarSinCambiosNoPregunta() {
     ventana_->IntentarAbrirFichero(EscribirLigaDePrueba(Ruta("liga.mpw"), 2));
-    ventana_->Cerrar();
+    ventana_->Accion("MenuArchivoCerrar")->trigger();
     QVERIFY(!Estado().LigaAbierta);
   }
 
@@ -182,7 +169,7 @@ class PantallaPrincipalTest : public QObject {
     QFETCH(bool, sigue);
     AbrirConCambios(Ruta("liga.mpw"));
     guion_.EsperaPregunta("¿Guardas los cambios?", "Aviso", respuesta);
-    ventana_->Salir();
+    ventana_->Accion("MenuArchivoSalir")->trigger();
     QCOMPARE(ventana_->isVisible(), sigue);
     QCOMPARE(Estado().LigaAbierta, sigue);
   }
@@ -193,7 +180,7 @@ class PantallaPrincipalTest : public QObject {
     QDir(Ruta("sub")).removeRecursively();
     guion_.EsperaPregunta("¿Guardas los cambios?", "Aviso", Respuesta::Si)
         .EsperaMensaje("Error al cerrar el fichero", "Error");
-    ventana_->Salir();
+    ventana_->Accion("MenuArchivoSalir")->trigger();
     QVERIFY(ventana_->isVisible());
     QVERIFY(Estado().LigaAbierta && Estado().Cambiado);
   }
@@ -204,11 +191,11 @@ class PantallaPrincipalTest : public QObject {
     QDir(Ruta("sub")).removeRecursively();
     guion_.EsperaPregunta("No se pudo guardar el archivo", "Error", Respuesta::Reintentar)
         .EsperaMensaje("No se pudo guardar el archivo", "Error");
-    ventana_->GuardarLiga();
+    ventana_->Accion("MenuArchivoGuardar")->trigger();
     QCOMPARE(ventana_->windowTitle(), QString("liga.mpw*"));
     QVERIFY(Estado().Cambiado);
     guion_.EsperaPregunta("No se pudo guardar el archivo", "Error", Respuesta::Cancelar);
-    ventana_->GuardarLiga();
+    ventana_->Accion("MenuArchivoGuardar")->trigger();
     QVERIFY(Estado().Cambiado);
   }
 
@@ -221,7 +208,7 @@ class PantallaPrincipalTest : public QObject {
         .EsperaAbrir(Ruta("falta.mpw"))
         .EsperaMensaje("El fichero no existe", "Error")
         .EsperaAbrir(buena);
-    ventana_->AbrirLiga();
+    ventana_->Accion("MenuArchivoAbrir")->trigger();
     QVERIFY(Estado().LigaAbierta);
     QCOMPARE(int(Estado().NumEquipos), 6);
     QCOMPARE(ventana_->windowTitle(), QString("buena.mpw"));
@@ -231,18 +218,18 @@ class PantallaPrincipalTest : public QObject {
   void abrirCanceladoDejaSinLiga() {
     ventana_->IntentarAbrirFichero(EscribirLigaDePrueba(Ruta("liga.mpw"), 2));
     guion_.EsperaAbrir(QString());
-    ventana_->AbrirLiga();
+    ventana_->Accion("MenuArchivoAbrir")->trigger();
     QVERIFY(!Estado().LigaAbierta);
   }
 
   void nuevoConUnaLigaCambiada() {
     const QString ruta = AbrirConCambios(Ruta("liga.mpw"));
     guion_.EsperaPregunta("Hay un fichero abierto. ¿Continuas?", "Aviso", Respuesta::No);
-    ventana_->NuevaLiga();
+    ventana_->Accion("MenuArchivoNuevo")->trigger();
     QVERIFY(Estado().LigaAbierta);
     QVERIFY(!ventana_->DialogoEquipos()->isVisible());
     guion_.EsperaPregunta("Hay un fichero abierto. ¿Continuas?", "Aviso", Respuesta::Si);
-    ventana_->NuevaLiga();
+    ventana_->Accion("MenuArchivoNuevo")->trigger();
     QVERIFY(!Estado().LigaAbierta);
     QVERIFY(EsCierto(LeerLiga(ruta).Partidos[0][0].Jugado));
     QVERIFY(ventana_->DialogoEquipos()->isVisible());
@@ -251,10 +238,10 @@ class PantallaPrincipalTest : public QObject {
   void version3xEscribeElBloqueSinVersion() {
     const QString ruta = AbrirConCambios(Ruta("liga.mpw"));
     guion_.EsperaPregunta("Estás Seguro ?", "", Respuesta::No);
-    ventana_->GuardarVersion3x();
+    ventana_->Accion("MenuArchivoGuardar3x")->trigger();
     QVERIFY(QFileInfo(ruta).size() != qint64(kTamanoVersion3x));
     guion_.EsperaPregunta("Estás Seguro ?", "", Respuesta::Si);
-    ventana_->GuardarVersion3x();
+    ventana_->Accion("MenuArchivoGuardar3x")->trigger();
     QCOMPARE(QFileInfo(ruta).size(), qint64(kTamanoVersion3x));
     QCOMPARE(ventana_->windowTitle(), QString("liga.mpw"));
   }
@@ -282,8 +269,8 @@ class PantallaPrincipalTest : public QObject {
     const char* opciones[] = {"MenuOpcionesVerificar", "MenuOpcionesFlechas",
                               "MenuOpcionesEvolucion", "MenuOpcionesMostrarZonas"};
     for (const char* nombre : opciones) ventana_->Accion(nombre)->trigger();
-    ventana_->GuardarLiga();
-    ventana_->Cerrar();
+    ventana_->Accion("MenuArchivoGuardar")->trigger();
+    ventana_->Accion("MenuArchivoCerrar")->trigger();
     ventana_->IntentarAbrirFichero(ruta);
     QVERIFY(!ventana_->Accion("MenuOpcionesVerificar")->isChecked());
     QVERIFY(!ventana_->Accion("MenuOpcionesFlechas")->isChecked());

@@ -22,7 +22,6 @@ class PruebaVentana : public QObject {
   // Fails the test when an expected dialog was not asked; closes the main window.
   void Terminar();
 
-  EstadoLiga& Liga() { return ventana_->Estado(); }
   QString Ruta(const QString& nombre) const { return dir_.filePath(nombre); }
 
   QTemporaryDir dir_;

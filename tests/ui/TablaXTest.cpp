@@ -7,8 +7,8 @@
 #include <QTest>
 #include <memory>
 
-#include "DialogosGuion.h"
 #include "Ligas.h"
+#include "PruebaVentana.h"
 #include "board/TableroJornada.h"
 #include "competition/GestorTablas.h"
 #include "competition/PantallaResultados.h"
@@ -17,15 +17,12 @@
 
 using namespace tornelo;
 
-class TablaXTest : public QObject {
+class TablaXTest : public PruebaVentana {
   Q_OBJECT
 
  private:
-  QTemporaryDir dir_;
-  DialogosGuion guion_;
-  std::unique_ptr<PantallaPrincipal> ventana_;
-
   EstadoLiga& Liga() { return ventana_->Estado(); }
+
   QPushButton* BotonTabla() {
     for (QPushButton* b : ventana_->Tablero()->findChildren<QPushButton*>())
       if (b->text() == "Tabla") return b;
@@ -45,15 +42,8 @@ class TablaXTest : public QObject {
  private slots:
   // Four teams; team 0 is renamed so that it sorts last.
   void init() {
-    guion_.Olvidar();
-    ventana_ = std::make_unique<PantallaPrincipal>(guion_);
-    ventana_->show();
-    QVERIFY(ventana_->IntentarAbrirFichero(EscribirLigaDePrueba(dir_.filePath("l.mpw"), 4)));
+    AbrirPrincipal(4);
     Liga().liga.NombresCortos[0].Asignar("ZAMORA");
-  }
-  void cleanup() {
-    QCOMPARE(guion_.Pendientes(), 0);
-    ventana_.reset();
   }
 
   void alfabeticaConResultadosYDiagonal() {

@@ -5,8 +5,8 @@
 #include <QTest>
 #include <memory>
 
-#include "DialogosGuion.h"
 #include "Ligas.h"
+#include "PruebaVentana.h"
 #include "board/EstJornada.h"
 #include "board/TableroJornada.h"
 #include "people/PantPartido.h"
@@ -14,13 +14,10 @@
 
 using namespace tornelo;
 
-class TableroJornadaTest : public QObject {
+class TableroJornadaTest : public PruebaVentana {
   Q_OBJECT
 
  private:
-  QTemporaryDir dir_;
-  DialogosGuion guion_;
-  std::unique_ptr<PantallaPrincipal> ventana_;
   TableroJornada* tablero_ = nullptr;
 
   Partido& Partido1(int slot) { return ventana_->Estado().liga.Partidos[0][slot]; }
@@ -36,16 +33,9 @@ class TableroJornadaTest : public QObject {
  private slots:
   // A 6-team league on round 1: 0-3, 1-4, 2-5; its reciprocal is round 6.
   void init() {
-    guion_.Olvidar();
-    ventana_ = std::make_unique<PantallaPrincipal>(guion_);
-    ventana_->show();
-    QVERIFY(ventana_->IntentarAbrirFichero(EscribirLigaDePrueba(dir_.filePath("l.mpw"), 6)));
+    AbrirPrincipal(6);
     QVERIFY(QTest::qWaitForWindowExposed(ventana_.get()));
     tablero_ = ventana_->Tablero();
-  }
-  void cleanup() {
-    QCOMPARE(guion_.Pendientes(), 0);
-    ventana_.reset();
   }
 
   void elTableroMuestraLaJornada() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "FakePlatform.h"
 #include "uninstaller/Paths.h"
 
@@ -50,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         ResolveCase{"Datos\\Liga.mpw", "C:\\Tornelo\\Datos\\Liga.mpw"},
         ResolveCase{"D:\\Ligas\\Liga.mpw", "D:\\Ligas\\Liga.mpw"},
         ResolveCase{"\\\\servidor\\ligas\\Liga.mpw", "\\\\servidor\\ligas\\Liga.mpw"},
-        ResolveCase{"", "C:\\Tornelo\\"}));
+        ResolveCase{"", "C:\\Tornelo\\"}),
+    ByField(&ResolveCase::entry));
 
 TEST(ResolvePathFallbacks, FontsAndTempFallBackToKnownFolders) {
   FakePlatform platform;

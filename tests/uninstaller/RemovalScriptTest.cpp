@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "ScriptBytes.h"
 #include "uninstaller/RemovalScript.h"
 
@@ -39,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FieldCase{"a;b;c;d;nt;98", OsKind::Windows98, "a"},
                     FieldCase{"a;b;c;d;nt;98", OsKind::Windows95, "a"},
                     FieldCase{"a;b;c;d;;;95", OsKind::Windows95, "95"},
-                    FieldCase{"a", OsKind::Nt, "a"}, FieldCase{"", OsKind::Nt, ""}));
+                    FieldCase{"a", OsKind::Nt, "a"}, FieldCase{"", OsKind::Nt, ""}),
+    ByField(&FieldCase::entry));
 
 std::optional<std::string> Tagged(std::string_view path) {
   return "=" + std::string(path);
@@ -117,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RegistryCase{"HKEY_CURRENT_USER\\Software\\Tornelo|HKEY_CURRENT_USER;v|"
                                  "HKEY_LOCAL\\Software;|HKEY_CURRENT_USER\\;|HKEY_USERS\\x;",
                                  {}},
-                    RegistryCase{"HKEY_CURRENT_USER\\;Tornelo|", {{CurrentUser, "", "Tornelo"}}}));
+                    RegistryCase{"HKEY_CURRENT_USER\\;Tornelo|", {{CurrentUser, "", "Tornelo"}}}),
+    ByField(&RegistryCase::text));
 
 TEST(ShortcutNames, OnlyNamesFollowedBySemicolonCount) {
   EXPECT_EQ(ShortcutNames("Tornelo;Ayuda"), std::vector<std::string>{"Tornelo"});

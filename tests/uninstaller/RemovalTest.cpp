@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "FakePlatform.h"
 #include "ScriptBytes.h"
 #include "uninstaller/Removal.h"
@@ -97,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ConfirmCase{"Tornelo", "¿Seguro?", MessageAnswer::Ok, true},
                     ConfirmCase{"Tornelo", "¿Seguro?", MessageAnswer::Cancel, false},
                     ConfirmCase{"Tornelo", "", std::nullopt, true},
-                    ConfirmCase{"", "¿Seguro?", std::nullopt, true}));
+                    ConfirmCase{"", "¿Seguro?", std::nullopt, true}),
+    ByField(&ConfirmCase::title));
 
 TEST_F(RemovalTest, WaitsWhileAnInstalledProgramRuns) {
   platform.AddFile(kProgram);
@@ -193,7 +195,8 @@ TEST_P(ShortcutTest, RemovesListedNamesFromTheRightFolders) {
 INSTANTIATE_TEST_SUITE_P(Systems, ShortcutTest,
                          testing::Values(ShortcutCase{OsKind::Nt, 1, "A\\"},
                                          ShortcutCase{OsKind::Nt, 0, "U\\"},
-                                         ShortcutCase{OsKind::Windows98, 1, "U\\"}));
+                                         ShortcutCase{OsKind::Windows98, 1, "U\\"}),
+                         ByField(&ShortcutCase::removedFrom));
 
 TEST_F(RemovalTest, DeletesKeysWithSubkeysAndSingleValues) {
   using enum RegistryRoot;
@@ -237,11 +240,15 @@ TEST_P(SharedFileTest, CountsInstallationsThatUseTheFile) {
   EXPECT_EQ(platform.BatchStarts.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, SharedFileTest,
-                         testing::Values(SharedCase{3, true, 2}, SharedCase{2, true, 1},
-                                         SharedCase{1, false, std::nullopt},
-                                         SharedCase{0, false, std::nullopt},
-                                         SharedCase{std::nullopt, false, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Counts, SharedFileTest,
+    testing::Values(SharedCase{3, true, 2}, SharedCase{2, true, 1},
+                    SharedCase{1, false, std::nullopt}, SharedCase{0, false, std::nullopt},
+                    SharedCase{std::nullopt, false, std::nullopt}),
+    [](const testing::TestParamInfo<SharedCase>& info) {
+      return CaseName(info.index,
+                      info.param.count ? "count" + std::to_string(*info.param.count) : "nocount");
+    });
 
 TEST_F(RemovalTest, FolderListedBeforeItsFilesStaysPending) {
   platform.Folders.insert("C:\\Tornelo\\Datos");

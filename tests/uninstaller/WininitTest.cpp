@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
 #include "uninstaller/Wininit.h"
 
 namespace tornelo::uninstaller {
@@ -28,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
                     WininitCase{"[rename]\r\nNUL=B\r\n[rename]\r\n", "NUL=A",
                                 "[rename]\r\nNUL=A\r\nNUL=B\r\n[rename]\r\n"},
                     WininitCase{"[boot]\r\nx=1", "NUL=A", "[boot]\r\nx=1\r\n[rename]\r\nNUL=A\r\n"},
-                    WininitCase{"[boot]\r\n", std::nullopt, "[boot]\r\n[rename]\r\n"}));
+                    WininitCase{"[boot]\r\n", std::nullopt, "[boot]\r\n[rename]\r\n"}),
+    ByField(&WininitCase::before));
 
 TEST(AddToRenameSection, KeepsLongLinesWhole) {
   const std::string longLine = std::string(300, 'a') + "[rename]\r\n";

@@ -15,7 +15,7 @@
 #include "reports/PaginaImpresora.h"
 #include "reports/SalidaInformes.h"
 #include "reports/VistaRejilla.h"
-#include "tests/reports/LigaPrueba.h"
+#include "tests/comun/LigaDePrueba.h"
 
 namespace tornelo {
 

@@ -1,0 +1,184 @@
+#include "shell/CicloLiga.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "league/Calendario.h"
+#include "shell/Dialogos.h"
+
+namespace tornelo {
+
+const char* const kFiltroLigas = "Archivos de ligas (*.mpw);;Archivos Backup (*.mp$);;Todos (*.*)";
+
+namespace {
+
+std::string RutaLocal(const QString& ruta) {
+  return QFile::encodeName(ruta).toStdString();
+}
+
+// A path without a folder is refused: the file would land wherever the program happens to run.
+bool TieneCarpeta(const QString& ruta) {
+  return ruta.contains('/') || ruta.contains(QDir::separator());
+}
+
+}  // namespace
+
+QString RutaDeLineaDeOrdenes(const QString& linea) {
+  if (linea.startsWith('"')) return linea.mid(1, linea.size() - 2);
+  return linea;
+}
+
+CicloLiga::CicloLiga(EstadoLiga& estado, Dialogos& dialogos, QObject* padre)
+    : QObject(padre), estado_(estado), dialogos_(dialogos) {}
+
+void CicloLiga::MostrarAviso(Aviso aviso) {
+  const TextoAviso t = TextosDe(aviso);
+  dialogos_.Mensaje(QString::fromUtf8(t.mensaje.data(), t.mensaje.size()),
+                    QString::fromUtf8(t.titulo.data(), t.titulo.size()));
+}
+
+bool CicloLiga::IntentarAbrirFichero(const QString& ruta) {
+  const Aviso aviso = AbrirFicheroLiga(RutaLocal(ruta), estado_);
+  if (aviso != Aviso::Ninguno) {
+    MostrarAviso(aviso);
+    return false;
+  }
+  emit LigaLista();
+  return true;
+}
+
+void CicloLiga::CerrarLiga() {
+  emit Cerrando();
+  CerrarEstado(estado_);
+  emit Cerrada();
+}
+
+bool CicloLiga::GuardarYCerrarConAviso() {
+  const Aviso aviso = tornelo::GuardarYCerrar(estado_);
+  if (aviso != Aviso::Ninguno) {
+    MostrarAviso(aviso);
+    return false;
+  }
+  CerrarLiga();
+  return true;
+}
+
+bool CicloLiga::SaldarLigaAbierta() {
+  if (!estado_.LigaAbierta) return true;
+  if (!estado_.Cambiado) {
+    CerrarLiga();
+    return true;
+  }
+  switch (
+      dialogos_.Pregunta("¿Guardas los cambios?", "Aviso", Botones::SiNoCancelar, Respuesta::Si)) {
+    case Respuesta::Si:
+      return GuardarYCerrarConAviso();
+    case Respuesta::No:
+      CerrarLiga();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CicloLiga::Abrir() {
+  if (!SaldarLigaAbierta()) return;
+  for (;;) {
+    const QString ruta = dialogos_.FicheroAbrir(kFiltroLigas).trimmed();
+    if (ruta.isEmpty()) return;
+    if (!TieneCarpeta(ruta)) {
+      MostrarAviso(Aviso::DebeIntroducirNombre);
+      continue;
+    }
+    if (IntentarAbrirFichero(ruta)) return;
+  }
+}
+
+void CicloLiga::Cerrar() {
+  SaldarLigaAbierta();
+}
+
+bool CicloLiga::SaldarParaSalir() {
+  return SaldarLigaAbierta();
+}
+
+void CicloLiga::Guardar() {
+  if (estado_.LigaAbierta) GuardarCon(tornelo::GuardarLiga);
+}
+
+void CicloLiga::GuardarVersion3x() {
+  if (!estado_.LigaAbierta) return;
+  if (dialogos_.Pregunta("Estás Seguro ?", QString(), Botones::SiNo, Respuesta::Si) !=
+      Respuesta::Si)
+    return;
+  GuardarCon(tornelo::GuardarVersion3x);
+}
+
+void CicloLiga::GuardarCon(Aviso (*guardar)(EstadoLiga&, const std::function<bool()>& reintentar)) {
+  bool reintentado = false;
+  const Aviso aviso = guardar(estado_, [&] {
+    reintentado =
+        dialogos_.Pregunta("No se pudo guardar el archivo", "Error", Botones::ReintentarCancelar,
+                           Respuesta::Reintentar) == Respuesta::Reintentar;
+    return reintentado;
+  });
+  if (aviso == Aviso::Ninguno) {
+    emit Guardada();
+  } else if (reintentado) {
+    // The retry failed as well: say so rather than leave the user thinking it was saved.
+    MostrarAviso(Aviso::NoSePudoGuardar);
+  }
+}
+
+void CicloLiga::Nueva() {
+  if (estado_.LigaAbierta) {
+    if (estado_.Cambiado) {
+      if (dialogos_.Pregunta("Hay un fichero abierto. ¿Continuas?", "Aviso", Botones::SiNo,
+                             Respuesta::Si) != Respuesta::Si)
+        return;
+      if (!GuardarYCerrarConAviso()) return;
+    } else {
+      CerrarLiga();
+    }
+  }
+  emit NuevaPedida();
+}
+
+void CicloLiga::CrearFichero(const std::vector<std::string>& nombres) {
+  EstadoLiga nuevo;
+  nuevo.liga = CrearLigaNueva(nombres);
+  nuevo.NumEquipos = static_cast<uint8_t>(nombres.size());
+  nuevo.NumJornadas = static_cast<uint8_t>(JornadasDe(nuevo.NumEquipos));
+  nuevo.VersionFichero = kVersionActual;
+  for (;;) {
+    const QString ruta = dialogos_.FicheroGuardar(kFiltroLigas, "mpw").trimmed();
+    if (ruta.isEmpty()) {
+      emit NombresPedidos();
+      return;
+    }
+    if (!TieneCarpeta(ruta)) {
+      MostrarAviso(Aviso::DebeIntroducirNombre);
+      continue;
+    }
+    const QFileInfo info(ruta);
+    if (info.exists() && info.size() > 0 &&
+        dialogos_.Pregunta("Ya existe. ¿Quieres sobreescribirlo?", "Aviso", Botones::SiNo,
+                           Respuesta::Si) != Respuesta::Si)
+      continue;
+    nuevo.RutaFichero = RutaLocal(ruta);
+    nuevo.TituloFichero = TituloDe(nuevo.RutaFichero);
+    const std::string error = EscribirLigaNueva(nuevo);
+    if (!error.empty()) {
+      dialogos_.Mensaje(QString::fromLocal8Bit(error.c_str()), QString());
+      dialogos_.Mensaje("Error en la creación del fichero", "Error");
+      continue;
+    }
+    ValoresLigaAbierta(nuevo);
+    estado_ = std::move(nuevo);
+    emit LigaLista();
+    return;
+  }
+}
+
+}  // namespace tornelo
