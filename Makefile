@@ -3,8 +3,10 @@ BUILD      ?= build
 GENERATOR  := -G Ninja
 LAUNCHER   := -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 FUZZ_SECS  ?= 60
+MONKEY_SECS ?= 600
+PREFIX     ?= /usr/local
 
-.PHONY: all deps configure build run test check fuzz bench shots clean
+.PHONY: all deps configure build run test check fuzz bench shots install monkey clean
 
 all: build
 
@@ -23,6 +25,10 @@ run: build
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j2
 
+# Programs, menu entry, icon and file types under $(PREFIX); DESTDIR stages them elsewhere.
+install: build
+	@DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+
 # Core tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 check: deps
 	@cmake -S . -B $(BUILD)-asan $(GENERATOR) $(LAUNCHER) -DCMAKE_BUILD_TYPE=Debug \
@@ -30,12 +36,18 @@ check: deps
 	@cmake --build $(BUILD)-asan
 	@ctest --test-dir $(BUILD)-asan --output-on-failure -j2 -L core
 
-# libFuzzer on the league file readers, FUZZ_SECS seconds each.
+# libFuzzer on the league, team and player file readers and the uninstaller's removal-script
+# parser and path resolver, FUZZ_SECS seconds each.
 fuzz: deps
 	@CXX=clang++ cmake -S . -B $(BUILD)-fuzz $(GENERATOR) $(LAUNCHER) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DTORNELO_FUZZ=ON -DTORNELO_GUI=OFF -DTORNELO_UNINSTALLER=OFF >/dev/null
 	@cmake --build $(BUILD)-fuzz
 	@scripts/fuzz $(BUILD)-fuzz $(FUZZ_SECS)
+
+# Random input on the real main window; MONKEY_SEED replays a run.
+monkey: configure
+	@cmake --build $(BUILD) --target tornelo-mono
+	@QT_QPA_PLATFORM=offscreen MONKEY_SEED=$(MONKEY_SEED) $(BUILD)/tests/ui/tornelo-mono $(MONKEY_SECS)
 
 # Pictures of the windows under Xvfb, into $(BUILD)/shots.
 shots: build
@@ -43,6 +55,7 @@ shots: build
 
 bench: build
 	@$(BUILD)/bench/tornelo-bench
+	@scripts/arranque $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz

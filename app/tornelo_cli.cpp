@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
   tornelo::cli::RegistrarComandoDemo(app, codigo);
   tornelo::cli::RegistrarComandosEstadisticas(app, codigo);
   tornelo::cli::RegistrarComandosClasificacion(app, codigo);
+  tornelo::cli::RegistrarComandoJugadores(app, codigo);
   CLI11_PARSE(app, argc, argv);
   return codigo;
 }

@@ -3,11 +3,13 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "LigaGrande.h"
 #include "competition/Clasificacion.h"
+#include "league/Disco.h"
 #include "league/FicheroLiga.h"
 #include "league/Procedimientos.h"
 
@@ -39,6 +41,33 @@ void GuardarLigaEnDisco(benchmark::State& state) {
     benchmark::DoNotOptimize(EscribirConCopia(ruta, EscribirFicheroLiga(e.liga, e.NumEquipos)));
 }
 
+// The physical baselines of the two above: the same bytes written to one file and flushed to the
+// disk (as a save flushes), and read back whole.
+void EscrituraPlana(benchmark::State& state) {
+  const std::vector<uint8_t> datos = EscribirFicheroLiga(Liga26().liga, kEquipos);
+  const std::string ruta = RutaTemporal() + ".plano";
+  for (auto _ : state) {
+    {
+      std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+      f.write(reinterpret_cast<const char*>(datos.data()),
+              static_cast<std::streamsize>(datos.size()));
+    }
+    benchmark::DoNotOptimize(AsegurarFicheroEnDisco(ruta));
+  }
+}
+
+void LecturaPlana(benchmark::State& state) {
+  const std::string ruta = RutaTemporal();
+  EscribirConCopia(ruta, EscribirFicheroLiga(Liga26().liga, kEquipos));
+  for (auto _ : state) {
+    std::ifstream f(ruta, std::ios::binary | std::ios::ate);
+    std::vector<uint8_t> datos(static_cast<std::size_t>(f.tellg()));
+    f.seekg(0);
+    f.read(reinterpret_cast<char*>(datos.data()), static_cast<std::streamsize>(datos.size()));
+    benchmark::DoNotOptimize(datos);
+  }
+}
+
 void AbrirLigaDeDisco(benchmark::State& state) {
   const std::string ruta = RutaTemporal();
   EscribirConCopia(ruta, EscribirFicheroLiga(Liga26().liga, kEquipos));
@@ -65,7 +94,9 @@ BENCHMARK(GuardarLigaEnDisco)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly();
+BENCHMARK(EscrituraPlana)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly();
 BENCHMARK(AbrirLigaDeDisco)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly();
+BENCHMARK(LecturaPlana)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly();
 BENCHMARK(RecalcularConParticulares)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)

@@ -3,7 +3,7 @@
 #include <numeric>
 #include <string>
 
-#include "board/FormatoNumeros.h"
+#include "league/FormatoNumeros.h"
 
 namespace tornelo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "board/FormatoNumeros.h"
+#include "league/FormatoNumeros.h"
 
 namespace tornelo {
 namespace {

@@ -1,9 +1,14 @@
-// Writes a few valid league files into the folder given, as a starting corpus for the fuzzer.
+// Writes the starting corpora of the fuzzers with the project's own writers: a few league files
+// into FOLDER/liga, team and player files into FOLDER/intercambio, removal scripts into
+// FOLDER/guion.
+#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "league/Calendario.h"
 #include "league/FicheroLiga.h"
+#include "league/Intercambio.h"
+#include "tests/uninstaller/ScriptBytes.h"
 
 namespace {
 
@@ -12,11 +17,69 @@ void Guardar(const std::string& ruta, const std::vector<uint8_t>& datos) {
       .write(reinterpret_cast<const char*>(datos.data()), datos.size());
 }
 
+void Guardar(const std::string& ruta, const std::string& datos) {
+  Guardar(ruta, std::vector<uint8_t>(datos.begin(), datos.end()));
+}
+
+tornelo::Jugador JugadorSemilla(int dorsal) {
+  tornelo::Jugador j;
+  j.Dorsal = static_cast<uint8_t>(dorsal);
+  j.Nombre.Asignar("Jugador " + std::to_string(dorsal));
+  j.Apodo.Asignar("JUGADOR");
+  j.Foto.Asignar("C:\\fotos\\j.jpg");
+  j.Notas = "Zurdo";
+  j.GolesJugador = 7;
+  return j;
+}
+
+// A team with a squad and a tactic, and one of its players, as the card commands write them.
+void SemillasIntercambio(const std::string& dir) {
+  tornelo::Liga liga = tornelo::CrearLigaNueva({"Atl\xe9tico", "Puerto"});
+  tornelo::Equipo& e = liga.Equipos[0];
+  for (int d = 1; d <= 3; ++d) e.Plantilla.Agregar(JugadorSemilla(d));
+  e.Memo.Asignar("Fundado en 1920");
+  tornelo::Tactica t;
+  t.Lineas = {1, 4, 4, 2, 0};
+  t.Nombre.Asignar("4-4-2");
+  e.Tacticas.Agregar(t);
+  e.NumTacticas = 1;
+  Guardar(dir + "/equipo0.deq", tornelo::BytesFicheroEquipo(liga, 0));
+  Guardar(dir + "/equipo1.deq", tornelo::BytesFicheroEquipo(liga, 1));
+  Guardar(dir + "/jugador.dju", tornelo::BytesFicheroJugador(JugadorSemilla(9)));
+}
+
+// Removal scripts as the installer writes them: macros, relative and full paths, per-system
+// path fields, registry entries and shortcut lists.
+void SemillasGuion(const std::string& dir) {
+  tornelo::uninstaller::ScriptBytes guion;
+  guion.AllUsers = 1;
+  guion.Entries =
+      "<Exe>\\Tornelo.exe|Tornelo.hlp|<Sys32>\\x.dll;;;;<Win>\\x.dll||C:\\Datos\\liga.mpw|";
+  guion.Texts[tornelo::uninstaller::kRegistryEntries] =
+      "HKEY_CURRENT_USER\\Software\\Tornelo;|HKEY_LOCAL_MACHINE\\Software\\Tornelo;Ruta|";
+  guion.Texts[tornelo::uninstaller::kProgramGroup] = "Tornelo;";
+  guion.Texts[tornelo::uninstaller::kDesktopLinks] = "Tornelo;Ayuda de Tornelo;";
+  guion.Texts[tornelo::uninstaller::kMessageTitle] = "Desinstalar";
+  guion.Texts[tornelo::uninstaller::kConfirmText] =
+      "\xbf"
+      "Desea quitar Tornelo?";
+  Guardar(dir + "/completo.dat", guion.Build());
+  tornelo::uninstaller::ScriptBytes corto;
+  corto.Entries = "<ProgramFiles>\\Tornelo\\|<WinTemp>\\t.tmp|";
+  Guardar(dir + "/corto.dat", corto.Build());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
-  const std::string dir = argv[1];
+  const std::string raiz = argv[1];
+  for (const char* sub : {"liga", "intercambio", "guion"}) {
+    std::filesystem::create_directories(raiz + "/" + sub);
+  }
+  SemillasIntercambio(raiz + "/intercambio");
+  SemillasGuion(raiz + "/guion");
+  const std::string dir = raiz + "/liga";
   for (int n : {2, 4}) {
     std::vector<std::string> nombres;
     for (int t = 0; t < n; ++t) nombres.push_back("Equipo " + std::to_string(t));

@@ -74,11 +74,16 @@ class Lector {
   bool fallo_ = false;
 };
 
+// Writes through `Poner`; in counting mode it only adds up the length, so that the real pass
+// can take its memory in one piece.
 class Escritor {
  public:
   static constexpr bool kLee = false;
 
+  explicit Escritor(bool soloContar = false) : soloContar_(soloContar) {}
+
   std::vector<uint8_t> salida;
+  std::size_t Cuenta() const { return cuenta_; }
 
   bool Fallo() const { return false; }
   void Fallar() {}
@@ -87,23 +92,33 @@ class Escritor {
   void Num(const T& v) {
     std::make_unsigned_t<std::conditional_t<std::is_floating_point_v<T>, uint64_t, T>> u = 0;
     std::memcpy(&u, &v, sizeof(T));
-    for (std::size_t i = 0; i < sizeof(T); ++i)
-      salida.push_back(static_cast<uint8_t>(u >> (8 * i)));
+    uint8_t b[sizeof(T)];
+    for (std::size_t i = 0; i < sizeof(T); ++i) b[i] = static_cast<uint8_t>(u >> (8 * i));
+    Poner(b, sizeof(T));
   }
 
   template <std::size_t N>
   void Texto(const TextoFijo<N>& t) {
-    salida.insert(salida.end(), t.bytes.begin(), t.bytes.end());
+    Poner(t.bytes.data(), t.bytes.size());
   }
 
   void TextoVariable(const std::string& s) {
     // A variable text is at most 32 767 bytes long in the file.
     std::size_t n = std::min<std::size_t>(s.size(), INT16_MAX);
     Num(static_cast<int16_t>(n));
-    salida.insert(salida.end(), s.begin(), s.begin() + n);
+    Poner(reinterpret_cast<const uint8_t*>(s.data()), n);
   }
 
-  void Bytes(const uint8_t* p, std::size_t n) { salida.insert(salida.end(), p, p + n); }
+  void Bytes(const uint8_t* p, std::size_t n) { Poner(p, n); }
+
+ private:
+  void Poner(const uint8_t* p, std::size_t n) {
+    cuenta_ += n;
+    if (!soloContar_) salida.insert(salida.end(), p, p + n);
+  }
+
+  bool soloContar_;
+  std::size_t cuenta_ = 0;
 };
 
 // How a list may look in the file.
@@ -464,9 +479,15 @@ std::optional<std::size_t> LeerJugador(std::span<const uint8_t> datos, Jugador& 
 }
 
 std::vector<uint8_t> EscribirFicheroLiga(const Liga& liga, uint8_t numEquipos, uint8_t version) {
-  Escritor escritor;
-  escritor.Num(version);
   // The writer only reads the model; the shared layout description takes it by reference.
+  // A first pass measures the file: a vector that doubled its way up to half a megabyte came
+  // back to the system on every save and cost more in fresh pages than the writing itself.
+  Escritor medida(true);
+  medida.Num(version);
+  LigaV(medida, const_cast<Liga&>(liga), numEquipos, kVersionActual);
+  Escritor escritor;
+  escritor.salida.reserve(medida.Cuenta());
+  escritor.Num(version);
   LigaV(escritor, const_cast<Liga&>(liga), numEquipos, kVersionActual);
   return std::move(escritor.salida);
 }

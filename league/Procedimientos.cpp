@@ -3,9 +3,9 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
+#include "league/Disco.h"
 #include "league/FicheroLiga.h"
 
 namespace tornelo {
@@ -44,11 +44,16 @@ std::string TituloDe(const std::string& ruta) {
 
 namespace {
 
+// One read of the whole file: copying it a character at a time through a stream iterator took
+// longer than taking the league apart.
 bool LeerTodo(const std::string& ruta, std::vector<uint8_t>& datos) {
-  std::ifstream f(ruta, std::ios::binary);
+  std::ifstream f(ruta, std::ios::binary | std::ios::ate);
   if (!f) return false;
-  datos.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  return !f.bad();
+  const std::streamoff tamano = f.tellg();
+  if (tamano < 0 || !f.seekg(0)) return false;
+  datos.resize(static_cast<std::size_t>(tamano));
+  f.read(reinterpret_cast<char*>(datos.data()), tamano);
+  return f.gcount() == tamano;
 }
 
 void Instalar(EstadoLiga& estado, LigaLeida&& leida, const std::string& ruta) {
@@ -89,20 +94,34 @@ void ValoresLigaAbierta(EstadoLiga& estado) {
   estado.Cambiado = false;
 }
 
+namespace {
+
+// Writes `datos` to the temporary file and flushes it to the disk: 0, or the error that stopped
+// it (the file is then removed). Only a complete, flushed file is ever renamed into place, so
+// neither a killed program nor a power cut can leave a half-written league file.
+int EscribirTemporal(const std::string& temporal, const std::vector<uint8_t>& datos) {
+  errno = 0;
+  std::ofstream f(temporal, std::ios::binary | std::ios::trunc);
+  if (!f) return errno ? errno : EIO;
+  f.write(reinterpret_cast<const char*>(datos.data()), static_cast<std::streamsize>(datos.size()));
+  f.close();
+  if (!f || !AsegurarFicheroEnDisco(temporal)) {
+    std::error_code ec;
+    fs::remove(temporal, ec);
+    return EIO;
+  }
+  return 0;
+}
+
+std::string CarpetaDe(const std::string& ruta) {
+  return fs::path(ruta).parent_path().string();
+}
+
+}  // namespace
+
 bool EscribirConCopia(const std::string& ruta, const std::vector<uint8_t>& datos) {
   const std::string temporal = ruta + ".guardando";
-  {
-    std::ofstream f(temporal, std::ios::binary | std::ios::trunc);
-    if (!f) return false;
-    f.write(reinterpret_cast<const char*>(datos.data()),
-            static_cast<std::streamsize>(datos.size()));
-    f.close();
-    if (!f) {
-      std::error_code ec;
-      fs::remove(temporal, ec);
-      return false;
-    }
-  }
+  if (EscribirTemporal(temporal, datos) != 0) return false;
   std::error_code ec;
   const std::string copia = RutaCopia(ruta);
   if (fs::exists(ruta, ec)) {
@@ -117,6 +136,7 @@ bool EscribirConCopia(const std::string& ruta, const std::vector<uint8_t>& datos
     fs::remove(temporal, ignorado);
     return false;
   }
+  AsegurarCarpetaEnDisco(CarpetaDe(ruta));
   return true;
 }
 
@@ -157,22 +177,17 @@ std::string EscribirLigaNueva(const EstadoLiga& estado) {
   const std::vector<uint8_t> datos =
       EscribirFicheroLiga(estado.liga, estado.NumEquipos, estado.VersionFichero);
   const std::string temporal = estado.RutaFichero + ".guardando";
-  errno = 0;
-  std::ofstream f(temporal, std::ios::binary | std::ios::trunc);
-  if (!f) return std::generic_category().message(errno ? errno : EIO);
-  f.write(reinterpret_cast<const char*>(datos.data()), static_cast<std::streamsize>(datos.size()));
-  f.close();
-  std::error_code ec;
-  if (!f) {
-    fs::remove(temporal, ec);
-    return std::generic_category().message(EIO);
+  if (const int error = EscribirTemporal(temporal, datos)) {
+    return std::generic_category().message(error);
   }
+  std::error_code ec;
   fs::rename(temporal, estado.RutaFichero, ec);
   if (ec) {
     std::error_code ignorado;
     fs::remove(temporal, ignorado);
     return ec.message();
   }
+  AsegurarCarpetaEnDisco(CarpetaDe(estado.RutaFichero));
   return {};
 }
 

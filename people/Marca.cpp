@@ -34,11 +34,11 @@ uint32_t ColorGrupo(GrupoDemarcacion grupo) {
     case GrupoDemarcacion::Delantero:
       return Rgb(255, 0, 255);
   }
-  return kBlancoDemarcacion;
+  return kBlanco;
 }
 
 uint32_t ColoresDemarcacion(int demarcacion, bool modoColor) {
-  return modoColor ? ColorGrupo(GrupoDe(demarcacion)) : kBlancoDemarcacion;
+  return modoColor ? ColorGrupo(GrupoDe(demarcacion)) : kBlanco;
 }
 
 }  // namespace tornelo

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "league/Liga.h"
+#include "reports/Rejilla.h"  // kBlanco, shared with the grids
 
 namespace tornelo {
 
@@ -80,8 +81,6 @@ inline uint8_t SiguienteTarjeta(int tarjeta) {
 constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) {
   return r | (g << 8) | (b << 16);
 }
-// White of black-and-white mode (named apart from the grids' own white so both headers mix).
-constexpr uint32_t kBlancoDemarcacion = Rgb(255, 255, 255);
 
 enum class GrupoDemarcacion { Portero, Defensa, Medio, Delantero };
 

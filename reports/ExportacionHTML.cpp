@@ -47,7 +47,7 @@ std::string LineaTexto(const Rejilla& r, const Celda& celda, int ancho, int32_t 
   return "<td WIDTH=\"" + std::to_string(ancho) + "\" BGCOLOR=#" + NotacionColor(fondo) +
          "><DIV ALIGN=\"CENTER\"> " + std::string(fuente) + " COLOR = \"#" +
          NotacionColor(celda.ColorTexto) + "\" FACE=\"" + r.FuenteDe(celda) + "\">" +
-         Recortar(celda.Texto) + "</FONT></DIV></tD>";
+         EscaparHTML(Recortar(celda.Texto)) + "</FONT></DIV></tD>";
 }
 
 std::string LineaImagen(int ancho, const std::string& fichero) {
@@ -106,6 +106,30 @@ std::string NotacionColor(int32_t color) {
   return texto;
 }
 
+std::string EscaparHTML(std::string_view texto) {
+  std::string escapado;
+  escapado.reserve(texto.size());
+  for (char c : texto) {
+    switch (c) {
+      case '<':
+        escapado += "&lt;";
+        break;
+      case '>':
+        escapado += "&gt;";
+        break;
+      case '&':
+        escapado += "&amp;";
+        break;
+      case '"':
+        escapado += "&quot;";
+        break;
+      default:
+        escapado += c;
+    }
+  }
+  return escapado;
+}
+
 int NotacionAncho(int twips) {
   return twips / 11;
 }
@@ -150,7 +174,7 @@ bool ExportarPartidoHTML(const std::string& titulo, const Rejilla& local, const 
   const std::string nombre = Recortar(titulo);
   if (!NombreFicheroSeguro(nombre + ".htm")) return false;
   Documento doc;
-  doc.Linea("<p>" + titulo + "</p>");
+  doc.Linea("<p>" + EscaparHTML(titulo) + "</p>");
   doc.Linea(LineaTabla(2 * AnchoFilaCero(local), 0));
   for (int f = 0; f < local.Filas(); ++f) {
     doc.Linea("<tr>");

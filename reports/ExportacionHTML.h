@@ -27,6 +27,10 @@ std::string NotacionColor(int32_t color);
 // A width in twips as the whole part of twips / 11.
 int NotacionAncho(int twips);
 
+// League text made safe between tags: < > & " as &lt; &gt; &amp; &quot;, every other byte as is,
+// so that a name or note can neither break the table nor put markup into a published page.
+std::string EscaparHTML(std::string_view texto);
+
 // The export folder of a league: base / (file title + ".datos") / "Extraccion", both levels
 // created when missing. Nothing when the title is not a safe name or a folder cannot be made.
 std::optional<std::filesystem::path> CarpetaExtraccion(const std::filesystem::path& base,

@@ -13,15 +13,19 @@ double PaginaGrabadora::AnchoTexto(std::string_view texto) const {
 }
 
 void PaginaGrabadora::DibujarImagen(const std::string& ruta, int x, int y, int ancho, int alto) {
-  dibujos_.push_back({ruta, x, y, ancho, alto});
+  dibujos_.push_back({ruta, x, y, ancho, alto, paginas_});
+}
+
+void PaginaGrabadora::DibujarRecuadro(int x, int y, int ancho, int alto) {
+  dibujos_.push_back({"recuadro", x, y, ancho, alto, paginas_});
 }
 
 void PaginaGrabadora::DibujarRejilla(const Rejilla& rejilla, int x, int y, int ancho, int alto) {
-  dibujos_.push_back({rejilla.Nombre(), x, y, ancho, alto});
+  dibujos_.push_back({rejilla.Nombre(), x, y, ancho, alto, paginas_});
 }
 
 void PaginaGrabadora::DibujarTexto(std::string_view texto, double x, double y) {
-  textos_.push_back({std::string(texto), x, y, Fuente(), Puntos(), Negrita(), Color()});
+  textos_.push_back({std::string(texto), x, y, Fuente(), Puntos(), Negrita(), Color(), paginas_});
 }
 
 bool PaginaGrabadora::Terminar() {

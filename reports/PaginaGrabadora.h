@@ -17,11 +17,13 @@ struct TextoGrabado {
   double puntos = 0;
   bool negrita = false;
   int32_t color = 0;
+  int pagina = 0;  // from 0
 };
 
 struct DibujoGrabado {
   std::string que;  // picture path or grid name
   int x = 0, y = 0, ancho = 0, alto = 0;
+  int pagina = 0;
 };
 
 class PaginaGrabadora : public Pagina {
@@ -35,6 +37,11 @@ class PaginaGrabadora : public Pagina {
   double AltoLinea() const override { return Puntos() * kAltoPorPunto; }
   void DibujarImagen(const std::string& ruta, int x, int y, int ancho, int alto) override;
   void DibujarRejilla(const Rejilla& rejilla, int x, int y, int ancho, int alto) override;
+  // Recorded as a drawing named "recuadro".
+  void DibujarRecuadro(int x, int y, int ancho, int alto) override;
+  void NuevaPagina() override { ++paginas_; }
+  // Pages started so far (1 before any NuevaPagina).
+  int Paginas() const { return paginas_ + 1; }
 
   const std::vector<TextoGrabado>& Textos() const { return textos_; }
   const std::vector<DibujoGrabado>& Dibujos() const { return dibujos_; }
@@ -54,6 +61,7 @@ class PaginaGrabadora : public Pagina {
   std::vector<TextoGrabado> textos_;
   std::vector<DibujoGrabado> dibujos_;
   int terminados_ = 0;
+  int paginas_ = 0;
 };
 
 }  // namespace tornelo

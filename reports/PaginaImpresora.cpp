@@ -111,6 +111,19 @@ void PaginaImpresora::DibujarRejilla(const Rejilla& rejilla, int x, int y, int a
   VistaRejilla::PintarRejilla(pintor_, rejilla, Rectangulo(x, y, ancho, alto));
 }
 
+void PaginaImpresora::DibujarRecuadro(int x, int y, int ancho, int alto) {
+  if (!Preparar()) return;
+  const int32_t c = Color();
+  pintor_.setPen(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+  pintor_.setBrush(Qt::NoBrush);
+  pintor_.drawRect(Rectangulo(x, y, ancho, alto));
+}
+
+void PaginaImpresora::NuevaPagina() {
+  if (!Preparar()) return;
+  if (!impresora_->newPage()) fallo_ = true;
+}
+
 bool PaginaImpresora::Terminar() {
   if (!Preparar()) return false;  // an empty page is still a page
   return pintor_.end() && !fallo_;

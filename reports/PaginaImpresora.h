@@ -30,6 +30,8 @@ class PaginaImpresora : public Pagina {
   double AltoLinea() const override;
   void DibujarImagen(const std::string& ruta, int x, int y, int ancho, int alto) override;
   void DibujarRejilla(const Rejilla& rejilla, int x, int y, int ancho, int alto) override;
+  void DibujarRecuadro(int x, int y, int ancho, int alto) override;
+  void NuevaPagina() override;
 
  protected:
   void AplicarFuente() override;

@@ -9,11 +9,13 @@
 #include "league/Liga.h"
 
 class QString;
+
 class QWidget;
 
 namespace tornelo {
 
 class Dialogos;
+class ListaPartidos;
 
 class Aplicacion {
  public:
@@ -39,6 +41,8 @@ class Aplicacion {
   virtual void PartidoAceptado() = 0;
   // A line for the main window's status bar (where a printout or an export went).
   virtual void MostrarEstado(const QString& texto) = 0;
+  // The results window "Partidos" showing `lista` under the caption `titulo`.
+  virtual void MostrarListaPartidos(const ListaPartidos& lista, const QString& titulo) = 0;
 };
 
 }  // namespace tornelo

@@ -13,9 +13,12 @@
 #include "competition/GestorTablas.h"
 #include "competition/PantallaClasificacion.h"
 #include "people/PantPartido.h"
+#include "people/PantArbitros.h"
+#include "people/PantGoles.h"
 #include "reports/PunteroEspera.h"
 #include "reports/SalidaInformes.h"
 #include "shell/AcercaDeTornelo.h"
+#include "shell/BarraEstado.h"
 #include "shell/CicloLiga.h"
 #include "shell/Companera.h"
 #include "shell/Dialogos.h"
@@ -77,7 +80,7 @@ PantallaPrincipal::PantallaPrincipal(Dialogos& dialogos, QWidget* padre)
     estJornada_->setWindowTitle(CaptionEstJornada(jornada, conBlanco));
   });
   connect(cambios_, &MenuCambios::Informe, this,
-          [this](const QString& t) { statusBar()->showMessage(t); });
+          [this](const QString& t) { MostrarEnBarraEstado(*statusBar(), t); });
 
   connect(ciclo_, &CicloLiga::LigaLista, this, &PantallaPrincipal::LigaLista);
   connect(ciclo_, &CicloLiga::Cerrando, tablas_, &GestorTablas::LigaCerrada);
@@ -94,6 +97,7 @@ PantallaPrincipal::PantallaPrincipal(Dialogos& dialogos, QWidget* padre)
   connect(pantallaNombres_, &PantallaNombres::Cancelado, this,
           &PantallaPrincipal::NuevaLigaCancelada);
   connect(pantallaNombres_, &PantallaNombres::Aceptado, ciclo_, &CicloLiga::CrearFichero);
+  statusBar()->setSizeGripEnabled(false);  // the window's size is fixed
   AjustarAltura();
 }
 
@@ -174,7 +178,8 @@ void PantallaPrincipal::CrearMenuOpciones() {
   redimension->setChecked(true);
   redimension->setEnabled(false);
   m->addSeparator();
-  NuevaAccion(m, "MenuOpcionesArbitros", "Árbitros");
+  connect(NuevaAccion(m, "MenuOpcionesArbitros", "Árbitros"), &QAction::triggered, this,
+          [this] { PantArbitros::Abrir(*this); });
   NuevaAccion(m, "MenuOpcionesZonas", "Marcado de Zonas");
 }
 
@@ -184,8 +189,15 @@ void PantallaPrincipal::CrearMenuEstadisticas() {
   connect(NuevaAccion(menuEstadisticas_, "MenuEstadisticasLiga", "Liga"), &QAction::triggered, this,
           &PantallaPrincipal::MostrarEstadisticasLiga);
   QMenu* jugadores = menuEstadisticas_->addMenu("Jugadores");
-  for (const char* texto : {"Todos", "Goleadores", "Porteros", "Amonestados", "Expulsados"})
-    jugadores->addAction(texto);
+  jugadores->menuAction()->setObjectName("MenuEstadisticasJugadores");
+  for (int i = 0; i < kTiposLista; ++i) {
+    const auto tipo = static_cast<TipoLista>(i);
+    const std::string_view texto = kNombresListas[i];
+    QAction* a =
+        NuevaAccion(jugadores, "MenuJugadores" + QString::fromUtf8(texto.data(), texto.size()),
+                    QString::fromUtf8(texto.data(), texto.size()));
+    connect(a, &QAction::triggered, this, [this, tipo] { PantGoles::Abrir(*this, tipo); });
+  }
 }
 
 void PantallaPrincipal::CrearMenuEspecial() {
@@ -332,6 +344,10 @@ QList<QWidget*> PantallaPrincipal::ControlesPrincipales() {
   return {menuBar(), tablero_, estJornada_};
 }
 
+void PantallaPrincipal::MostrarListaPartidos(const ListaPartidos& lista, const QString& titulo) {
+  tablas_->MostrarListaPartidos(lista, titulo);
+}
+
 void PantallaPrincipal::PintarJornada() {
   tablero_->PintarJornada();  // the statistics box follows the board's repaint
 }
@@ -380,7 +396,10 @@ void PantallaPrincipal::LigaCerradaEnVentana() {
 
 void PantallaPrincipal::AjustarAltura() {
   const int ancho = std::max(tablero_->minimumWidth(), menuBar()->sizeHint().width());
-  setFixedSize(ancho, menuBar()->heightForWidth(ancho) + tablero_->AlturaNecesaria());
+  // The status bar gets its own room below the board: an export's message must not cover the
+  // last match.
+  setFixedSize(ancho, menuBar()->heightForWidth(ancho) + tablero_->AlturaNecesaria() +
+                          statusBar()->sizeHint().height());
 }
 
 void PantallaPrincipal::MostrarEstJornada() {
@@ -460,13 +479,13 @@ void PantallaPrincipal::ImprimirJornada() {
     dialogos_.Mensaje(QString::fromUtf8(m.mensaje.data(), m.mensaje.size()),
                       QString::fromUtf8(m.titulo.data(), m.titulo.size()));
   } else if (!resultado.estado.isEmpty()) {
-    statusBar()->showMessage(resultado.estado);
+    MostrarEnBarraEstado(*statusBar(), resultado.estado);
   }
 }
 
 void PantallaPrincipal::ExportarJornada() {
   const QString texto = SalidaInformes::ExportarJornada(estado_, estado_.JornadaActual);
-  if (!texto.isEmpty()) statusBar()->showMessage(texto);
+  if (!texto.isEmpty()) MostrarEnBarraEstado(*statusBar(), texto);
 }
 
 }  // namespace tornelo

@@ -43,6 +43,7 @@ class PantallaPrincipal : public QMainWindow, public Aplicacion {
   void RefrescarClasificacion() override;
   void PartidoAceptado() override;
   void MostrarEstado(const QString& texto) override;
+  void MostrarListaPartidos(const ListaPartidos& lista, const QString& titulo) override;
 
   TableroJornada* Tablero() const { return tablero_; }
   EstJornada* EstadisticasJornada() const { return estJornada_; }

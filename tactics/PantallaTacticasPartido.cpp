@@ -15,7 +15,6 @@ constexpr int kAnchoCampo = 3300;  // twips
 constexpr int kAltoCampo = 2100;
 constexpr int kAnchoEtiqueta = 250;
 constexpr int kAltoEtiqueta = 190;
-const char* const kNombresLinea[kLineasTactica] = {"Defensa", "Medular", "Punta", "Atacante"};
 constexpr const char* kEstiloEtiqueta =
     "background: white; color: #000080; font-weight: bold; border: 1px solid #000080;";
 
@@ -73,7 +72,9 @@ PantallaTacticasPartido::PantallaTacticasPartido(Partido& partido, int lado,
   auto* capa = new QGridLayout(this);
   capa->setContentsMargins(4, Px(kAltoCampo) + 6, 4, 4);
   for (int l = 0; l < kLineasTactica; ++l) {
-    capa->addWidget(new QLabel(kNombresLinea[l], this), 0, l, Qt::AlignCenter);
+    capa->addWidget(
+        new QLabel(QString::fromUtf8(kNombresLinea[l].data(), kNombresLinea[l].size()), this), 0, l,
+        Qt::AlignCenter);
     lineas_[l] = new QComboBox(this);
     lineas_[l]->setObjectName(QString("Linea%1").arg(l));
     for (std::string_view t : TextosLinea(l))

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "people/HojaPartido.h"
+#include "tactics/Tacticas.h"  // kLineasTactica and the lines' names, shared with team tactics
 
 namespace tornelo {
 
-constexpr int kLineasTactica = 4;
 // Line list texts of the match window, by line (defence, midfield, third line, fourth line).
 const std::vector<std::string_view>& TextosLinea(int linea);
 // Labels of each line and the position in `PosicionesLado` of its first label.

@@ -17,6 +17,15 @@ void RegistrarComandosClasificacion(CLI::App& app, int& codigo);
 // stats
 void RegistrarComandosEstadisticas(CLI::App& app, int& codigo);
 
+// players
+void RegistrarComandoJugadores(CLI::App& app, int& codigo);
+
+// The decimal separator of the user's regional settings, as the windows use it.
+std::string SeparadorDelSistema();
+
+// A CSV field: quoted (with doubled quotes) when it holds a comma, a quote or a line end.
+std::string CampoCsv(const std::string& campo);
+
 // Reads a league file of any version into `estado`. On failure prints the message the
 // application shows ("Error en la apertura del fichero", or "El fichero no existe") on stderr.
 bool CargarLiga(const std::string& ruta, EstadoLiga& estado);

@@ -144,13 +144,6 @@ std::vector<FilaSalida> Filas(const EstadoLiga& e, const EstadoClasificacion& c)
   return filas;
 }
 
-std::string CampoCsv(const std::string& campo) {
-  if (campo.find_first_of(",\"\n") == std::string::npos) return campo;
-  std::string citado = "\"";
-  for (char ch : campo) citado += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-  return citado + "\"";
-}
-
 void EscribirCsv(const std::vector<FilaSalida>& filas) {
   for (std::string_view cabecera : CabecerasClasificacion())
     std::cout << CampoCsv(std::string(cabecera)) << ",";

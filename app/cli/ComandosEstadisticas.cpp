@@ -1,5 +1,4 @@
 // stats: the round statistics box and the league statistics window as text.
-#include <clocale>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -19,17 +18,6 @@ struct OpcionesStats {
   bool liga = false;
   std::string decimal;  // empty: the locale's
 };
-
-// The decimal separator of the user's regional settings, as the windows use it.
-std::string SeparadorDelSistema() {
-  const char* anterior = std::setlocale(LC_NUMERIC, nullptr);
-  const std::string guardado = anterior ? anterior : "C";
-  std::setlocale(LC_NUMERIC, "");
-  const char* punto = std::localeconv()->decimal_point;
-  std::string separador = punto && *punto ? punto : ".";
-  std::setlocale(LC_NUMERIC, guardado.c_str());
-  return separador;
-}
 
 int MostrarJornada(const EstadoLiga& e, int jornada, const std::string& separador) {
   if (jornada < 1 || jornada > e.NumJornadas) {

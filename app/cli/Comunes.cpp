@@ -1,3 +1,4 @@
+#include <clocale>
 #include <iostream>
 
 #include "app/cli/Comandos.h"
@@ -20,6 +21,23 @@ bool GuardarComo(EstadoLiga& estado, const std::string& ruta) {
     return false;
   }
   return true;
+}
+
+std::string SeparadorDelSistema() {
+  const char* anterior = std::setlocale(LC_NUMERIC, nullptr);
+  const std::string guardado = anterior ? anterior : "C";
+  std::setlocale(LC_NUMERIC, "");
+  const char* punto = std::localeconv()->decimal_point;
+  std::string separador = punto && *punto ? punto : ".";
+  std::setlocale(LC_NUMERIC, guardado.c_str());
+  return separador;
+}
+
+std::string CampoCsv(const std::string& campo) {
+  if (campo.find_first_of(",\"\n") == std::string::npos) return campo;
+  std::string citado = "\"";
+  for (char ch : campo) citado += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+  return citado + "\"";
 }
 
 }  // namespace tornelo::cli

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -107,6 +108,35 @@ TEST(Calendario, NewLeagueNamesAndSettings) {
   EXPECT_EQ(l.Arbitros.Entradas(), 0);
   EXPECT_EQ(l.Equipos[0].Plantilla.Entradas(), 0);
   EXPECT_FALSE(l.Equipos[0].Tacticas.presente);
+}
+
+// The names dialog and tornelo-cli new refuse the same names with the same words.
+TEST(NombresEquipos, WhyNamesCannotMakeALeague) {
+  struct Caso {
+    std::vector<std::string> nombres;
+    std::optional<std::string> error;
+  };
+  const Caso casos[] = {
+      {{"Uno", "Dos"}, std::nullopt},
+      {{"Uno", "Dos", "Tres"}, "El número de equipos debe ser par, de 2 a 26 (hay 3)"},
+      {{"Uno"}, "El número de equipos debe ser par, de 2 a 26 (hay 1)"},
+      {{"Uno", "   "}, "Algunos nombres están vacios"},
+      {{"Uno", "Dos", "Tres", " Uno "}, "Ya hay otro equipo llamado Uno"},
+      {{"Atl\xe9tico", "Atl\xe9tico"}, "Ya hay otro equipo llamado Atlético"},
+      // Letter case tells names apart.
+      {{"uno", "Uno"}, std::nullopt},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(ErrorEnNombres(c.nombres), c.error) << c.nombres[0];
+}
+
+TEST(NombresEquipos, ARepeatedBoxIsTheOneJustTyped) {
+  const std::vector<std::string> cajas{"Uno", "", "Dos", "Uno", ""};
+  EXPECT_TRUE(NombreRepetido(cajas, 0));
+  EXPECT_TRUE(NombreRepetido(cajas, 3));
+  EXPECT_FALSE(NombreRepetido(cajas, 2));
+  EXPECT_FALSE(NombreRepetido(cajas, 1));  // empty boxes are never repeats of one another
+  EXPECT_TRUE(HayNombreVacio(cajas));
+  EXPECT_FALSE(HayNombreVacio({"a", "b"}));
 }
 
 }  // namespace

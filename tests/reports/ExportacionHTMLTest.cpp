@@ -164,6 +164,31 @@ TEST_F(ExportacionHTMLTest, PictureCellsSaveABitmapReplacingTheOldOne) {
   EXPECT_EQ(Leer(carpeta_ / "Tabla.htm").find("<tr>"), std::string::npos);
 }
 
+TEST_F(ExportacionHTMLTest, LeagueTextBetweenTagsIsEscaped) {
+  // Grid writer: a team named to run a script in a published page.
+  Rejilla r("Tabla", 1, 2);
+  r.En(0, 0).Texto = "A<script>x</script>";
+  r.En(0, 1).Texto = " \"R&M\" \xc3\xb1 ";  // accents and trimming as before
+  ASSERT_TRUE(ExportarTablaHTML(r, carpeta_, {}));
+  const std::string tabla = Leer(carpeta_ / "Tabla.htm");
+  EXPECT_EQ(tabla.find("<script>"), std::string::npos);
+  EXPECT_NE(tabla.find("\">A&lt;script&gt;x&lt;/script&gt;</FONT>"), std::string::npos);
+  EXPECT_NE(tabla.find("\">&quot;R&amp;M&quot; \xf1</FONT>"), std::string::npos);
+
+  // Round writer: the short names.
+  EstadoLiga e = prueba::LigaCuatro();
+  e.liga.NombresCortos[0].Asignar("<b>R&M</b>");
+  const std::optional<fs::path> ruta = ExportarJornada(e, 5, carpeta_);
+  ASSERT_TRUE(ruta);
+  EXPECT_NE(Leer(*ruta).find(CeldaJornada(175, "&lt;b&gt;R&amp;M&lt;/b&gt;")), std::string::npos);
+
+  // Match writer: the title line is escaped, the file keeps its name.
+  const Rejilla local = RejillaRoja("TablaTitulares0");
+  ASSERT_TRUE(ExportarPartidoHTML("Jornada 1 Partido R&M - B", local, local, carpeta_, {}));
+  const std::string partido = Leer(carpeta_ / "Jornada 1 Partido R&M - B.htm");
+  EXPECT_EQ(partido.substr(0, partido.find("\r\n")), "<p>Jornada 1 Partido R&amp;M - B</p>");
+}
+
 TEST(NotacionTest, ColoursAndWidths) {
   const std::pair<int32_t, std::string> colores[] = {
       {16777215, "FFFFFF"}, {255, "FF"}, {0, "0"}, {-10, "FFFFFFF6"}, {0xC0C0C0, "C0C0C0"}};

@@ -1,23 +1,29 @@
 // tornelo-capturas LIGA CARPETA: opens LIGA in the main window on a real display (Xvfb) and
 // saves pictures of the screen (main window, board and statistics box), of the standings (colour
 // and black and white), of the cross-table, of the league statistics, of the match sheet with its
-// chooser and tactics window, and of the two new-league dialogs into CARPETA.
+// chooser and tactics window, of the five player lists and the referee list, of a team's tactics
+// and chart, and of the two new-league dialogs into CARPETA.
 #include <QApplication>
 #include <QDir>
 #include <QScreen>
 #include <QTimer>
 
 #include "board/EstLiga.h"
+#include "board/PantEstEquipo.h"
 #include "board/TableroJornada.h"
 #include "competition/GestorTablas.h"
 #include "competition/PantallaClasificacion.h"
 #include "competition/PantallaTablaX.h"
 #include "people/PantPartido.h"
+#include "people/PantArbitros.h"
+#include "people/PantGoles.h"
 #include "shell/DialogosQt.h"
 #include "shell/PantallaEquipos.h"
 #include "shell/PantallaNombres.h"
 #include "shell/PantallaPrincipal.h"
 #include "tactics/PantallaTacticasPartido.h"
+#include "tactics/PantTacticas.h"
+#include "tactics/Tacticas.h"
 
 using namespace tornelo;
 
@@ -122,6 +128,61 @@ bool CapturarPartido(PantallaPrincipal& ventana, const QString& carpeta) {
   return bien;
 }
 
+// The five player lists from their menu items, and the referee list from the Options menu.
+bool CapturarListas(PantallaPrincipal& ventana, const QString& carpeta) {
+  bool bien = true;
+  for (const char* lista : {"Todos", "Goleadores", "Porteros", "Amonestados", "Expulsados"}) {
+    ventana.Accion(QString("MenuJugadores") + lista)->trigger();
+    PantGoles* v = ventana.findChild<PantGoles*>();
+    if (!v) return false;
+    v->move(60, 60);
+    Esperar(400);
+    bien = v->grab().save(carpeta + "/jugadores_" + QString(lista).toLower() + ".png") && bien;
+    v->close();
+    delete v;
+  }
+  ventana.Accion("MenuOpcionesArbitros")->trigger();
+  PantArbitros* arbitros = ventana.findChild<PantArbitros*>();
+  if (!arbitros) return false;
+  arbitros->move(60, 60);
+  Esperar(300);
+  bien = arbitros->grab().save(carpeta + "/arbitros.png") && bien;
+  arbitros->close();
+  return bien;
+}
+
+// The first team's tactics (a 4-4-2 is added when it has none) and its chart, by outcome and
+// against the second team.
+bool CapturarEquipo(PantallaPrincipal& ventana, const QString& carpeta) {
+  Equipo& equipo = ventana.Estado().liga.Equipos[0];
+  if (NumeroTacticas(equipo) == 0) {
+    NuevaTactica(equipo, "4-4-2");
+    for (auto [linea, entrada] : {std::pair{0, 4}, {1, 4}, {2, 2}})
+      FijarLinea(equipo, 0, linea, entrada);
+  }
+  PantTacticas tacticas(ventana, 0, &ventana);
+  tacticas.move(60, 60);
+  tacticas.show();
+  Esperar(300);
+  bool bien = tacticas.grab().save(carpeta + "/tacticas.png");
+  tacticas.close();
+
+  PantEstEquipo grafico(ventana, 0, &ventana);
+  grafico.move(60, 60);
+  grafico.show();
+  Esperar(300);
+  bien = grafico.grab().save(carpeta + "/est_equipo.png") && bien;
+  grafico.Opcion(9)->click();  // goals, home against away
+  Esperar(200);
+  bien = grafico.grab().save(carpeta + "/est_equipo_goles.png") && bien;
+  grafico.List1()->setCurrentIndex(1);
+  grafico.ElegirComparado(1);
+  Esperar(200);
+  bien = grafico.grab().save(carpeta + "/est_equipo_comparado.png") && bien;
+  grafico.close();
+  return bien;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -145,6 +206,8 @@ int main(int argc, char** argv) {
   bien = CapturarTablas(ventana, carpeta) && bien;
   bien = CapturarEstLiga(ventana, carpeta) && bien;
   bien = CapturarPartido(ventana, carpeta) && bien;
+  bien = CapturarListas(ventana, carpeta) && bien;
+  bien = CapturarEquipo(ventana, carpeta) && bien;
 
   PantallaEquipos equipos(dialogos, nullptr);
   equipos.move(40, 40);

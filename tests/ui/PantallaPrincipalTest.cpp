@@ -374,6 +374,35 @@ class PantallaPrincipalTest : public PruebaVentana {
     QDir(SalidaInformes::Texto(SalidaInformes::CarpetaBase() / "impresa.mpw.datos"))
         .removeRecursively();
   }
+  // The status bar has its own room under the board: after "HTML" and "Imprimir" every match
+  // row is still whole, and a long folder stays readable, elided in the middle and whole in the
+  // tooltip.
+  void elMensajeDeLaBarraNoTapaElTablero() {
+    const QString nombre = QString(120, 'x') + ".mpw";
+    ventana_->IntentarAbrirFichero(EscribirLigaDePrueba(Ruta(nombre), 20));
+    const QString carpeta =
+        SalidaInformes::Texto(SalidaInformes::CarpetaBase() / (nombre + ".datos").toStdString());
+    for (const char* boton : {"BotonExtraer", "BotonPrint"}) {
+      ventana_->Tablero()->findChild<QPushButton*>(boton)->click();
+      QStatusBar* barra = ventana_->statusBar();
+      QVERIFY(barra->isVisible());
+      const QRect zonaBarra(barra->mapTo(ventana_.get(), QPoint(0, 0)), barra->size());
+      for (int i = 0; i < 10; ++i) {
+        for (QLabel* fila : {ventana_->Tablero()->JornadaNombre(i), ventana_->Tablero()->Guion(i),
+                             ventana_->Tablero()->JornadaNombre(i + 10)}) {
+          const QRect zona(fila->mapTo(ventana_.get(), QPoint(0, 0)), fila->size());
+          QVERIFY2(zona.bottom() < zonaBarra.top(), qPrintable(boton + QString(" row %1").arg(i)));
+        }
+      }
+      const QString mensaje = barra->currentMessage();
+      QVERIFY2(mensaje.contains(QChar(0x2026)), qPrintable(mensaje));
+      QVERIFY(barra->fontMetrics().horizontalAdvance(mensaje) <= barra->width());
+      QVERIFY2(barra->toolTip().contains(carpeta), qPrintable(barra->toolTip() + " / " + carpeta));
+      QVERIFY(mensaje.endsWith(boton == QString("BotonPrint") ? ".pdf" : "Extraccion"));
+    }
+    QDir(carpeta).removeRecursively();
+  }
+
   // "Grabar Equipos" and "Grabar Jugadores" write one file per team or player into the league's
   // folders, without a question; a team whose short name cannot be a file name is left out.
   void grabarEquiposYJugadoresEscribenSusFicheros() {

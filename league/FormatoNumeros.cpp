@@ -1,4 +1,4 @@
-#include "board/FormatoNumeros.h"
+#include "league/FormatoNumeros.h"
 
 namespace tornelo {
 

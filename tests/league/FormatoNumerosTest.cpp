@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board/FormatoNumeros.h"
+#include "league/FormatoNumeros.h"
 
 namespace tornelo {
 namespace {

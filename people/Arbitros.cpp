@@ -1,0 +1,81 @@
+#include "people/Arbitros.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace tornelo {
+
+namespace {
+
+constexpr int kLargoNombre = 49;  // the 50 characters less the code
+constexpr int16_t kBloqueadoSinArbitro = 999;
+
+std::string Minusculas(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool Posicion(const Liga& liga, int posicion) {
+  return posicion >= 0 && posicion < liga.Arbitros.Entradas();
+}
+
+// The record's name: the code character, then the name cut to fit.
+void Nombrar(Arbitro& a, int codigo, const std::string& nombreCp1252) {
+  a.Nombre.Asignar(std::string(1, static_cast<char>(codigo)) +
+                   nombreCp1252.substr(0, kLargoNombre));
+}
+
+}  // namespace
+
+std::vector<EntradaArbitro> ListaArbitros(const Liga& liga) {
+  std::vector<EntradaArbitro> lista;
+  for (int i = 0; i < liga.Arbitros.Entradas(); ++i)
+    lista.push_back({Utf8DesdeCp1252(liga.Arbitros[i].NombreVisible()), i});
+  std::stable_sort(lista.begin(), lista.end(), [](const auto& a, const auto& b) {
+    return Minusculas(a.texto) < Minusculas(b.texto);
+  });
+  return lista;
+}
+
+bool ArbitrosLlenos(const Liga& liga) {
+  return liga.Arbitros.Entradas() >= kMaxArbitros || CodigoArbitroLibre(liga) < 0;
+}
+
+ResultadoArbitro NuevoArbitro(Liga& liga, std::string_view nombreUtf8) {
+  if (ArbitrosLlenos(liga)) return ResultadoArbitro::Lleno;
+  const std::string nombre = Recortar(Cp1252DesdeUtf8(nombreUtf8));
+  if (nombre.empty()) return ResultadoArbitro::NombreNoValido;
+  Arbitro a;
+  Nombrar(a, CodigoArbitroLibre(liga), nombre);
+  a.Reservado1.Asignar("");
+  a.Reservado2.Asignar("");
+  liga.Arbitros.Agregar(a);
+  return ResultadoArbitro::Hecho;
+}
+
+ResultadoArbitro CambiarArbitro(Liga& liga, int posicion, std::string_view nombreUtf8) {
+  if (!Posicion(liga, posicion)) return ResultadoArbitro::NombreNoValido;
+  const std::string nombre = Recortar(Cp1252DesdeUtf8(nombreUtf8));
+  if (nombre.empty()) return ResultadoArbitro::NombreNoValido;
+  Arbitro& a = liga.Arbitros[posicion];
+  Nombrar(a, a.Codigo(), nombre);
+  return ResultadoArbitro::Hecho;
+}
+
+void BorrarArbitro(Liga& liga, int numEquipos, int posicion) {
+  if (!Posicion(liga, posicion)) return;
+  const int codigo = liga.Arbitros[posicion].Codigo();
+  const int jornadas =
+      std::min<int>(JornadasDe(numEquipos), static_cast<int>(liga.Partidos.size()));
+  for (int j = 0; j < jornadas; ++j)
+    for (int s = 0; s < numEquipos / 2 && s < static_cast<int>(liga.Partidos[j].size()); ++s) {
+      Partido& p = liga.Partidos[j][s];
+      if (!EsCierto(p.Jugado)) continue;
+      if (p.Arbitro == codigo) p.Arbitro = kSinArbitro;
+      if (p.Arbitro == codigo + kBloqueo) p.Arbitro = kBloqueadoSinArbitro;
+    }
+  auto& v = liga.Arbitros.elementos;
+  v.erase(v.begin() + posicion);
+}
+
+}  // namespace tornelo

@@ -1,0 +1,231 @@
+#include "people/PantGoles.h"
+
+#include <QLocale>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStyledItemDelegate>
+
+#include "competition/SalidaTablas.h"
+#include "reports/PunteroEspera.h"
+#include "reports/SalidaInformes.h"
+#include "shell/Aplicacion.h"
+#include "shell/Companera.h"
+#include "shell/Dialogos.h"
+
+namespace tornelo {
+
+bool PantGoles::expandidas_ = true;
+
+namespace {
+
+constexpr int kAnchoExpandida = 8205, kAnchoComprimida = 6240;  // twips
+constexpr int kFilasVisibles = 25;
+constexpr int kTemaAyuda = 1070;
+
+QString Q(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QString TextoGen(TipoLista tipo) {
+  if (tipo == TipoLista::Amonestados) return "Tarjetas";
+  if (tipo == TipoLista::Expulsados) return "Expulsiones";
+  return "Goles";
+}
+
+// The player cell carries his nationality's flag at its right.
+class BanderaALaDerecha : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* opcion, const QModelIndex& indice) const override {
+    QStyledItemDelegate::initStyleOption(opcion, indice);
+    opcion->decorationPosition = QStyleOptionViewItem::Right;
+  }
+};
+
+}  // namespace
+
+PantGoles* PantGoles::Abrir(Aplicacion& app, TipoLista tipo) {
+  const EstadoLiga& e = app.Estado();
+  if (!e.LigaAbierta) return nullptr;
+  std::optional<ListaGoles> lista;
+  {
+    const PunteroEspera espera;
+    lista = ConstruirListaGoles(e.liga, e.NumEquipos, tipo, expandidas_, true,
+                                QLocale::system().decimalPoint().toStdString());
+  }
+  if (!lista) return nullptr;
+  auto* ventana = new PantGoles(app, std::move(*lista), app.Ventana());
+  ventana->setAttribute(Qt::WA_DeleteOnClose);
+  Companera::Abrir(ventana, app.ControlesPrincipales(), app.Ventana());
+  return ventana;
+}
+
+PantGoles::PantGoles(Aplicacion& app, ListaGoles lista, QWidget* padre)
+    : QMainWindow(padre, Qt::Window), app_(app), lista_(std::move(lista)) {
+  setObjectName("PantGoles");
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setWindowTitle(Q(lista_.titulo));
+  tabla_ = new VistaRejilla(this);
+  tabla_->setObjectName("TablaGoles");
+  setCentralWidget(tabla_);
+  connect(tabla_, &VistaRejilla::DobleClic, this, &PantGoles::DobleClic);
+  tabla_->setItemDelegateForColumn(EtiquetaNombres(lista_.tipo), new BanderaALaDerecha(tabla_));
+  CrearMenus();
+  Mostrar();
+}
+
+QAction* PantGoles::NuevaAccion(QMenu* menu, const QString& nombre, const QString& texto) {
+  QAction* a = menu ? menu->addAction(texto) : menuBar()->addAction(texto);
+  a->setObjectName(nombre);
+  return a;
+}
+
+QAction* PantGoles::Accion(const QString& nombre) const {
+  return findChild<QAction*>(nombre);
+}
+
+void PantGoles::CrearMenus() {
+  QMenu* orden = menuBar()->addMenu("Orden");
+  orden->menuAction()->setObjectName("OrdenGeneral");
+  QMenu* por = orden->addMenu("Ordenar Por");
+  por->menuAction()->setObjectName("OrdenPor");
+  const TipoLista tipo = lista_.tipo;
+  const auto item = [&](const char* nombre, const QString& texto, int etiqueta) {
+    QAction* a = NuevaAccion(por, nombre, texto);
+    connect(a, &QAction::triggered, this, [this, etiqueta] { OrdenarPor(etiqueta); });
+    return a;
+  };
+  item("OrdNombres", "Nombres", EtiquetaNombres(tipo));
+  item("OrdEquipos", "Equipos", EtiquetaEquipos(tipo));
+  item("OrdGen", TextoGen(tipo), kColCuenta);
+  item("OrdJugados", "Jugados", kColJugados);
+  item("OrdCoeficiente", tipo == TipoLista::Porteros ? "Coeficiente" : "Media", kColMedia);
+  contrato_ = {item("OrdAltura", "Altura", kColAltura), item("OrdFin", "Fin de Contrato", kColFin),
+               item("OrdClausula", "Cláusula", kColClausula), item("OrdFicha", "Ficha", kColFicha)};
+  ascendente_ = NuevaAccion(orden, "Ascendente", "Orden Ascendente");
+  ascendente_->setCheckable(true);
+  ascendente_->setChecked(true);
+  connect(ascendente_, &QAction::triggered, this, &PantGoles::CambiarAscendente);
+  color_ = NuevaAccion(nullptr, "MenuColor", "B / N");
+  connect(color_, &QAction::triggered, this, &PantGoles::CambiarColor);
+  connect(NuevaAccion(nullptr, "ImprimirEstadisticas", "Imprimir"), &QAction::triggered, this,
+          &PantGoles::Imprimir);
+  connect(NuevaAccion(nullptr, "MenuExtraer", "HTML"), &QAction::triggered, this,
+          &PantGoles::ExportarHTML);
+  agrandar_ = NuevaAccion(nullptr, "AgrandarEstadisticas", ">>");
+  connect(agrandar_, &QAction::triggered, this, &PantGoles::CambiarExpandidas);
+  QAction* ayuda = NuevaAccion(nullptr, "MenuAyuda", "?");
+  ayuda->setShortcut(QKeySequence::HelpContents);
+  connect(ayuda, &QAction::triggered, this, [this] { app_.MostrarAyuda(kTemaAyuda); });
+}
+
+bool PantGoles::EnColor() const {
+  return color_->text() == "B / N";
+}
+
+std::string PantGoles::Separador() const {
+  return QLocale::system().decimalPoint().toStdString();
+}
+
+void PantGoles::Mostrar() {
+  AnchosTablaGoles(lista_.tabla, expandidas_);
+  agrandar_->setText(expandidas_ ? "<<" : ">>");
+  for (QAction* a : contrato_) a->setEnabled(expandidas_);
+  Rellenar();
+  Dimensionar();
+}
+
+// The twips widths are those of the list's design; a column whose texts need more room on this
+// screen gets it, so that no figure is cut.
+void PantGoles::Rellenar() {
+  tabla_->Mostrar(lista_.tabla);
+  for (int c = 0; c < kColumnasGoles; ++c) {
+    if (lista_.tabla.AnchoColumna(c) == 0) continue;
+    const int diseno = tabla_->columnWidth(c);
+    tabla_->resizeColumnToContents(c);
+    if (tabla_->columnWidth(c) < diseno) tabla_->setColumnWidth(c, diseno);
+  }
+}
+
+void PantGoles::Dimensionar() {
+  const int filas = std::min(lista_.tabla.Filas(), kFilasVisibles);
+  const int alto = menuBar()->sizeHint().height() + statusBar()->sizeHint().height() +
+                   tabla_->Pixeles(filas * lista_.tabla.AltoFila) + 8;
+  int ancho = 2 * tabla_->frameWidth() + tabla_->verticalScrollBar()->sizeHint().width();
+  for (int c = 0; c < kColumnasGoles; ++c) ancho += tabla_->columnWidth(c);
+  const int diseno = tabla_->Pixeles(expandidas_ ? kAnchoExpandida : kAnchoComprimida);
+  resize(std::max(ancho, diseno), alto);
+}
+
+void PantGoles::OrdenarPor(int etiqueta) {
+  OrdenarPorEtiqueta(lista_, etiqueta, ascendente_->isChecked());
+  Rellenar();
+}
+
+void PantGoles::CambiarAscendente() {
+  // The action ticks itself when triggered; the list follows the new tick.
+  OrdenarPor(lista_.orden);
+}
+
+void PantGoles::CambiarColor() {
+  color_->setText(EnColor() ? "COLOR" : "B / N");
+  ColorearTablaGoles(lista_.tabla, app_.Estado().liga, EnColor());
+  Rellenar();
+}
+
+void PantGoles::CambiarExpandidas() {
+  expandidas_ = !expandidas_;
+  Mostrar();
+}
+
+void PantGoles::Imprimir() {
+  Dialogos& d = app_.Cuadros();
+  if (expandidas_) {
+    d.Mensaje("Pulsa << para poder Imprimir", "AVISO");
+    return;
+  }
+  const std::string titulo = windowTitle().toStdString();
+  const auto r = SalidaInformes::ImprimirPagina(
+      app_.Estado(), std::string(kNombreTablaGoles), [&](Pagina& pagina, bool& impreso) {
+        const ResultadoPapel papel = ImprimirTablaGoles(lista_.tabla, titulo, pagina);
+        impreso = papel == ResultadoPapel::Correcto;
+        return papel;
+      });
+  if (r.papel != ResultadoPapel::Correcto) {
+    const MensajePapel m = MensajeDe(r.papel);
+    d.Mensaje(Q(m.mensaje), Q(m.titulo));
+  }
+  if (!r.estado.isEmpty()) statusBar()->showMessage(r.estado);
+}
+
+void PantGoles::ExportarHTML() {
+  const QString hecho = SalidaTablas::ExportarHTML(app_.Estado(), lista_.tabla);
+  statusBar()->showMessage(hecho.isEmpty() ? "No se pudo escribir el HTML" : hecho);
+}
+
+void PantGoles::DobleClic(int fila, int columna) {
+  if (fila < 1 || fila >= lista_.tabla.Filas()) return;
+  if (columna == kColPrimera || columna == kColSegunda) {
+    emit JugadorPedido(std::stoi(lista_.tabla.En(fila, kColEquipo).Texto),
+                       std::stoi(lista_.tabla.En(fila, kColPosicion).Texto));
+    return;
+  }
+  std::optional<PartidosDeJugador> partidos;
+  {
+    const PunteroEspera espera;
+    partidos = PartidosDeFilaGoles(lista_, fila, columna, app_.Estado());
+  }
+  if (partidos) app_.MostrarListaPartidos(partidos->lista, Q(partidos->titulo));
+}
+
+void PantGoles::RefrescarFila(int fila) {
+  const EstadoLiga& e = app_.Estado();
+  RefrescarFilaGoles(lista_, fila, e.liga, e.NumEquipos, EnColor(), Separador());
+  Rellenar();
+  tabla_->setCurrentCell(fila, kColPrimera);
+}
+
+}  // namespace tornelo

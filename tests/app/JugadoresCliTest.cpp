@@ -1,0 +1,106 @@
+// tornelo-cli players on league files written by our own code.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "league/Calendario.h"
+#include "league/FicheroLiga.h"
+
+namespace {
+namespace fs = std::filesystem;
+using namespace tornelo;
+
+struct Salida {
+  int codigo = -1;
+  std::string out;
+};
+
+// Runs the command with stdout, or stderr when `errores`, captured.
+Salida Ejecutar(const std::string& argumentos, bool errores = false) {
+  const std::string orden =
+      std::string(TORNELO_CLI) + " " + argumentos + (errores ? " 2>&1 >/dev/null" : " 2>/dev/null");
+  Salida s;
+  FILE* p = popen(orden.c_str(), "r");
+  if (!p) return s;
+  std::array<char, 4096> buf;
+  while (std::size_t n = fread(buf.data(), 1, buf.size(), p)) s.out.append(buf.data(), n);
+  const int estado = pclose(p);
+  s.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+  return s;
+}
+
+Jugador Jugador1(int dorsal, int demarcacion, const char* apodo, int goles, int jugados) {
+  Jugador j;
+  j.Dorsal = static_cast<uint8_t>(dorsal);
+  j.Demarcacion = static_cast<uint8_t>(demarcacion);
+  j.Apodo.Asignar(apodo);
+  j.GolesJugador = static_cast<int16_t>(goles);
+  j.Jugados = static_cast<uint8_t>(jugados);
+  return j;
+}
+
+class JugadoresCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("tornelo-jugadores-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    liga_ = CrearLigaNueva({"C\xF3rdoba", "Betis"});
+    Jugador nueve = Jugador1(9, 3,
+                             "NU\xD1"
+                             "EZ",
+                             3, 2);
+    nueve.Altura = 180;
+    nueve.Nacionalidad = 2;
+    liga_.Equipos[0].Plantilla.Agregar(nueve);
+    liga_.Equipos[1].Plantilla.Agregar(Jugador1(1, 0, "META", 1004, 3));
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Escribir() {
+    const std::string ruta = (dir_ / "liga.mpw").string();
+    const auto datos = EscribirFicheroLiga(liga_, 2);
+    std::ofstream(ruta, std::ios::binary)
+        .write(reinterpret_cast<const char*>(datos.data()),
+               static_cast<std::streamsize>(datos.size()));
+    return ruta;
+  }
+
+  fs::path dir_;
+  Liga liga_;
+};
+
+TEST_F(JugadoresCli, PrintsTheCaptionAndEveryColumnOfTheGrid) {
+  const Salida s = Ejecutar("players " + Escribir() + " --list goleadores --decimal ,");
+  ASSERT_EQ(s.codigo, 0);
+  EXPECT_EQ(s.out,
+            "Goleadores (3 Goles)\n"
+            "Jugador,Equipo,,P.J.,Media,,,Alt.,Fin,Clau.,Ficha\n"
+            "NU\xC3\x91"
+            "EZ (9),C\xC3\x93RDOBA, 3,2,\"1,5\",0,0,180,,,\n");
+  const Salida todos = Ejecutar("players " + Escribir() + " --list todos --decimal .");
+  ASSERT_EQ(todos.codigo, 0);
+  EXPECT_EQ(todos.out,
+            "Todos los JUGADORES (3 Goles + 1 en Pp.) [2 Jug.]\n"
+            "Equipo,Jugador,,P.J.,Media,,,Alt.,Fin,Clau.,Ficha\n"
+            "BETIS,META (1), 4,3,1.33,1,0,,,,\n"
+            "C\xC3\x93RDOBA,NU\xC3\x91"
+            "EZ (9), 3,2,1.5,0,0,180,,,\n");
+}
+
+TEST_F(JugadoresCli, AListWithNobodyInItIsRefused) {
+  const Salida s = Ejecutar("players " + Escribir() + " --list expulsados", true);
+  EXPECT_EQ(s.codigo, 1);
+  EXPECT_EQ(s.out,
+            "Lista vac\xC3\xAD"
+            "a\n");
+  EXPECT_NE(Ejecutar("players " + Escribir() + " --list nadie").codigo, 0);
+}
+
+}  // namespace

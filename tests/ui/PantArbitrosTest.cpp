@@ -1,0 +1,104 @@
+// The referee list from "Opciones" → "Árbitros": adding, renaming and deleting, its refusals,
+// and the main window waiting while it is open.
+#include <QMenuBar>
+#include <QTest>
+
+#include "PruebaVentana.h"
+#include "board/TableroJornada.h"
+#include "people/PantArbitros.h"
+
+using namespace tornelo;
+
+class PantArbitrosTest : public PruebaVentana {
+  Q_OBJECT
+
+ private:
+  PantArbitros* Abrir() {
+    ventana_->Accion("MenuOpcionesArbitros")->trigger();
+    return ventana_->findChild<PantArbitros*>();
+  }
+  QStringList Textos(PantArbitros* v) {
+    QStringList t;
+    for (int i = 0; i < v->Lista()->count(); ++i) t << v->Lista()->item(i)->text();
+    return t;
+  }
+  void Elegir(PantArbitros* v, const QString& texto) {
+    const auto items = v->Lista()->findItems(texto, Qt::MatchExactly);
+    QVERIFY(!items.isEmpty());
+    v->Lista()->setCurrentItem(items.first());
+  }
+  void Nuevo(PantArbitros* v, const QString& nombre) {
+    guion_.EsperaEntrada(nombre);
+    v->BotonNuevo()->click();
+  }
+
+ private slots:
+  void nuevoCambiarYBorrarDesdeElMenu() {
+    AbrirPrincipal(2);
+    PantArbitros* v = Abrir();
+    QVERIFY(v);
+    QCOMPARE(v->windowTitle(), QString("Árbitros"));
+    QVERIFY(!ventana_->menuBar()->isEnabled());
+    QVERIFY(!ventana_->Tablero()->isEnabled());
+    Nuevo(v, "  Zubieta ");
+    Nuevo(v, "Álvarez");
+    QCOMPARE(Textos(v), (QStringList{"Zubieta", "Álvarez"}));
+    QCOMPARE(Liga().liga.Arbitros[1].Codigo(), 1);
+    QVERIFY(ventana_->windowTitle().endsWith("*"));
+
+    // Zubieta (code 0) refereed a played match and a locked one.
+    Liga().liga.Partidos[0][0].Jugado = kVerdadero;
+    Liga().liga.Partidos[0][0].Arbitro = 0;
+    Liga().liga.Partidos[1][0].Jugado = kVerdadero;
+    Liga().liga.Partidos[1][0].Arbitro = 1000;
+    Elegir(v, "Zubieta");
+    v->BotonBorrar()->click();
+    QCOMPARE(Textos(v), QStringList{"Álvarez"});
+    QCOMPARE(Liga().liga.Partidos[0][0].Arbitro, int16_t(-1));
+    QCOMPARE(Liga().liga.Partidos[1][0].Arbitro, int16_t(999));
+
+    // Renaming the entry left acts on its own referee, who keeps code 1.
+    Elegir(v, "Álvarez");
+    guion_.EsperaEntrada("Álvarez Pérez");
+    v->BotonCambiar()->click();
+    QCOMPARE(guion_.InicialDeEntrada(), QString("Álvarez"));
+    QCOMPARE(Textos(v), QStringList{"Álvarez Pérez"});
+    QCOMPARE(Liga().liga.Arbitros[0].Codigo(), 1);
+    Nuevo(v, "Nuevo");
+    QCOMPARE(Liga().liga.Arbitros[1].Codigo(), 0);
+
+    v->close();
+    QVERIFY(ventana_->menuBar()->isEnabled());
+    QVERIFY(ventana_->Tablero()->isEnabled());
+  }
+
+  void nombresVaciosYElLimite() {
+    AbrirPrincipal(2);
+    PantArbitros* v = Abrir();
+    QVERIFY(v);
+    guion_.EsperaEntrada("   ").EsperaMensaje("Valor no válido", "");
+    v->BotonNuevo()->click();
+    QCOMPARE(v->Lista()->count(), 0);
+    QVERIFY(!Liga().Cambiado);
+    guion_.EsperaEntrada(std::nullopt);  // cancelled: nothing at all
+    v->BotonNuevo()->click();
+    // Nothing selected: "Cambiar" and "Borrar" do nothing.
+    Nuevo(v, "Uno");
+    v->Lista()->clearSelection();
+    v->BotonCambiar()->click();
+    v->BotonBorrar()->click();
+    QCOMPARE(v->Lista()->count(), 1);
+    Elegir(v, "Uno");
+    guion_.EsperaEntrada("").EsperaMensaje("Valor no válido", "");
+    v->BotonCambiar()->click();
+    QCOMPARE(Textos(v), QStringList{"Uno"});
+    for (int i = 1; i < kMaxArbitros; ++i) Nuevo(v, QString("R%1").arg(i));
+    QCOMPARE(v->Lista()->count(), kMaxArbitros);
+    guion_.EsperaMensaje("No se pueden añadir más arbitros", "");
+    v->BotonNuevo()->click();
+    QCOMPARE(Liga().liga.Arbitros.Entradas(), kMaxArbitros);
+  }
+};
+
+QTEST_MAIN(PantArbitrosTest)
+#include "PantArbitrosTest.moc"

@@ -1,0 +1,185 @@
+// The player lists from "Estadísticas" → "Jugadores": opening from the menu with the main window
+// waiting, the menus of the list, printing, HTML and the double clicks.
+#include <QFile>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+
+#include "PruebaVentana.h"
+#include "board/TableroJornada.h"
+#include "competition/GestorTablas.h"
+#include "competition/PantallaResultados.h"
+#include "people/Marca.h"
+#include "people/PantGoles.h"
+#include "reports/ExportacionHTML.h"
+#include "reports/SalidaInformes.h"
+
+using namespace tornelo;
+
+class PantGolesTest : public PruebaVentana {
+  Q_OBJECT
+
+ private:
+  // Equipo 1: keeper 1 and forwards 9 (3 goals) and 10 (2 goals, 12 matches);
+  // Equipo 2: forward 7 (3 goals in 2 matches). Round 1 Equipo 1 - Equipo 2 played 2-1 with
+  // 9 scoring twice and 7 once.
+  void Preparar() {
+    AbrirPrincipal(2);
+    auto& l = Liga().liga;
+    const auto jugador = [&](int equipo, int dorsal, int posicion, const char* apodo, int goles,
+                             int jugados) {
+      Jugador j;
+      j.Dorsal = static_cast<uint8_t>(dorsal);
+      j.Demarcacion = static_cast<uint8_t>(posicion);
+      j.Apodo.Asignar(apodo);
+      j.GolesJugador = static_cast<int16_t>(goles);
+      j.Jugados = static_cast<uint8_t>(jugados);
+      l.Equipos[equipo].Plantilla.Agregar(j);
+    };
+    jugador(0, 1, kPosicionPortero, "PORTERO", 1, 1);
+    jugador(0, 9, 3, "NUEVE", 3, 1);
+    jugador(0, 10, 3, "DIEZ", 2, 12);
+    jugador(1, 7, 3, "SIETE", 3, 2);
+    Partido& p = l.Partidos[0][0];
+    p.Jugado = kVerdadero;
+    p.Goles = {2, 1, 0};
+    p.Alineacion[0][0] = {1, 0, 0};
+    p.Alineacion[0][9] = {9, 0, 2};
+    p.Alineacion[1][9] = {7, 0, 1};
+  }
+  PantGoles* Abrir(const QString& lista) {
+    ventana_->Accion("MenuJugadores" + lista)->trigger();
+    return ventana_->findChild<PantGoles*>();
+  }
+  QStringList Columna(PantGoles* v, int c) {
+    QStringList textos;
+    for (int f = 1; f < v->TablaGoles()->rowCount(); ++f)
+      textos << v->TablaGoles()->item(f, c)->text();
+    return textos;
+  }
+  void Esperan(bool esperan) {
+    QCOMPARE(ventana_->menuBar()->isEnabled(), !esperan);
+    QCOMPARE(ventana_->Tablero()->isEnabled(), !esperan);
+  }
+
+ private slots:
+  void init() { PantGoles::FijarExpandidas(true); }
+
+  void seAbreDesdeElMenuYLaPrincipalEspera() {
+    Preparar();
+    PantGoles* v = Abrir("Goleadores");
+    QVERIFY(v);
+    QVERIFY(v->isVisible());
+    QCOMPARE(v->windowTitle(), QString("Goleadores (8 Goles)"));
+    // Goals, then matches played, both descending.
+    QCOMPARE(Columna(v, kColPrimera), (QStringList{"SIETE (7)", "NUEVE (9)", "DIEZ (10)"}));
+    Esperan(true);
+    v->close();
+    QTRY_VERIFY(ventana_->findChild<PantGoles*>() == nullptr);
+    Esperan(false);
+  }
+
+  void unaListaSinJugadoresNoHaceNada() {
+    Preparar();
+    QVERIFY(!Abrir("Expulsados"));
+    Esperan(false);
+    QCOMPARE(guion_.Hechas().size(), 0);
+  }
+
+  void losMenusOrdenanColoreanYEnsanchan() {
+    Preparar();
+    PantGoles* v = Abrir("Goleadores");
+    QVERIFY(v);
+    QCOMPARE(v->Accion("OrdGen")->text(), QString("Goles"));
+    QCOMPARE(v->Accion("AgrandarEstadisticas")->text(), QString("<<"));
+    QVERIFY(v->Accion("OrdFicha")->isEnabled());
+    // Ascending on the goals, then the matches.
+    v->Accion("Ascendente")->trigger();
+    QVERIFY(!v->Accion("Ascendente")->isChecked());
+    v->Accion("Ascendente")->trigger();
+    QCOMPARE(Columna(v, kColPrimera), (QStringList{"DIEZ (10)", "NUEVE (9)", "SIETE (7)"}));
+    v->Accion("OrdEquipos")->trigger();
+    QCOMPARE(Columna(v, kColSegunda), (QStringList{"EQUIPO 1", "EQUIPO 1", "EQUIPO 2"}));
+    QCOMPARE(v->Lista().orden, int(kColSegunda));
+
+    const QColor delantero = VistaRejilla::ColorDe(static_cast<int32_t>(ColoresDemarcacion(3)));
+    QCOMPARE(v->TablaGoles()->item(1, 0)->background().color(), delantero);
+    v->Accion("MenuColor")->trigger();
+    QCOMPARE(v->Accion("MenuColor")->text(), QString("COLOR"));
+    QCOMPARE(v->TablaGoles()->item(1, 0)->background().color(), QColor(Qt::white));
+
+    const int ancho = v->width();
+    v->Accion("AgrandarEstadisticas")->trigger();
+    QCOMPARE(v->Accion("AgrandarEstadisticas")->text(), QString(">>"));
+    QVERIFY(!v->Accion("OrdFicha")->isEnabled());
+    QCOMPARE(v->TablaGoles()->columnWidth(kColFicha), 0);
+    QVERIFY(v->width() < ancho);
+    QVERIFY(!PantGoles::Expandidas());  // the next list opens narrow too
+  }
+
+  void imprimirPideLaListaEstrechaYLuegoImprime() {
+    Preparar();
+    PantGoles* v = Abrir("Todos");
+    QVERIFY(v);
+    guion_.EsperaMensaje("Pulsa << para poder Imprimir", "AVISO");
+    v->Accion("ImprimirEstadisticas")->trigger();
+    QCOMPARE(guion_.Pendientes(), 0);
+    v->Accion("AgrandarEstadisticas")->trigger();
+    v->Accion("ImprimirEstadisticas")->trigger();
+    // Without a printer the pages become a PDF in the export folder, named in the status bar.
+    QVERIFY(v->statusBar()->currentMessage().contains("TablaGoles"));
+  }
+
+  void htmlEscribeLaTablaSinLasColumnasOcultas() {
+    Preparar();
+    PantGoles* v = Abrir("Porteros");
+    QVERIFY(v);
+    QCOMPARE(v->windowTitle(), QString("Porteros"));
+    v->Accion("MenuExtraer")->trigger();
+    const auto carpeta = CarpetaExtraccion(SalidaInformes::CarpetaBase(), Liga().TituloFichero);
+    QVERIFY(carpeta);
+    QFile html(SalidaInformes::Texto(*carpeta / "TablaGoles.htm"));
+    QVERIFY(html.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(html.readAll());
+    QVERIFY(texto.contains("PORTERO (1)"));
+    QCOMPARE(texto.count("<tr>"), 2);
+    QCOMPARE(texto.count("<td") + texto.count("<TD"), 2 * 9);  // columns 5 and 6 left out
+    QVERIFY(v->statusBar()->currentMessage().startsWith("HTML guardado en "));
+  }
+
+  void dobleClicLlevaALosPartidosOAlJugador() {
+    Preparar();
+    PantGoles* v = Abrir("Goleadores");
+    QVERIFY(v);
+    QSignalSpy pedido(v, &PantGoles::JugadorPedido);
+    v->DobleClic(3, kColSegunda);  // DIEZ, third of his squad
+    QCOMPARE(pedido.size(), 1);
+    QCOMPARE(pedido[0][0].toInt(), 0);
+    QCOMPARE(pedido[0][1].toInt(), 2);
+    v->DobleClic(2, kColCuenta);  // NUEVE scored twice in round 1
+    PantallaResultados* r = ventana_->Tablas()->Resultados();
+    QVERIFY(r);
+    QVERIFY(r->isVisible());
+    QCOMPARE(r->windowTitle(), QString("Partidos de NUEVE (Con Goles)"));
+    QCOMPARE(r->Lista().Cuenta(), 2);
+    r->close();
+    v->DobleClic(3, kColJugados);  // DIEZ's matches were typed in: nothing to show
+    QVERIFY(!r->isVisible());
+  }
+
+  void unaFilaSeRefrescaTrasGuardarLaFicha() {
+    Preparar();
+    PantGoles* v = Abrir("Todos");
+    QVERIFY(v);
+    const int fila = Columna(v, kColSegunda).indexOf("SIETE (7)") + 1;
+    Liga().liga.Equipos[1].Plantilla[0].Apodo.Asignar("SIETE BIS");
+    Liga().liga.Equipos[1].Plantilla[0].GolesJugador = 12;
+    v->RefrescarFila(fila);
+    QCOMPARE(v->TablaGoles()->item(fila, kColSegunda)->text(), QString("SIETE BIS (7)"));
+    QCOMPARE(v->TablaGoles()->item(fila, kColCuenta)->text(), QString("12"));
+  }
+};
+
+QTEST_MAIN(PantGolesTest)
+#include "PantGolesTest.moc"
