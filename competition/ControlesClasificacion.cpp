@@ -33,31 +33,6 @@ void AplicarIntervalo(bool soloIntervalo, IntervaloJornadas i, int numJornadas,
     e.JornadaIncluida[j - 1] = !soloIntervalo || (j >= i.JorIni && j <= i.JorFin);
 }
 
-namespace {
-
-// The two digits at `pos`, or -1.
-int DosCifras(std::string_view t, std::size_t pos) {
-  const char a = t[pos], b = t[pos + 1];
-  if (a < '0' || a > '9' || b < '0' || b > '9') return -1;
-  return (a - '0') * 10 + (b - '0');
-}
-
-constexpr int kUltimoAnioDelSigloXXI = 29;
-
-}  // namespace
-
-std::optional<double> LeerFecha(std::string_view t) {
-  if (t.size() != 8 || t[2] != '/' || t[5] != '/') return std::nullopt;
-  const int d = DosCifras(t, 0), m = DosCifras(t, 3), a = DosCifras(t, 6);
-  if (d < 0 || m < 0 || a < 0) return std::nullopt;
-  using namespace std::chrono;
-  const int anio = a <= kUltimoAnioDelSigloXXI ? 2000 + a : 1900 + a;
-  const year_month_day fecha{year{anio}, month{static_cast<unsigned>(m)},
-                             day{static_cast<unsigned>(d)}};
-  if (!fecha.ok()) return std::nullopt;
-  constexpr sys_days kOrigen = year{1899} / December / 30;
-  return static_cast<double>((sys_days{fecha} - kOrigen).count());
-}
 
 FiltroFechas MarcarFechas(bool marcado, bool evolucionVisible, std::string_view textoInicio,
                           std::string_view textoFin) {

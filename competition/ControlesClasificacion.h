@@ -13,6 +13,7 @@
 #include "competition/Clasificacion.h"
 #include "competition/Zonas.h"
 #include "league/BotonRaton.h"
+#include "league/Fecha.h"
 
 namespace tornelo {
 
@@ -33,10 +34,6 @@ IntervaloJornadas ClicJorFin(IntervaloJornadas i, BotonRaton boton, int numJorna
 void AplicarIntervalo(bool soloIntervalo, IntervaloJornadas i, int numJornadas,
                       EstadoClasificacion& estado);
 
-// The text of a masked date box ("dd/mm/yy", blanks shown as "_") as days since 30/12/1899;
-// nothing when it is not a date of the calendar. Years 00 to 29 are 2000 to 2029, 30 to 99 are
-// 1930 to 1999.
-std::optional<double> LeerFecha(std::string_view texto);
 
 // What ticking or unticking "Fechas" leads to.
 struct FiltroFechas {

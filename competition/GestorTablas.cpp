@@ -68,6 +68,10 @@ void GestorTablas::RefrescarEvoluciones() {
   if (clasificacion_) clasificacion_->RefrescarEvoluciones();
 }
 
+void GestorTablas::PartidoAceptado() {
+  if (estado_.Fechas) ResultadoCambiado();
+}
+
 void GestorTablas::ResultadoCambiado() {
   const EstadoLiga& liga = app_.Estado();
   const int jornada = liga.JornadaActual;
@@ -86,6 +90,8 @@ void GestorTablas::MostrarTablaX() {
     tablaX_ = nullptr;
     app_.PintarJornada();  // the round shown is the one the table was opened on
   });
+  connect(v, &PantallaTablaX::PartidoPedido, this,
+          [this, v](int, int hueco) { emit PartidoPedido(hueco, v); });
   tablaX_ = v;
   Companera::Abrir(v, app_.ControlesPrincipales(), app_.Ventana());
   v->RellenarTablaX();

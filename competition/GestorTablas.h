@@ -53,6 +53,13 @@ class GestorTablas : public QObject {
   void MarcadoDeZonas();
   // Shows `lista` in the results window under `titulo`.
   void MostrarListaPartidos(const ListaPartidos& lista, const QString& titulo);
+  // A match sheet was accepted: it can have changed a date, so the standings follow while
+  // their date filter is on (and the usual checks of a result change pass).
+  void PartidoAceptado();
+
+ signals:
+  // The cross-table asks for the sheet of match `hueco` of round `JornadaActual`.
+  void PartidoPedido(int hueco, QWidget* tablaX);
 
  private:
   void ZonasAceptadas();

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QIcon>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -32,6 +33,19 @@ QFont FuenteDe(const Rejilla& r, const Celda& celda, double puntos) {
 }
 
 constexpr double kPuntosRejilla = 8.25;
+
+// A cell's picture on paper: square, as high as the cell allows; beside a text it goes to the
+// cell's right end, alone it follows the cell's alignment.
+void PintarImagen(QPainter& pintor, const Celda& celda, const QRectF& caja) {
+  const double lado = qMax(1.0, caja.height() - 2);
+  QRectF sitio(0, 0, lado, lado);
+  sitio.moveCenter(caja.center());
+  if (!celda.Texto.empty() || celda.Alinear == Alineacion::Derecha)
+    sitio.moveRight(caja.right() - 1);
+  else if (celda.Alinear == Alineacion::Izquierda)
+    sitio.moveLeft(caja.left() + 1);
+  QIcon(QString::fromStdString(celda.Imagen)).paint(&pintor, sitio.toRect());
+}
 
 }  // namespace
 
@@ -128,6 +142,7 @@ void VistaRejilla::PintarRejilla(QPainter& pintor, const Rejilla& r, const QRect
       pintor.setPen(ColorDe(celda.ColorTexto));
       pintor.drawText(caja.adjusted(2, 0, -2, 0), AlineacionDe(celda.Alinear),
                       QString::fromStdString(celda.Texto));
+      if (!celda.Imagen.empty()) PintarImagen(pintor, celda, caja);
       x += caja.width();
     }
     y += r.AltoFila * ey;

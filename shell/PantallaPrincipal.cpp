@@ -14,6 +14,7 @@
 #include "competition/Clasificacion.h"
 #include "competition/GestorTablas.h"
 #include "competition/PantallaClasificacion.h"
+#include "people/PantPartido.h"
 #include "people/PantArbitros.h"
 #include "people/PantGoles.h"
 #include "people/PantallaInfo.h"
@@ -70,6 +71,11 @@ PantallaPrincipal::PantallaPrincipal(Dialogos& dialogos, QWidget* padre)
           &PantallaPrincipal::ResultadoCambiado);
   connect(tablero_, &TableroJornada::EquiposIntercambiados, this,
           &PantallaPrincipal::RefrescarClasificacion);
+  // The match sheet, from a match's dash on the board or a result in the cross-table.
+  connect(tablero_, &TableroJornada::PartidoPedido, this,
+          [this](int slot) { PantPartido::Abrir(*this, slot); });
+  connect(tablas_, &GestorTablas::PartidoPedido, this,
+          [this](int hueco, QWidget* tablaX) { PantPartido::Abrir(*this, hueco, tablaX); });
   connect(tablero_, &TableroJornada::AyudaPedida, this, &PantallaPrincipal::MostrarAyuda);
   connect(tablero_, &TableroJornada::EquipoPedido, this, &PantallaPrincipal::AbrirFichaEquipo);
   connect(tablero_, &TableroJornada::ImpresionPedida, this, &PantallaPrincipal::ImprimirJornada);
@@ -327,6 +333,10 @@ void PantallaPrincipal::MostrarEstadisticasLiga() {
 void PantallaPrincipal::EstLigaCerrada() {
   estLiga_ = nullptr;  // closed now, deleted later
   if (tablas_->Clasificacion() && tablas_->Clasificacion()->isVisible()) RefrescarClasificacion();
+}
+
+void PantallaPrincipal::PartidoAceptado() {
+  tablas_->PartidoAceptado();
 }
 
 // Skipped by the standings while their window is closed.

@@ -43,6 +43,7 @@ class PantallaPrincipal : public QMainWindow, public Aplicacion {
   void PintarJornada() override;
   void RefrescarClasificacion() override;
   void DatosEquipoCambiados() override;
+  void PartidoAceptado() override;
   void MostrarEstado(const QString& texto) override;
   void MostrarListaPartidos(const ListaPartidos& lista, const QString& titulo) override;
 

@@ -1,5 +1,7 @@
 #include "app/cli/LigaJson.h"
 
+#include "people/HojaPartido.h"
+
 namespace tornelo::cli {
 namespace {
 
@@ -68,6 +70,7 @@ Json EquipoJson(const Equipo& e) {
 }
 
 Json PartidoJson(const Partido& p) {
+  const ComentarioYPosiciones c = DesempaquetarComentario(p.ComentarioArbitral);
   Json alineacion = Json::array();
   for (const auto& linea : p.Alineacion) {
     Json entradas = Json::array();
@@ -75,11 +78,20 @@ Json PartidoJson(const Partido& p) {
       entradas.push_back(Json{{"Dorsal", e.Dorsal}, {"Tarjeta", e.Tarjeta}, {"Marca", e.Marca}});
     alineacion.push_back(entradas);
   }
-  return Json{{"Jugado", p.Jugado},      {"Equipos", p.Equipos},
-              {"Goles", p.Goles},        {"Alineacion", alineacion},
-              {"Tactica", p.Tactica},    {"Fecha", p.Fecha},
-              {"Notas", Texto(p.Notas)}, {"Asistencia", p.Asistencia},
-              {"Arbitro", p.Arbitro},    {"ComentarioArbitral", Texto(p.ComentarioArbitral)}};
+  return Json{{"Jugado", p.Jugado},
+              {"Equipos", p.Equipos},
+              {"Goles", p.Goles},
+              {"Alineacion", alineacion},
+              {"Tactica", p.Tactica},
+              {"Fecha", p.Fecha},
+              {"Notas", Texto(p.Notas)},
+              {"Asistencia", p.Asistencia},
+              {"Arbitro", p.Arbitro},
+              {"ComentarioArbitral", Texto(p.ComentarioArbitral)},
+              // The stored comment ends in a block of pitch positions, one byte per coordinate,
+              // that the text above cannot show: both parts, decoded.
+              {"Comentario", Texto(c.comentario)},
+              {"PosicionesCampo", c.posiciones}};
 }
 
 Json ArbitroJson(const Arbitro& a) {

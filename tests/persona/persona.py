@@ -8,6 +8,11 @@ match is locked with Ctrl + click, a team's card is opened with a double click o
 Ctrl+S and the program is left through "Salir". The file is then read back with
 `tornelo-cli json` and `tornelo-cli standings`.
 
+A second session opens the demo league, enters a result on the board, double-clicks the
+match's dash and fills the match sheet with the mouse: a player from the line-up chooser, his
+goal with Shift + click, a yellow card, the date; "OK", Ctrl+S, and `tornelo-cli json` shows
+them.
+
 Screenshots of each step land in the output folder (persona-NN-step.png); look at them when
 the test fails. Everything started here is stopped on every path.
 
@@ -85,10 +90,10 @@ class Escritorio:
                     proceso.kill()
                     proceso.wait()
 
-    def arrancar(self):
+    def arrancar(self, *argumentos):
         self.registro = open(os.path.join(self.salida, "persona-tornelo.log"), "w")
-        self.programa = subprocess.Popen([self.tornelo], env=self.env, stdout=self.registro,
-                                         stderr=subprocess.STDOUT)
+        self.programa = subprocess.Popen([self.tornelo, *argumentos], env=self.env,
+                                         stdout=self.registro, stderr=subprocess.STDOUT)
 
     def xdotool(self, *args):
         r = subprocess.run(["xdotool", *map(str, args)], env=self.env, capture_output=True,
@@ -208,6 +213,29 @@ class Tablero:
         self.mover(hasta)
         d.xdotool("mouseup", 1)
         d.xdotool("keyup", "shift")
+
+
+# Match sheet geometry in twips (people/PantPartido.cpp and people/RejillaPartido.cpp).
+HOJA_IZQ_TABLA, HOJA_ARRIBA_TABLA, HOJA_ALTO_FILA = 200, 480, 240
+HOJA_COLUMNAS = [450, 1800, 340, 350, 350]  # Nº, Nombre, card, goals, own goals
+HOJA_IZQ_BOTONES, HOJA_ARRIBA_FECHA = 7150, 3620
+
+
+class Hoja:
+    """Screen positions of the match sheet's home grid and boxes."""
+
+    def __init__(self, escritorio, wid):
+        self.x, self.y, _, _ = escritorio.geometria(wid)
+
+    def celda(self, fila, columna):
+        izquierda = HOJA_IZQ_TABLA + sum(HOJA_COLUMNAS[:columna])
+        borde = 1  # the grid's frame
+        return (self.x + px(izquierda) + borde + px(HOJA_COLUMNAS[columna]) // 2,
+                self.y + px(HOJA_ARRIBA_TABLA) + borde + fila * px(HOJA_ALTO_FILA)
+                + px(HOJA_ALTO_FILA) // 2)
+
+    def fecha(self):
+        return (self.x + px(HOJA_IZQ_BOTONES) + 20, self.y + px(HOJA_ARRIBA_FECHA) + 10)
 
 
 NOMBRES = ["Alcázar", "Bosque Verde", "Ciudad Norte", "Deportivo Sur", "Estrella", "Fénix"]
@@ -355,6 +383,73 @@ def comprobar(cli, ruta):
         raise Fallo("the saved league differs:\n  " + "\n  ".join(errores))
 
 
+def rellenar_hoja(d, tablero):
+    # Round 20 of the demo is unplayed: two clicks make its first match 1-0.
+    tablero.clic(tablero.gol(0, 0))
+    tablero.clic(tablero.gol(0, 0))
+    tablero.mover(tablero.guion(0))
+    d.xdotool("click", "--repeat", 2, "--delay", 80, 1)
+    wid = d.ventana(r"Jornada 20\. Partido: .*")
+    d.foto("hoja")
+    hoja = Hoja(d, wid)
+    tablero.mover(hoja.celda(1, 1))
+    d.xdotool("click", "--repeat", 2, "--delay", 80, 1)  # the chooser opens on row 1
+    time.sleep(1.0)
+    d.foto("selector")
+    d.teclas("Down", "Down", "Down", "Return")  # the first player after the fixed entries
+    time.sleep(0.8)
+    tablero.clic(hoja.celda(1, 3), tecla="shift")  # his goal
+    tablero.clic(hoja.celda(1, 2))  # a yellow card
+    tablero.clic(hoja.fecha())
+    d.teclas("Home")
+    d.escribir("010203")
+    d.foto("hoja-rellena")
+    d.teclas("Return")  # Enter presses "OK"
+    d.cerrada(r"Jornada 20\. Partido: .*")
+
+
+def comprobar_hoja(cli, ruta):
+    r = subprocess.run([cli, "json", ruta], capture_output=True, text=True, timeout=ESPERA)
+    if r.returncode != 0:
+        raise Fallo("tornelo-cli json failed: " + r.stderr)
+    p = json.loads(r.stdout)["Liga"]["Partidos"][19][0]
+    entrada = p["Alineacion"][0][0]
+    errores = []
+    if p["Goles"][:2] != [1, 0]:
+        errores.append("Goles %r" % p["Goles"])
+    if entrada["Dorsal"] == 0 or entrada["Tarjeta"] != 1 or entrada["Marca"] not in (1, 43):
+        errores.append("line-up entry %r" % entrada)
+    if p["Fecha"] != 37653:  # 1 February 2003
+        errores.append("Fecha %r" % p["Fecha"])
+    if not p["ComentarioArbitral"].startswith("@"):
+        errores.append("ComentarioArbitral %r" % p["ComentarioArbitral"])
+    if errores:
+        raise Fallo("the match sheet did not reach the file:\n  " + "\n  ".join(errores))
+
+
+def sesion_partido(tornelo, cli, salida):
+    """The demo league, one match sheet filled with the mouse, saved and read back."""
+    carpeta = tempfile.mkdtemp(prefix="tornelo-persona-")
+    ruta = os.path.join(carpeta, "demo.mpw")
+    titulo = os.path.basename(ruta)
+    try:
+        subprocess.run([cli, "demo", ruta], check=True, capture_output=True, timeout=ESPERA)
+        with Escritorio(tornelo, salida) as d:
+            d.arrancar(ruta)
+            wid = d.ventana(titulo)
+            tablero = Tablero(d, wid, 20)
+            rellenar_hoja(d, tablero)
+            d.ventana(titulo + r"\*")
+            codigo = guardar_y_salir(d, tablero, titulo)
+            if codigo != 0:
+                raise Fallo("Tornelo ended with exit code %d" % codigo)
+        comprobar_hoja(cli, ruta)
+    except (subprocess.TimeoutExpired, subprocess.CalledProcessError) as e:
+        raise Fallo(str(e))
+    finally:
+        shutil.rmtree(carpeta, ignore_errors=True)
+
+
 def sesion(tornelo, cli, salida):
     """One person's session in a fresh folder; raises Fallo on what went wrong."""
     for viejo in os.listdir(salida):
@@ -389,15 +484,20 @@ def main():
     # Keys and clicks race the window system on a loaded machine; a session that fails once
     # for that reason passes the second time, while a fault of the program fails both.
     intentos = 2
-    for intento in range(1, intentos + 1):
-        try:
-            sesion(tornelo, cli, salida)
-            print("league created, played, a team edited, saved and read back")
-            return 0
-        except Fallo as e:
-            print("FAIL (attempt %d of %d):" % (intento, intentos), e, file=sys.stderr)
-            print("screenshots in", salida, file=sys.stderr)
-    return 1
+    sesiones = [(sesion, "league created, played, a team edited, saved and read back"),
+                (sesion_partido, "match sheet filled, saved and read back")]
+    for hacer, hecho in sesiones:
+        for intento in range(1, intentos + 1):
+            try:
+                hacer(tornelo, cli, salida)
+                print(hecho)
+                break
+            except Fallo as e:
+                print("FAIL (attempt %d of %d):" % (intento, intentos), e, file=sys.stderr)
+                print("screenshots in", salida, file=sys.stderr)
+        else:
+            return 1
+    return 0
 
 
 if __name__ == "__main__":

@@ -1,8 +1,8 @@
 // tornelo-capturas LIGA CARPETA: opens LIGA in the main window on a real display (Xvfb) and
 // saves pictures of the screen (main window, board and statistics box), of the standings (colour
 // and black and white), of the two evolution charts, of the cross-table, of the league
-// statistics, of the five player lists and the referee list, of a team's tactics and chart, of
-// the team card, squad and player card
+// statistics, of the match sheet with its chooser and tactics window, of the five player lists
+// and the referee list, of a team's tactics and chart, of the team card, squad and player card
 // and of the two new-league dialogs into CARPETA.
 #include <QApplication>
 #include <QDir>
@@ -21,6 +21,7 @@
 #include "competition/PantallaTablaX.h"
 #include "league/Texto.h"
 #include "people/CajaFoto.h"
+#include "people/PantPartido.h"
 #include "people/PantArbitros.h"
 #include "people/PantGoles.h"
 #include "people/PantJugador.h"
@@ -30,6 +31,7 @@
 #include "shell/PantallaEquipos.h"
 #include "shell/PantallaNombres.h"
 #include "shell/PantallaPrincipal.h"
+#include "tactics/PantallaTacticasPartido.h"
 #include "tactics/PantTacticas.h"
 #include "tactics/Tacticas.h"
 
@@ -128,6 +130,42 @@ bool CapturarEstLiga(PantallaPrincipal& ventana, const QString& carpeta) {
   Esperar(500);
   const bool bien = est->grab().save(carpeta + "/estliga.png");
   est->close();
+  return bien;
+}
+
+// The match sheet of the first played, unlocked match of the round shown: in colour with the
+// statistics panel open, in black and white, with the line-up chooser open, and the match
+// tactics window of the home side.
+bool CapturarPartido(PantallaPrincipal& ventana, const QString& carpeta) {
+  const EstadoLiga& e = ventana.Estado();
+  PantPartido* hoja = nullptr;
+  for (int s = 0; s < e.NumEquipos / 2 && !hoja; ++s) hoja = PantPartido::Abrir(ventana, s);
+  if (!hoja) return false;
+  hoja->move(60, 60);
+  Esperar(500);
+  bool bien = hoja->grab().save(carpeta + "/partido.png");
+  hoja->CambiarColor();
+  Esperar(300);
+  bien = hoja->grab().save(carpeta + "/partido_bn.png") && bien;
+  hoja->CambiarColor();
+  hoja->DobleClicCelda(0, 12, 1);
+  Esperar(500);
+  bien = GuardarPantalla(carpeta + "/partido_lista.png") && bien;
+  if (hoja->Lista()) hoja->Lista()->Elegir(0);
+  hoja->AbrirTacticas(0);
+  Esperar(500);
+  if (auto* tactica = ventana.findChild<PantallaTacticasPartido*>()) {
+    for (auto [linea, entrada] : {std::pair{0, 4}, {1, 4}, {2, 2}})  // "4a", "4", "2"
+      tactica->Linea(linea)->setCurrentIndex(entrada);
+    Esperar(200);
+    bien = tactica->grab().save(carpeta + "/tacticas_partido.png") && bien;
+    bien = GuardarPantalla(carpeta + "/partido_tacticas_pantalla.png") && bien;
+    tactica->close();
+  } else {
+    bien = false;
+  }
+  Esperar(200);
+  hoja->Cancelar();
   return bien;
 }
 
@@ -271,6 +309,7 @@ int main(int argc, char** argv) {
 
   bien = CapturarTablas(ventana, carpeta) && bien;
   bien = CapturarEstLiga(ventana, carpeta) && bien;
+  bien = CapturarPartido(ventana, carpeta) && bien;
   bien = CapturarListas(ventana, carpeta) && bien;
   bien = CapturarEquipo(ventana, carpeta) && bien;
   bien = CapturarFichas(ventana, carpeta) && bien;

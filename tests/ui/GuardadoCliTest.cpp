@@ -9,6 +9,9 @@
 #include "PruebaVentana.h"
 #include "app/cli/LigaJson.h"
 #include "board/TableroJornada.h"
+#include "people/PantLista.h"
+#include "people/PantPartido.h"
+#include "people/RejillaPartido.h"
 #include "shell/PantallaEquipos.h"
 #include "shell/PantallaNombres.h"
 #include "shell/PantallaPrincipal.h"
@@ -128,6 +131,48 @@ class GuardadoCliTest : public PruebaVentana {
     ventana_->Accion("MenuArchivoGuardar")->trigger();
     LeeComoEnMemoria(ruta);
     QVERIFY2(leida_ == guardada, Json::diff(guardada, leida_).dump(1).c_str());
+  }
+
+  // A match sheet filled with the mouse, accepted and saved: every field it writes is in the
+  // document.
+  void hojaDePartidoGuardadaSeLee() {
+    const QString ruta = EscribirLigaDePrueba(dir_.filePath("hoja.mpw"), 2);
+    QVERIFY(ventana_->IntentarAbrirFichero(ruta));
+    Jugador nueve;
+    nueve.Dorsal = 9;
+    nueve.Apodo.Asignar("NUEVE");
+    nueve.Demarcacion = 17;  // a forward: one goal is 1 in `Marca`
+    nueve.Contrastado = kVerdadero;
+    ventana_->Estado().liga.Equipos[0].Plantilla.Agregar(nueve);
+    Clic(Tablero()->GolIzquierda(0));  // 0-0
+    Clic(Tablero()->GolIzquierda(0));  // 1-0
+    QTest::mouseDClick(Tablero()->Guion(0), Qt::LeftButton);
+    PantPartido* hoja = ventana_->findChild<PantPartido*>();
+    QVERIFY(hoja);
+    TablaTitulares* t = hoja->Tabla(0);
+    const auto centro = [&](int fila, int col) {
+      return t->visualItemRect(t->item(fila, col)).center();
+    };
+    QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, centro(1, kColNombre));
+    QVERIFY(hoja->Lista());
+    hoja->Lista()->Elegir(hoja->Lista()->ComboPlant()->findText("  9 -> NUEVE"));
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::ShiftModifier, centro(1, kColGoles));
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, centro(1, kColTarjeta));
+    QTest::keyClicks(hoja->TextoFecha(), "050507");
+    QTest::keyClicks(hoja->TextoAsistencia(), "2500");
+    hoja->BotonAceptar()->click();
+    ventana_->Accion("MenuArchivoGuardar")->trigger();
+    LeeComoEnMemoria(ruta);
+    const Json& p = leida_["Liga"]["Partidos"][0][0];
+    QVERIFY2(p["Alineacion"][0][0] == (Json{{"Dorsal", 9}, {"Tarjeta", 1}, {"Marca", 1}}),
+             p.dump().c_str());
+    QVERIFY(p["Fecha"] == 39207.0);  // 5 May 2007
+    QVERIFY(p["Asistencia"] == 2500);
+    QVERIFY(p["Comentario"] == "");
+    QVERIFY(p["PosicionesCampo"].size() == 2);
+    const Json& jugador = leida_["Liga"]["Equipos"][0]["Plantilla"][0];
+    QVERIFY2(jugador["GolesJugador"] == 1 && jugador["Amarillas"] == 1 && jugador["Jugados"] == 1,
+             jugador.dump().c_str());
   }
 };
 

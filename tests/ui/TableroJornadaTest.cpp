@@ -9,6 +9,7 @@
 #include "PruebaVentana.h"
 #include "board/EstJornada.h"
 #include "board/TableroJornada.h"
+#include "people/PantPartido.h"
 #include "shell/PantallaPrincipal.h"
 
 using namespace tornelo;
@@ -186,6 +187,11 @@ class TableroJornadaTest : public PruebaVentana {
     QCOMPARE(tablero_->Entrega().PartidoEnEdicion, Partido1(1));
     QCOMPARE(tablero_->Entrega().PartidoInicial, Partido1(1));
     QVERIFY(!tablero_->Entrega().AbiertoDesdeTablaX);
+    // The match sheet opened and the board waits for it; "NO" gives the board back.
+    auto* hoja = ventana_->findChild<PantPartido*>();
+    QVERIFY(hoja && !tablero_->isEnabled());
+    hoja->BotonCancelar()->click();
+    QVERIFY(tablero_->isEnabled());
     QTest::mouseDClick(tablero_->JornadaNombre(5), Qt::LeftButton);
     QCOMPARE(tablero_->Entrega().EquipoSeleccionado, 5);
   }

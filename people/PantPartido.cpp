@@ -1,0 +1,497 @@
+#include "people/PantPartido.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+#include "board/PantallaBlock.h"
+#include "league/Texto.h"
+#include "people/Marca.h"
+#include "people/PantLista.h"
+#include "people/PantallaUnArbitro.h"
+#include "people/RejillaPartido.h"
+#include "reports/ExportacionHTML.h"
+#include "reports/PunteroEspera.h"
+#include "reports/SalidaInformes.h"
+#include "shell/Aplicacion.h"
+#include "shell/Companera.h"
+#include "shell/Dialogos.h"
+#include "tactics/PantallaTacticasPartido.h"
+
+namespace tornelo {
+
+Flag PantPartido::EstadisticasPartido = kVerdadero;
+
+namespace {
+
+constexpr int kTemaAyuda = 1047;
+constexpr int kAltoCerrado = 4650;  // twips, statistics panel closed
+constexpr int kAltoAbierto = 5050;
+constexpr int kAnchoVentana = 8900;
+constexpr int kArribaTablas = 480;
+constexpr std::array<int, 2> kIzquierdaTablas{200, 3650};
+constexpr int kAnchoTabla = 3290 + 40;
+constexpr int kAltoTabla = 15 * 240 + 40;
+constexpr int kArribaPanel = 4650;
+constexpr int kIzquierdaBotones = 7150;
+constexpr int kAnchoBoton = 1550;
+constexpr int kAltoBoton = 330;
+
+// The nationality flag sits at the right of the name.
+class DelegadoNombre : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* opcion, const QModelIndex& indice) const override {
+    QStyledItemDelegate::initStyleOption(opcion, indice);
+    opcion->decorationPosition = QStyleOptionViewItem::Right;
+  }
+};
+
+const char* const kTextosEstadistica[6] = {"Jugadores Nacionales",   "Jugadores Nacionalizados",
+                                           "Jugadores Comunitarios", "Jugadores ExtraComunitarios",
+                                           "Altura Media",           "Edad Media"};
+
+// The PDF written without a printer: numbers only, so no team name can make a bad file name.
+std::string NombrePdf(int jornada, int slot) {
+  return "Jornada " + std::to_string(jornada) + " Partido " + std::to_string(slot + 1);
+}
+
+QString Cuenta(int n) {
+  return n == 0 ? QString() : QString::number(n);
+}
+
+QString MediaConFormato(const std::optional<double>& media, int enteras) {
+  if (!media) return {};
+  // "0000.0" / "000.0": leading zeros, one decimal, the system's separator.
+  const QString texto = QString::number(*media, 'f', 1).replace('.', QLocale().decimalPoint());
+  const qsizetype coma = texto.size() - 2;
+  return QString(qMax<qsizetype>(0, enteras - coma), '0') + texto;
+}
+
+}  // namespace
+
+TablaTitulares::TablaTitulares(QWidget* padre) : VistaRejilla(padre) {
+  setItemDelegateForColumn(kColNombre, new DelegadoNombre(this));
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Rows as low as the sheet's 240 twips, below the style's usual minimum.
+  verticalHeader()->setMinimumSectionSize(1);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setIconSize(QSize(14, 14));
+  setTextElideMode(Qt::ElideNone);  // names keep their trailing blanks as stored
+}
+
+void TablaTitulares::mousePressEvent(QMouseEvent* ev) {
+  const QModelIndex i = indexAt(ev->position().toPoint());
+  VistaRejilla::mousePressEvent(ev);
+  if (i.isValid()) emit Pulsada(i.row(), i.column(), ev->button(), ev->modifiers());
+}
+
+void TablaTitulares::mouseDoubleClickEvent(QMouseEvent* ev) {
+  const QModelIndex i = indexAt(ev->position().toPoint());
+  if (i.isValid() && ev->button() == Qt::LeftButton) emit DobleClic(i.row(), i.column());
+}
+
+PantPartido* PantPartido::Abrir(Aplicacion& app, int slot, QWidget* tablaX) {
+  EstadoLiga& estado = app.Estado();
+  const Partido& p = estado.liga.Partidos.at(estado.JornadaActual - 1).at(slot);
+  if (!EsCierto(p.Jugado) || p.Bloqueado()) return nullptr;
+  auto* hoja = new PantPartido(app, AbrirHoja(estado, estado.JornadaActual, slot, tablaX), tablaX);
+  if (tablaX)
+    Companera::Abrir(hoja, {tablaX}, tablaX);
+  else
+    Companera::Abrir(hoja, app.ControlesPrincipales(), app.Ventana());
+  hoja->activateWindow();
+  hoja->aceptar_->setFocus();
+  return hoja;
+}
+
+PantPartido::PantPartido(Aplicacion& app, HojaPartido hoja, QWidget* tablaX)
+    // Parented to the main window, whose controls (or the cross-table) wait while it is open.
+    : QWidget(app.Ventana(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      app_(app),
+      hoja_(std::move(hoja)),
+      tablaX_(tablaX) {
+  setObjectName("PantPartido");
+  setAttribute(Qt::WA_DeleteOnClose);
+  setAttribute(Qt::WA_QuitOnClose, false);
+  CrearControles();
+  CrearPanel();
+  Cargar();
+}
+
+int PantPartido::Px(int twips) const {
+  return qRound(twips * logicalDpiX() / 1440.0);
+}
+
+void PantPartido::CrearControles() {
+  const auto boton = [this](const char* nombre, const QString& texto, int x, int y, int ancho) {
+    auto* b = new QPushButton(texto, this);
+    b->setObjectName(nombre);
+    b->setGeometry(Px(x), Px(y), Px(ancho), Px(kAltoBoton));
+    b->setAutoDefault(false);
+    return b;
+  };
+  const auto imagen = [&](const char* nombre, const char* icono, const QString& ayuda, int x,
+                          int y) {
+    QPushButton* b = boton(nombre, QString(), x, y, 480);
+    b->setIcon(QIcon(icono));
+    b->setIconSize(QSize(Px(400), Px(260)));
+    b->setToolTip(ayuda);
+    return b;
+  };
+  QFont negrita = font();
+  negrita.setBold(true);
+  negrita.setPointSizeF(10);
+  for (int lado = 0; lado < 2; ++lado) {
+    nombres_[lado] = new QLabel(this);
+    nombres_[lado]->setObjectName(QString("EtiquetaNombre%1").arg(lado));
+    nombres_[lado]->setFont(negrita);
+    nombres_[lado]->setAlignment(Qt::AlignCenter);
+    nombres_[lado]->setGeometry(Px(kIzquierdaTablas[lado]), Px(90), Px(kAnchoTabla), Px(300));
+    tablas_[lado] = new TablaTitulares(this);
+    tablas_[lado]->setObjectName(QString("TablaTitulares%1").arg(lado));
+    tablas_[lado]->setGeometry(Px(kIzquierdaTablas[lado]), Px(kArribaTablas), Px(kAnchoTabla),
+                               Px(kAltoTabla));
+    connect(tablas_[lado], &TablaTitulares::Pulsada, this,
+            [this, lado](int f, int c, Qt::MouseButton b, Qt::KeyboardModifiers t) {
+              PulsarCelda(lado, f, c, b, t);
+            });
+    connect(tablas_[lado], &VistaRejilla::DobleClic, this,
+            [this, lado](int f, int c) { DobleClicCelda(lado, f, c); });
+    // Starters and substitutes: a red and a blue bar at the grid's left.
+    const int alto = Px(240);
+    auto* rojo = new QFrame(this);
+    rojo->setStyleSheet("background: #d00000;");
+    rojo->setGeometry(Px(kIzquierdaTablas[lado] - 90), Px(kArribaTablas + 20) + alto, Px(60),
+                      alto * 11);
+    auto* azul = new QFrame(this);
+    azul->setStyleSheet("background: #0030c0;");
+    azul->setGeometry(Px(kIzquierdaTablas[lado] - 90), Px(kArribaTablas + 20) + alto * 12, Px(60),
+                      alto * 3);
+  }
+  goles_ = new QLabel(this);
+  goles_->setObjectName("TextoGoles");
+  QFont grande = negrita;
+  grande.setPointSizeF(14);
+  goles_->setFont(grande);
+  goles_->setAlignment(Qt::AlignCenter);
+  const int centro = (kIzquierdaTablas[0] + kAnchoTabla + kIzquierdaTablas[1]) / 2;
+  goles_->setGeometry(Px(centro - 450), Px(60), Px(900), Px(360));
+
+  const int x = kIzquierdaBotones;
+  aceptar_ = boton("BotonAceptar", "OK", x, kArribaTablas, 740);
+  cancelar_ = boton("BotonCancelar", "NO", x + 810, kArribaTablas, 740);
+  imprimir_ = boton("BotonImp", "Imprimir", x, 900, kAnchoBoton);
+  extraer_ = boton("BotonExtraer", "HTML", x, 1280, kAnchoBoton);
+  extraer_->setToolTip("Extrae a formato HTML");
+  color_ = boton("BotonColor", "B / N", x, 1660, kAnchoBoton);
+  ayuda_ = boton("BotonAyuda", "?", x, 2040, kAnchoBoton);
+  tacticas_[0] =
+      imagen("BotonTacticasCasa0", ":/partido/tactica.svg", "Táctica del Equipo Local", x, 2480);
+  tacticas_[1] = imagen("BotonTacticasCasa1", ":/partido/tactica.svg",
+                        "Táctica del Equipo Visitante", x + 535, 2480);
+  arbitro_ = imagen("BotonArbitro", ":/partido/arbitro.svg", "Árbitro", x + 1070, 2480);
+  block_ = imagen("BotonBlock", ":/partido/block.svg", "Block de Notas", x, 2900);
+  mas_ = boton("ComandoMas", ">", x + 1070, 2900, 480);
+  QFont botonNegrita = mas_->font();
+  botonNegrita.setBold(true);
+  mas_->setFont(botonNegrita);
+
+  auto* etFecha = new QLabel("Fecha", this);
+  etFecha->setGeometry(Px(x), Px(3380), Px(kAnchoBoton), Px(240));
+  fecha_ = new QLineEdit(this);
+  fecha_->setObjectName("TextoFecha");
+  fecha_->setInputMask("99/99/99;_");  // day/month/two-digit year
+  fecha_->setGeometry(Px(x), Px(3620), Px(kAnchoBoton), Px(300));
+  auto* etPublico = new QLabel("Público", this);
+  etPublico->setGeometry(Px(x), Px(3950), Px(kAnchoBoton), Px(240));
+  asistencia_ = new QLineEdit(this);
+  asistencia_->setObjectName("TextoAsistencia");
+  asistencia_->setMaxLength(6);
+  asistencia_->setGeometry(Px(x), Px(4190), Px(kAnchoBoton), Px(300));
+
+  connect(aceptar_, &QPushButton::clicked, this, &PantPartido::Aceptar);
+  connect(cancelar_, &QPushButton::clicked, this, &PantPartido::Cancelar);
+  connect(color_, &QPushButton::clicked, this, &PantPartido::CambiarColor);
+  connect(imprimir_, &QPushButton::clicked, this, &PantPartido::Imprimir);
+  connect(extraer_, &QPushButton::clicked, this, &PantPartido::ExportarHTML);
+  connect(ayuda_, &QPushButton::clicked, this, [this] { app_.MostrarAyuda(kTemaAyuda); });
+  connect(mas_, &QPushButton::clicked, this, &PantPartido::PasarEstadisticas);
+  connect(arbitro_, &QPushButton::clicked, this, &PantPartido::AbrirArbitro);
+  connect(block_, &QPushButton::clicked, this, &PantPartido::AbrirBlock);
+  for (int lado = 0; lado < 2; ++lado)
+    connect(tacticas_[lado], &QPushButton::clicked, this, [this, lado] { AbrirTacticas(lado); });
+  // A value of 0 or less (or no number) empties the box at once.
+  connect(asistencia_, &QLineEdit::textEdited, this, [this](const QString& texto) {
+    if (!texto.isEmpty() && ValorNumerico(texto.toStdString()) <= 0) asistencia_->clear();
+  });
+}
+
+void PantPartido::CrearPanel() {
+  // Four counts, then the two averages, which need room for "0000.0".
+  const int anchos[6] = {450, 450, 450, 450, 700, 830};
+  for (int lado = 0; lado < 2; ++lado) {
+    int x = kIzquierdaTablas[lado];
+    for (int i = 0; i < 6; ++i) {
+      auto* et = new QLabel(this);
+      et->setObjectName(QString("Estadistica%1_%2").arg(lado).arg(i));
+      et->setToolTip(kTextosEstadistica[i]);
+      et->setAlignment(Qt::AlignCenter);
+      et->setFrameShape(QFrame::Panel);
+      et->setFrameShadow(QFrame::Sunken);
+      et->setGeometry(Px(x), Px(kArribaPanel - 20), Px(anchos[i] - 40), Px(300));
+      x += anchos[i];
+      estadisticas_[lado][i] = et;
+    }
+  }
+}
+
+void PantPartido::Cargar() {
+  const EstadoLiga& estado = app_.Estado();
+  const Partido& p = hoja_.PartidoEnEdicion;
+  if (p.Asistencia != 0) asistencia_->setText(QString::number(p.Asistencia));
+  if (p.Fecha > 0) fecha_->setText(QString::fromStdString(TextoDeFecha(p.Fecha)));
+  PonerMas();
+  std::array<QString, 2> cortos;
+  for (int lado = 0; lado < 2; ++lado) {
+    cortos[lado] =
+        QString::fromStdString(Utf8DesdeCp1252(estado.liga.NombresCortos[p.Equipos[lado]].Texto()));
+    nombres_[lado]->setText(cortos[lado]);
+  }
+  PintarTablas();
+  goles_->setText(QString("%1-%2").arg(p.Goles[0]).arg(p.Goles[1]));
+  setWindowTitle(
+      QString("Jornada %1. Partido: %2 - %3").arg(estado.JornadaActual).arg(cortos[0], cortos[1]));
+  AjustarAltura();
+  CalculaEstadisticasPartido();
+}
+
+void PantPartido::PintarTablas() {
+  for (int lado = 0; lado < 2; ++lado) {
+    TablaTitulares* t = tablas_[lado];
+    const int fila = t->currentRow(), columna = t->currentColumn();
+    t->Mostrar(RejillaTitulares(app_.Estado().liga, hoja_.PartidoEnEdicion, lado, modoColor_));
+    const QSignalBlocker bloqueo(t);
+    if (fila >= 0) t->setCurrentCell(fila, columna);
+  }
+}
+
+void PantPartido::PonerMas() {
+  if (!EsCierto(EstadisticasPartido)) {
+    mas_->setText(">");
+    mas_->setToolTip("Abrir Estadísticas");
+  } else if (!soloTitulares_) {
+    mas_->setText(">>");
+    mas_->setToolTip("Estadísticas Titulares");
+  } else {
+    mas_->setText("<");
+    mas_->setToolTip("Cerrar Estadísticas");
+  }
+}
+
+void PantPartido::AjustarAltura() {
+  setFixedSize(Px(kAnchoVentana), Px(EsCierto(EstadisticasPartido) ? kAltoAbierto : kAltoCerrado));
+}
+
+void PantPartido::PasarEstadisticas() {
+  if (!EsCierto(EstadisticasPartido)) {
+    EstadisticasPartido = kVerdadero;
+    soloTitulares_ = false;
+  } else if (!soloTitulares_) {
+    soloTitulares_ = true;
+  } else {
+    EstadisticasPartido = kFalso;
+    soloTitulares_ = false;
+  }
+  PonerMas();
+  AjustarAltura();
+  CalculaEstadisticasPartido();
+}
+
+void PantPartido::CalculaEstadisticasPartido() {
+  for (int lado = 0; lado < 2; ++lado) {
+    const EstadisticasLado e =
+        CalcularEstadisticasLado(app_.Estado().liga, hoja_.PartidoEnEdicion, lado, soloTitulares_);
+    for (int i = 0; i < 4; ++i) estadisticas_[lado][i]->setText(Cuenta(e.nacionalidades[i]));
+    estadisticas_[lado][4]->setText(MediaConFormato(e.altura, 3));
+    estadisticas_[lado][5]->setText(MediaConFormato(e.edad, 4));
+  }
+}
+
+void PantPartido::PulsarCelda(int lado, int fila, int columna, Qt::MouseButton boton,
+                              Qt::KeyboardModifiers teclas) {
+  if (fila < 1 || fila > kEntradasUsadas) return;
+  const Liga& liga = app_.Estado().liga;
+  const int k = fila - 1;
+  const bool shift = teclas == Qt::ShiftModifier;
+  bool cambio = false;
+  if (columna == kColTarjeta && boton == Qt::LeftButton && teclas == Qt::NoModifier)
+    cambio = CambiarTarjetaEnFila(hoja_, lado, k);
+  else if (columna == kColGoles && shift && boton == Qt::LeftButton)
+    cambio = SumarGolEnFila(liga, hoja_, lado, k);
+  else if (columna == kColGoles && shift && boton == Qt::RightButton)
+    cambio = RestarGolEnFila(liga, hoja_, lado, k);
+  else if (columna == kColPropios && shift && boton == Qt::LeftButton)
+    cambio = SumarPropioEnFila(hoja_, lado, k);
+  else if (columna == kColPropios && shift && boton == Qt::RightButton)
+    cambio = RestarPropioEnFila(hoja_, lado, k);
+  else if (columna == kColNombre && boton == Qt::LeftButton && teclas == Qt::ControlModifier) {
+    if (PedirFichaDeFila(liga, hoja_, lado, k)) {
+      setEnabled(false);
+      emit FichaJugadorPedida(hoja_.EquipoSeleccionado, hoja_.JugadorEnFicha, hoja_.OrigenFicha);
+    }
+    return;
+  }
+  if (cambio) PintarTablas();
+}
+
+void PantPartido::DobleClicCelda(int lado, int fila, int columna) {
+  if (columna != kColNombre || fila < 1 || fila > kEntradasUsadas || lista_) return;
+  const Liga& liga = app_.Estado().liga;
+  entradasLista_ = ListaPlantilla(liga, hoja_.PartidoEnEdicion, lado);
+  AbrirLista(liga, hoja_, lado, fila - 1);
+  lista_ = new PantLista(entradasLista_, app_.Ventana());
+  connect(lista_, &PantLista::Elegida, this, &PantPartido::EleccionLista);
+  lista_->move(pos() + QPoint(Px(1700), Px(275)));
+  setEnabled(false);
+  lista_->Mostrar();
+}
+
+void PantPartido::EleccionLista(int posicion) {
+  if (lista_) {
+    lista_->hide();
+    lista_->deleteLater();
+    lista_ = nullptr;
+  }
+  const ResultadoLista r = ElegirEnLista(app_.Estado().liga, hoja_, entradasLista_, posicion);
+  if (r == ResultadoLista::FichaNueva) {
+    emit FichaJugadorPedida(hoja_.EquipoSeleccionado, -1, hoja_.OrigenFicha);
+    return;  // the player card gives the sheet back
+  }
+  if (r == ResultadoLista::LimiteJugadores)
+    app_.Cuadros().Mensaje("Has llegado al límite de 50 jugadores", "");
+  PintarTablas();
+  if (r != ResultadoLista::Cancelado) CalculaEstadisticasPartido();
+  setEnabled(true);
+  activateWindow();
+}
+
+void PantPartido::FichaGuardada(int dorsalAnterior, int dorsalNuevo) {
+  const EstadoLiga& e = app_.Estado();
+  FichaGuardadaEnHoja(hoja_, dorsalAnterior, dorsalNuevo,
+                      e.liga.Partidos[e.JornadaActual - 1][hoja_.PartidoAbierto]);
+  PintarTablas();
+  CalculaEstadisticasPartido();
+  setEnabled(true);
+  activateWindow();
+  aceptar_->setFocus();
+}
+
+void PantPartido::FichaCancelada() {
+  FichaCanceladaEnHoja(hoja_);
+  setEnabled(true);
+  activateWindow();
+  aceptar_->setFocus();
+}
+
+void PantPartido::CambiarColor() {
+  modoColor_ = !modoColor_;
+  color_->setText(modoColor_ ? "B / N" : "COLOR");
+  PintarTablas();
+}
+
+void PantPartido::Aceptar() {
+  if (!isEnabled()) return;
+  app_.MarcarCambio();
+  Partido& p = hoja_.PartidoEnEdicion;
+  p.Fecha = FechaDeTexto(fecha_->displayText().toStdString(), p.Fecha);
+  p.Asistencia = AsistenciaDeTexto(asistencia_->text().toStdString());
+  EstadoLiga& estado = app_.Estado();
+  AceptarHoja(estado, hoja_, [this](const PreguntaEncajados& pregunta) {
+    std::optional<QString> r = app_.Cuadros().Entrada(
+        QString::fromStdString(pregunta.texto),
+        QString::fromUtf8(kTituloPreguntaEncajados.data(), kTituloPreguntaEncajados.size()),
+        QString());
+    return RespuestaEncajados(r ? std::optional(r->toStdString()) : std::nullopt);
+  });
+  if (!hoja_.AbiertoDesdeTablaX) app_.PintarJornada();
+  app_.PartidoAceptado();
+  Terminar();
+}
+
+void PantPartido::Cancelar() {
+  if (!isEnabled()) return;
+  Terminar();
+}
+
+void PantPartido::Terminar() {
+  close();  // the companion rule gives the opener back its controls and the focus
+}
+
+void PantPartido::keyPressEvent(QKeyEvent* ev) {
+  if (ev->key() == Qt::Key_Return || ev->key() == Qt::Key_Enter) {
+    Aceptar();
+    return;
+  }
+  QWidget::keyPressEvent(ev);
+}
+
+void PantPartido::Imprimir() {
+  const EstadoLiga& estado = app_.Estado();
+  const auto r = SalidaInformes::ImprimirPagina(
+      estado, NombrePdf(estado.JornadaActual, hoja_.PartidoAbierto),
+      [&](Pagina& pagina, bool& impreso) {
+        return ImprimirPartido(estado.liga, hoja_.PartidoEnEdicion, tablas_[0]->Contenido(),
+                               tablas_[1]->Contenido(), pagina, impreso);
+      });
+  if (r.papel != ResultadoPapel::Correcto) {
+    const MensajePapel m = MensajeDe(r.papel);
+    app_.Cuadros().Mensaje(QString::fromUtf8(m.mensaje.data(), m.mensaje.size()),
+                           QString::fromUtf8(m.titulo.data(), m.titulo.size()));
+    return;
+  }
+  if (!r.impreso)
+    app_.Cuadros().Mensaje("No se puede imprimir", "");
+  else if (!r.estado.isEmpty())
+    app_.MostrarEstado(r.estado);
+}
+
+void PantPartido::ExportarHTML() {
+  const EstadoLiga& estado = app_.Estado();
+  const PunteroEspera espera;
+  const std::string titulo = TituloPartidoHTML(estado, estado.JornadaActual, hoja_.PartidoAbierto);
+  const auto carpeta = CarpetaExtraccion(SalidaInformes::CarpetaBase(), estado.TituloFichero);
+  if (carpeta && ExportarPartidoHTML(titulo, tablas_[0]->Contenido(), tablas_[1]->Contenido(),
+                                     *carpeta, &SalidaInformes::GuardarComoBmp))
+    app_.MostrarEstado("HTML guardado en " + SalidaInformes::Texto(*carpeta));
+}
+
+void PantPartido::AbrirCompanera(QWidget* ventana) {
+  Companera::Abrir(ventana, {this}, aceptar_);
+}
+
+void PantPartido::AbrirArbitro() {
+  auto* v = new PantallaUnArbitro(app_.Estado().liga, hoja_.PartidoEnEdicion.Arbitro,
+                                  hoja_.ComentarioEnEdicion, app_.Ventana());
+  AbrirCompanera(v);
+}
+
+void PantPartido::AbrirBlock() {
+  PantallaBlock::Abrir(hoja_.PartidoEnEdicion.Notas, this, aceptar_);
+}
+
+void PantPartido::AbrirTacticas(int lado) {
+  enCasa_ = lado;
+  auto* v = new PantallaTacticasPartido(hoja_.PartidoEnEdicion, lado, hoja_.Posiciones[lado],
+                                        app_.Ventana());
+  const QPoint origen = pos();
+  v->move(origen + QPoint(Px(lado == 0 ? 2750 : -175), Px(600)));
+  AbrirCompanera(v);
+}
+
+}  // namespace tornelo
