@@ -33,7 +33,6 @@ void AplicarIntervalo(bool soloIntervalo, IntervaloJornadas i, int numJornadas,
     e.JornadaIncluida[j - 1] = !soloIntervalo || (j >= i.JorIni && j <= i.JorFin);
 }
 
-
 FiltroFechas MarcarFechas(bool marcado, bool evolucionVisible, std::string_view textoInicio,
                           std::string_view textoFin) {
   FiltroFechas f;

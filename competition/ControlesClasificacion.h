@@ -34,7 +34,6 @@ IntervaloJornadas ClicJorFin(IntervaloJornadas i, BotonRaton boton, int numJorna
 void AplicarIntervalo(bool soloIntervalo, IntervaloJornadas i, int numJornadas,
                       EstadoClasificacion& estado);
 
-
 // What ticking or unticking "Fechas" leads to.
 struct FiltroFechas {
   enum class Accion {

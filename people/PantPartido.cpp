@@ -10,6 +10,7 @@
 #include "board/PantallaBlock.h"
 #include "league/Texto.h"
 #include "people/Marca.h"
+#include "people/PantJugador.h"
 #include "people/PantLista.h"
 #include "people/PantallaUnArbitro.h"
 #include "people/RejillaPartido.h"
@@ -122,6 +123,22 @@ PantPartido::PantPartido(Aplicacion& app, HojaPartido hoja, QWidget* tablaX)
   CrearControles();
   CrearPanel();
   Cargar();
+  connect(this, &PantPartido::FichaJugadorPedida, this, &PantPartido::AbrirFichaJugador);
+}
+
+// The card works on the league; the sheet takes its answer into its own working copies.
+void PantPartido::AbrirFichaJugador(int equipo, int jugador, int origen) {
+  Ficha ficha;
+  ficha.equipo = equipo;
+  ficha.jugador = jugador;
+  ficha.origen = static_cast<OrigenFicha>(origen);
+  const auto& plantilla = app_.Estado().liga.Equipos[equipo].Plantilla;
+  const int dorsalAnterior =
+      jugador >= 0 && jugador < plantilla.Entradas() ? plantilla[jugador].Dorsal : 0;
+  PantJugador* tarjeta = PantJugador::Abrir(app_, ficha, this);
+  connect(tarjeta, &PantJugador::Aceptada, this,
+          [this, dorsalAnterior](int, int dorsal) { FichaGuardada(dorsalAnterior, dorsal); });
+  connect(tarjeta, &PantJugador::Cancelada, this, &PantPartido::FichaCancelada);
 }
 
 int PantPartido::Px(int twips) const {

@@ -105,6 +105,8 @@ class PantPartido : public QWidget {
   void keyPressEvent(QKeyEvent* ev) override;
 
  private:
+  // Opens the player card asked for by FichaJugadorPedida.
+  void AbrirFichaJugador(int equipo, int jugador, int origen);
   PantPartido(Aplicacion& app, HojaPartido hoja, QWidget* tablaX);
   void CrearControles();
   void CrearPanel();

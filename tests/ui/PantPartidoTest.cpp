@@ -19,6 +19,7 @@
 #include "competition/PantallaClasificacion.h"
 #include "competition/PantallaTablaX.h"
 #include "people/Marca.h"
+#include "people/PantJugador.h"
 #include "people/PantLista.h"
 #include "people/PantPartido.h"
 #include "people/PantallaUnArbitro.h"
@@ -101,6 +102,13 @@ class PantPartidoTest : public PruebaVentana {
     for (QWidget* w : ventana_->ControlesPrincipales())
       if (w->isEnabled()) return false;
     return true;
+  }
+
+  // The player card open now (cards that closed are deleted later, hidden already).
+  PantJugador* TarjetaAbierta() {
+    for (PantJugador* t : ventana_->findChildren<PantJugador*>())
+      if (t->isVisible()) return t;
+    return nullptr;
   }
 
  private slots:
@@ -229,6 +237,7 @@ class PantPartidoTest : public PruebaVentana {
     h->BotonCancelar()->click();
   }
 
+  // The player card asked for by the sheet opens for real; what it answers comes back to the sheet.
   void fichaDelJugadorPedida() {
     Guardado().Alineacion[1][0] = {13, 0, MarcaPortero(1, 0, 0)};
     PantPartido* h = AbrirDesdeGuion();
@@ -237,8 +246,11 @@ class PantPartidoTest : public PruebaVentana {
     Pulsar(h, 1, 1, kColNombre, Qt::LeftButton, Qt::ControlModifier);
     QCOMPARE(pedida.count(), 1);
     QCOMPARE(pedida.at(0), (QList<QVariant>{1, 3, kFichaDesdeHoja}));
+    PantJugador* tarjeta = TarjetaAbierta();
+    QVERIFY(tarjeta);
+    QCOMPARE(tarjeta->DatosFicha().jugador, 3);
     QVERIFY(!h->isEnabled());
-    h->FichaCancelada();
+    tarjeta->Cancelar();
     QVERIFY(h->isEnabled());
     Pulsar(h, 1, 2, kColNombre, Qt::LeftButton, Qt::ControlModifier);  // empty row: nothing
     QCOMPARE(pedida.count(), 1);
@@ -248,10 +260,18 @@ class PantPartidoTest : public PruebaVentana {
     QCOMPARE(pedida.at(1), (QList<QVariant>{1, -1, kFichaNuevaDesdeHoja}));
     QVERIFY(!h->isEnabled());
     QCOMPARE(h->Hoja().GolesAsignados[1], 0);
-    h->FichaCancelada();
+    tarjeta = TarjetaAbierta();
+    QVERIFY(tarjeta);
+    QCOMPARE(tarjeta->DatosFicha().jugador, -1);
+    tarjeta->Cancelar();
     QCOMPARE(h->Hoja().GolesAsignados[1], 1);
+    QVERIFY(h->isEnabled());
     // Saved: the new number goes into the row, fresh.
     Elegir(h, 1, 1, "  (Nuevo Jugador)");
+    tarjeta = TarjetaAbierta();
+    QVERIFY(tarjeta);
+    QObject::disconnect(tarjeta, nullptr, h, nullptr);
+    tarjeta->Cancelar();
     Anadir(1, 22, 2, "NUEVO");
     h->FichaGuardada(0, 22);
     QVERIFY(h->isEnabled());
