@@ -8,25 +8,16 @@
 #include <nlohmann/json.hpp>
 
 #include "FicheroAntiguo.h"
+#include "tests/app/EjecutarCli.h"
 
 namespace {
 namespace fs = std::filesystem;
+using tornelo::EjecutarCli;
+using tornelo::Flujo;
+using tornelo::SalidaCli;
 
-struct Salida {
-  int codigo;
-  std::string texto;  // stdout and stderr together
-};
-
-Salida Ejecutar(const std::string& argumentos) {
-  std::string orden = std::string(TORNELO_CLI) + " " + argumentos + " 2>&1";
-  Salida s{-1, ""};
-  FILE* p = popen(orden.c_str(), "r");
-  if (!p) return s;
-  std::array<char, 4096> buf;
-  while (std::size_t n = fread(buf.data(), 1, buf.size(), p)) s.texto.append(buf.data(), n);
-  int estado = pclose(p);
-  s.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-  return s;
+SalidaCli Ejecutar(const std::string& argumentos) {
+  return EjecutarCli(argumentos, Flujo::Ambos);
 }
 
 class Cli : public ::testing::Test {
@@ -47,7 +38,7 @@ class Cli : public ::testing::Test {
 };
 
 TEST_F(Cli, JsonDescribesAConvertedVersion4League) {
-  Salida s = Ejecutar("json " + Ruta("v4.mpw"));
+  SalidaCli s = Ejecutar("json " + Ruta("v4.mpw"));
   ASSERT_EQ(s.codigo, 0) << s.texto;
   auto j = nlohmann::json::parse(s.texto);
   EXPECT_EQ(j["VersionFichero"], 9);
@@ -90,7 +81,7 @@ TEST_F(Cli, ConvertWritesTheCurrentVersionAndKeepsABackup) {
 }
 
 TEST_F(Cli, InfoCountsWhatTheLeagueHolds) {
-  Salida s = Ejecutar("info " + Ruta("v4.mpw"));
+  SalidaCli s = Ejecutar("info " + Ruta("v4.mpw"));
   ASSERT_EQ(s.codigo, 0);
   for (const char* linea : {"Versión: 9", "Equipos: 2", "Jornadas: 2", "Partidos jugados: 1",
                             "Jugadores: 1", "Árbitros: 0"})
@@ -100,11 +91,11 @@ TEST_F(Cli, InfoCountsWhatTheLeagueHolds) {
 TEST_F(Cli, UnreadableFilesFailWithTheMessage) {
   std::ofstream(Ruta("basura.mpw")) << "no es una liga";
   for (const std::string orden : {"info", "json"}) {
-    Salida s = Ejecutar(orden + " " + Ruta("basura.mpw"));
+    SalidaCli s = Ejecutar(orden + " " + Ruta("basura.mpw"));
     EXPECT_EQ(s.codigo, 1) << orden;
     EXPECT_NE(s.texto.find("Error en la apertura del fichero"), std::string::npos) << s.texto;
   }
-  Salida s = Ejecutar("convert " + Ruta("nada.mpw") + " " + Ruta("x.mpw"));
+  SalidaCli s = Ejecutar("convert " + Ruta("nada.mpw") + " " + Ruta("x.mpw"));
   EXPECT_EQ(s.codigo, 1);
   EXPECT_NE(s.texto.find("El fichero no existe"), std::string::npos);
   EXPECT_FALSE(fs::exists(Ruta("x.mpw")));
@@ -112,14 +103,14 @@ TEST_F(Cli, UnreadableFilesFailWithTheMessage) {
 
 TEST_F(Cli, DemoWritesALeagueThatReadsBackAndFailsOnAnUnwritablePath) {
   ASSERT_EQ(Ejecutar("demo " + Ruta("demo.mpw")).codigo, 0);
-  Salida s = Ejecutar("info " + Ruta("demo.mpw"));
+  SalidaCli s = Ejecutar("info " + Ruta("demo.mpw"));
   for (const char* linea : {"Versión: 9", "Equipos: 20", "Jornadas: 38", "Partidos jugados: 190"})
     EXPECT_NE(s.texto.find(linea), std::string::npos) << linea << "\n" << s.texto;
   // The seed decides the league.
   ASSERT_EQ(Ejecutar("demo --semilla 7 " + Ruta("otra.mpw")).codigo, 0);
   EXPECT_NE(Ejecutar("json " + Ruta("otra.mpw")).texto, Ejecutar("json " + Ruta("demo.mpw")).texto);
 
-  Salida fallo = Ejecutar("demo " + Ruta("no-existe/demo.mpw"));
+  SalidaCli fallo = Ejecutar("demo " + Ruta("no-existe/demo.mpw"));
   EXPECT_EQ(fallo.codigo, 1);
   EXPECT_NE(fallo.texto.find("No se pudo guardar"), std::string::npos) << fallo.texto;
 }

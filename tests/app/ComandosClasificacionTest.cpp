@@ -9,25 +9,14 @@
 
 #include "league/FicheroLiga.h"
 #include "league/Procedimientos.h"
+#include "tests/app/EjecutarCli.h"
 #include "tests/comun/LigaDePrueba.h"
 
 namespace tornelo {
 namespace {
 
-struct Salida {
-  int codigo;
-  std::string texto;  // stdout and stderr
-};
-
-Salida Ejecutar(const std::string& argumentos) {
-  const std::string orden = std::string(TORNELO_CLI) + " " + argumentos + " 2>&1";
-  Salida s{0, ""};
-  FILE* tubo = popen(orden.c_str(), "r");
-  std::array<char, 4096> bloque;
-  while (std::size_t n = std::fread(bloque.data(), 1, bloque.size(), tubo))
-    s.texto.append(bloque.data(), n);
-  s.codigo = WEXITSTATUS(pclose(tubo));
-  return s;
+SalidaCli Ejecutar(const std::string& argumentos) {
+  return EjecutarCli(argumentos, Flujo::Ambos);
 }
 
 std::vector<std::string> Lineas(const std::string& texto) {
@@ -55,7 +44,7 @@ class Cli : public ::testing::Test {
 
 TEST_F(Cli, NewWritesTheLeagueWithItsNamesAndRefusesBadTeamLists) {
   const std::string ruta = Ruta("nueva.mpw");
-  Salida s = Ejecutar("new " + ruta + " --teams \"Málaga, Real Club,C,D\"");
+  SalidaCli s = Ejecutar("new " + ruta + " --teams \"Málaga, Real Club,C,D\"");
   ASSERT_EQ(s.codigo, 0) << s.texto;
   EstadoLiga e;
   ASSERT_EQ(AbrirFicheroLiga(ruta, e), Aviso::Ninguno);
@@ -107,7 +96,7 @@ TEST_F(Cli, StandingsCsvFollowsTheOptions) {
   const std::string ruta = Guardar(l, "c.mpw");
 
   auto equipos = [&](const std::string& opciones) {
-    Salida s = Ejecutar("standings " + ruta + " --format csv " + opciones);
+    SalidaCli s = Ejecutar("standings " + ruta + " --format csv " + opciones);
     EXPECT_EQ(s.codigo, 0) << s.texto;
     std::string orden;
     for (const std::string& linea : Lineas(s.texto)) {

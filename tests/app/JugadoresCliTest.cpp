@@ -9,28 +9,15 @@
 
 #include "league/Calendario.h"
 #include "league/FicheroLiga.h"
+#include "tests/app/EjecutarCli.h"
 
 namespace {
 namespace fs = std::filesystem;
 using namespace tornelo;
 
-struct Salida {
-  int codigo = -1;
-  std::string out;
-};
-
 // Runs the command with stdout, or stderr when `errores`, captured.
-Salida Ejecutar(const std::string& argumentos, bool errores = false) {
-  const std::string orden =
-      std::string(TORNELO_CLI) + " " + argumentos + (errores ? " 2>&1 >/dev/null" : " 2>/dev/null");
-  Salida s;
-  FILE* p = popen(orden.c_str(), "r");
-  if (!p) return s;
-  std::array<char, 4096> buf;
-  while (std::size_t n = fread(buf.data(), 1, buf.size(), p)) s.out.append(buf.data(), n);
-  const int estado = pclose(p);
-  s.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-  return s;
+SalidaCli Ejecutar(const std::string& argumentos, bool errores = false) {
+  return EjecutarCli(argumentos, errores ? Flujo::Errores : Flujo::Salida);
 }
 
 Jugador Jugador1(int dorsal, int demarcacion, const char* apodo, int goles, int jugados) {
@@ -77,16 +64,16 @@ class JugadoresCli : public ::testing::Test {
 };
 
 TEST_F(JugadoresCli, PrintsTheCaptionAndEveryColumnOfTheGrid) {
-  const Salida s = Ejecutar("players " + Escribir() + " --list goleadores --decimal ,");
+  const SalidaCli s = Ejecutar("players " + Escribir() + " --list goleadores --decimal ,");
   ASSERT_EQ(s.codigo, 0);
-  EXPECT_EQ(s.out,
+  EXPECT_EQ(s.texto,
             "Goleadores (3 Goles)\n"
             "Jugador,Equipo,,P.J.,Media,,,Alt.,Fin,Clau.,Ficha\n"
             "NU\xC3\x91"
             "EZ (9),C\xC3\x93RDOBA, 3,2,\"1,5\",0,0,180,,,\n");
-  const Salida todos = Ejecutar("players " + Escribir() + " --list todos --decimal .");
+  const SalidaCli todos = Ejecutar("players " + Escribir() + " --list todos --decimal .");
   ASSERT_EQ(todos.codigo, 0);
-  EXPECT_EQ(todos.out,
+  EXPECT_EQ(todos.texto,
             "Todos los JUGADORES (3 Goles + 1 en Pp.) [2 Jug.]\n"
             "Equipo,Jugador,,P.J.,Media,,,Alt.,Fin,Clau.,Ficha\n"
             "BETIS,META (1), 4,3,1.33,1,0,,,,\n"
@@ -95,9 +82,9 @@ TEST_F(JugadoresCli, PrintsTheCaptionAndEveryColumnOfTheGrid) {
 }
 
 TEST_F(JugadoresCli, AListWithNobodyInItIsRefused) {
-  const Salida s = Ejecutar("players " + Escribir() + " --list expulsados", true);
+  const SalidaCli s = Ejecutar("players " + Escribir() + " --list expulsados", true);
   EXPECT_EQ(s.codigo, 1);
-  EXPECT_EQ(s.out,
+  EXPECT_EQ(s.texto,
             "Lista vac\xC3\xAD"
             "a\n");
   EXPECT_NE(Ejecutar("players " + Escribir() + " --list nadie").codigo, 0);

@@ -11,26 +11,14 @@
 
 #include "league/Calendario.h"
 #include "league/FicheroLiga.h"
+#include "tests/app/EjecutarCli.h"
 
 namespace {
 namespace fs = std::filesystem;
 using namespace tornelo;
 
-struct Salida {
-  int codigo = -1;
-  std::string out;  // stdout only
-};
-
-Salida Ejecutar(const std::string& argumentos) {
-  const std::string orden = std::string(TORNELO_CLI) + " " + argumentos + " 2>/dev/null";
-  Salida s;
-  FILE* p = popen(orden.c_str(), "r");
-  if (!p) return s;
-  std::array<char, 4096> buf;
-  while (std::size_t n = fread(buf.data(), 1, buf.size(), p)) s.out.append(buf.data(), n);
-  const int estado = pclose(p);
-  s.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-  return s;
+SalidaCli Ejecutar(const std::string& argumentos) {
+  return EjecutarCli(argumentos);
 }
 
 std::vector<std::string> Lineas(const std::string& texto) {
@@ -72,9 +60,9 @@ class SquadCli : public ::testing::Test {
 };
 
 TEST_F(SquadCli, GridRowsAsTheWindowShowsThem) {
-  const Salida s = Ejecutar("squad " + ruta_ + " --team 2 --decimal ,");
+  const SalidaCli s = Ejecutar("squad " + ruta_ + " --team 2 --decimal ,");
   ASSERT_EQ(s.codigo, 0);
-  const std::vector<std::string> l = Lineas(s.out);
+  const std::vector<std::string> l = Lineas(s.texto);
   ASSERT_EQ(l.size(), 4u);
   EXPECT_EQ(l[0],
             "Nº,Nombre Futbolístico,Año,Demarcación,Jug.,J.T.,J.S.,Goles,Goles (PP),Amarillas,"
@@ -82,17 +70,17 @@ TEST_F(SquadCli, GridRowsAsTheWindowShowsThem) {
   EXPECT_EQ(l[1], "1,PORTERO,1991,Portero,,,,[3],,,,,,,");
   EXPECT_EQ(l[2], "10,\"DIEZ, EL\",1990,Delantero,,,,2,1,,,,,,");
   EXPECT_EQ(l[3], "2,RESUMEN,\"1990,5\",,,,,2[3],1,0,0,,,,");
-  EXPECT_EQ(s.out.find('\r'), std::string::npos);
+  EXPECT_EQ(s.texto.find('\r'), std::string::npos);
 }
 
 TEST_F(SquadCli, TeamsCountFromOneAndAnEmptySquadHasItsSummary) {
-  const Salida vacio = Ejecutar("squad " + ruta_ + " --team 1 --decimal .");
+  const SalidaCli vacio = Ejecutar("squad " + ruta_ + " --team 1 --decimal .");
   ASSERT_EQ(vacio.codigo, 0);
-  EXPECT_EQ(Lineas(vacio.out).back(), "0,RESUMEN,,,,,,0[0],0,0,0,,,,");
+  EXPECT_EQ(Lineas(vacio.texto).back(), "0,RESUMEN,,,,,,0[0],0,0,0,,,,");
   for (const char* equipo : {"0", "3"}) {
-    const Salida s = Ejecutar("squad " + ruta_ + " --team " + equipo);
+    const SalidaCli s = Ejecutar("squad " + ruta_ + " --team " + equipo);
     EXPECT_EQ(s.codigo, 1) << equipo;
-    EXPECT_TRUE(s.out.empty());
+    EXPECT_TRUE(s.texto.empty());
   }
 }
 

@@ -10,26 +10,14 @@
 
 #include "league/Calendario.h"
 #include "league/FicheroLiga.h"
+#include "tests/app/EjecutarCli.h"
 
 namespace {
 namespace fs = std::filesystem;
 using namespace tornelo;
 
-struct Salida {
-  int codigo = -1;
-  std::string out;  // stdout only
-};
-
-Salida Ejecutar(const std::string& argumentos) {
-  const std::string orden = std::string(TORNELO_CLI) + " " + argumentos + " 2>/dev/null";
-  Salida s;
-  FILE* p = popen(orden.c_str(), "r");
-  if (!p) return s;
-  std::array<char, 4096> buf;
-  while (std::size_t n = fread(buf.data(), 1, buf.size(), p)) s.out.append(buf.data(), n);
-  const int estado = pclose(p);
-  s.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-  return s;
+SalidaCli Ejecutar(const std::string& argumentos) {
+  return EjecutarCli(argumentos);
 }
 
 class StatsCli : public ::testing::Test {
@@ -73,9 +61,9 @@ Liga LigaDeCuatro() {
 }
 
 TEST_F(StatsCli, RoundPrintsTheBoxTextsWithTheChosenSeparator) {
-  const Salida s = Ejecutar("stats " + Escribir(LigaDeCuatro(), 4) + " --round 1 --decimal ,");
+  const SalidaCli s = Ejecutar("stats " + Escribir(LigaDeCuatro(), 4) + " --round 1 --decimal ,");
   ASSERT_EQ(s.codigo, 0);
-  EXPECT_EQ(s.out,
+  EXPECT_EQ(s.texto,
             "2 Partidos Jugados\n1 Victoria Local\n7 Goles Marcados\n1 Empate\n"
             "3,5 Goles por Partido\n0 Victorias Visitantes\n2 Tarjetas Amarillas\n"
             "1 Tarjeta Roja\n1 Nacional\n0,25 Nales. por Equipo\n0 Nacionalizados\n"
@@ -84,25 +72,25 @@ TEST_F(StatsCli, RoundPrintsTheBoxTextsWithTheChosenSeparator) {
 }
 
 TEST_F(StatsCli, RoundOfALeagueWithoutPlayersPrintsTheFourRowsTheBoxShows) {
-  const Salida s =
+  const SalidaCli s =
       Ejecutar("stats " + Escribir(CrearLigaNueva({"A", "B"}), 2) + " --round 2 --decimal .");
   ASSERT_EQ(s.codigo, 0);
-  EXPECT_EQ(s.out,
+  EXPECT_EQ(s.texto,
             "0 Partidos Jugados\n0 Victorias Locales\n0 Goles Marcados\n0 Empates\n"
             "0.0 Goles por Partido\n0 Victorias Visitantes\n0 Tarjetas Amarillas\n"
             "0 Tarjetas Rojas\n");
 }
 
 TEST_F(StatsCli, LeaguePrintsTheLabelsInOrderInUtf8) {
-  const Salida s = Ejecutar("stats " + Escribir(LigaDeCuatro(), 4) + " --league --decimal .");
+  const SalidaCli s = Ejecutar("stats " + Escribir(LigaDeCuatro(), 4) + " --league --decimal .");
   ASSERT_EQ(s.codigo, 0);
-  EXPECT_TRUE(s.out.starts_with(
+  EXPECT_TRUE(s.texto.starts_with(
       "2 Partidos: 1 Victorias Locales(50%), 1 Empates(50%) y 0 Victorias Foráneas(0%)\n"
       " 7 Goles: 4 por Locales(57%) y 3 por Visitantes(43%). Media por Partido: 3.5\n"
       "Más Victorias Locales: CÓRDOBA(1)\n"))
-      << s.out;
-  EXPECT_TRUE(s.out.ends_with("Menos goleado: SEVILLA(1)\n")) << s.out;
-  EXPECT_EQ(std::count(s.out.begin(), s.out.end(), '\n'), 32);
+      << s.texto;
+  EXPECT_TRUE(s.texto.ends_with("Menos goleado: SEVILLA(1)\n")) << s.texto;
+  EXPECT_EQ(std::count(s.texto.begin(), s.texto.end(), '\n'), 32);
 }
 
 TEST_F(StatsCli, RefusalsExitWithAnError) {
