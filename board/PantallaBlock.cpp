@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "league/Texto.h"
+#include "shell/Companera.h"
 
 namespace tornelo {
 
@@ -22,18 +23,17 @@ std::string NotasDeTexto(const QString& texto) {
 }
 
 PantallaBlock* PantallaBlock::Abrir(std::string& notas, QWidget* hoja, QWidget* botonOK) {
-  auto* ventana = new PantallaBlock(notas, hoja, botonOK);
-  if (hoja) hoja->setEnabled(false);
-  ventana->show();
+  auto* ventana = new PantallaBlock(notas, botonOK);
+  // However the window goes (its buttons or the window system), the sheet comes back.
+  Companera::Abrir(ventana, {hoja}, hoja);
   ventana->texto_->setFocus();
   return ventana;
 }
 
-PantallaBlock::PantallaBlock(std::string& notas, QWidget* hoja, QWidget* botonOK)
+PantallaBlock::PantallaBlock(std::string& notas, QWidget* botonOK)
     // Not a child of the sheet: disabling the sheet would disable its child windows as well.
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       notas_(notas),
-      hoja_(hoja),
       botonOK_(botonOK) {
   setObjectName("PantallaBlock");
   setWindowTitle("Block");
@@ -62,10 +62,6 @@ PantallaBlock::PantallaBlock(std::string& notas, QWidget* hoja, QWidget* botonOK
 
 void PantallaBlock::Terminar(bool guardar) {
   if (guardar) notas_ = NotasDeTexto(texto_->toPlainText());
-  if (hoja_) {
-    hoja_->setEnabled(true);
-    hoja_->activateWindow();
-  }
   close();
   if (botonOK_) botonOK_->setFocus();
 }

@@ -27,11 +27,10 @@ class PantallaBlock : public QWidget {
   QPushButton* BotonCancelar() const { return cancelar_; }
 
  private:
-  PantallaBlock(std::string& notas, QWidget* hoja, QWidget* botonOK);
+  PantallaBlock(std::string& notas, QWidget* botonOK);
   void Terminar(bool guardar);
 
   std::string& notas_;
-  QPointer<QWidget> hoja_;
   QPointer<QWidget> botonOK_;
   QPlainTextEdit* texto_ = nullptr;
   QPushButton* aceptar_ = nullptr;

@@ -1,5 +1,6 @@
 #include "people/PantLista.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -52,6 +53,11 @@ void PantLista::AbrirCuandoSuelte() {
     return;
   }
   combo_->showPopup();
+}
+
+void PantLista::closeEvent(QCloseEvent* ev) {
+  Elegir(-1);
+  QWidget::closeEvent(ev);
 }
 
 void PantLista::Elegir(int posicion) {

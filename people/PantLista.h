@@ -38,6 +38,10 @@ class PantLista : public QWidget {
  signals:
   void Elegida(int posicion);
 
+ protected:
+  // Closed by the window system: no choice.
+  void closeEvent(QCloseEvent* ev) override;
+
  private:
   void AbrirCuandoSuelte();
 

@@ -23,6 +23,7 @@
 #include "shell/AcercaDeTornelo.h"
 #include "shell/BarraEstado.h"
 #include "shell/CicloLiga.h"
+#include "shell/CierreBloqueado.h"
 #include "shell/Companera.h"
 #include "shell/Dialogos.h"
 #include "shell/PantallaEquipos.h"
@@ -46,6 +47,7 @@ PantallaPrincipal::PantallaPrincipal(Dialogos& dialogos, QWidget* padre)
     : QMainWindow(padre), dialogos_(dialogos) {
   setObjectName("PantallaPrincipal");
   setWindowTitle(kTituloInicial);
+  CierreBloqueado::Instalar();
   tablero_ = new TableroJornada(estado_, dialogos_, this);
   setCentralWidget(tablero_);
   estJornada_ = new EstJornada(estado_, this);

@@ -1,10 +1,12 @@
 // The companion-window rule: what waits is disabled while the companion is open and comes back,
 // with the focus, when it closes.
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 #include <memory>
 
+#include "shell/CierreBloqueado.h"
 #include "shell/Companera.h"
 
 using namespace tornelo;
@@ -65,6 +67,37 @@ class CompaneraTest : public QObject {
     QVERIFY(!menu->isEnabled());
     ventana.reset();
     QVERIFY(menu->isEnabled());
+  }
+
+  // The close box of a window waiting for its companion does nothing; once the companion has
+  // closed it works again, and the program can close a waiting window at any time.
+  void laQueEsperaNoSeCierraConSuBotonDeCierre() {
+    CierreBloqueado::Instalar();
+    CierreBloqueado::Instalar();  // once is enough; a second call adds nothing
+    QWidget hoja;
+    hoja.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hoja));
+    QWidget notas;
+    Companera::Abrir(&notas, {&hoja}, &hoja);
+
+    BotonDeCierre(hoja);
+    QVERIFY(hoja.isVisible());
+
+    notas.close();
+    BotonDeCierre(hoja);
+    QVERIFY(!hoja.isVisible());
+
+    hoja.show();
+    hoja.setEnabled(false);
+    hoja.close();
+    QVERIFY(!hoja.isVisible());
+  }
+
+ private:
+  // What the window system sends when the user clicks the close box.
+  static void BotonDeCierre(QWidget& ventana) {
+    QCloseEvent cierre;
+    QCoreApplication::sendEvent(ventana.windowHandle(), &cierre);
   }
 };
 

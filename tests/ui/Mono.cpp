@@ -6,9 +6,12 @@
 // prints the seed and the event number so the run can be replayed.
 //
 // Usage: tornelo-mono [SECONDS [SEED]]  (also MONKEY_SECS and MONKEY_SEED)
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +30,7 @@
 #include "league/FicheroLiga.h"
 #include "people/Contraste.h"
 #include "people/LigaDemo.h"
+#include "people/PantallaInfo.h"
 #include "reports/SalidaInformes.h"
 #include "shell/Dialogos.h"
 #include "shell/PantallaPrincipal.h"
@@ -37,9 +41,14 @@ namespace {
 using Reloj = std::chrono::steady_clock;
 
 constexpr int kEventosEntreComprobaciones = 300;
-constexpr int kSegundosSinRespuesta = 30;  // longer than any one step may take
+constexpr unsigned kAccionesPorCierre = 4;  // one close box in about forty events
+constexpr int kSegundosSinRespuesta = 30;   // longer than any one step may take
 
 std::atomic<long> gEvento{0};
+
+const char* ClaseDe(const QObject* o) {
+  return o->metaObject()->className();
+}
 std::atomic<uint32_t> gSemilla{0};
 std::atomic<Reloj::rep> gUltimoLatido{0};
 
@@ -98,9 +107,17 @@ class DialogosAlAzar : public Dialogos {
         return QString("Nombre <&> %1").arg(Hasta(1000));
     }
   }
-  QString FicheroAbrir(const QString&) override {
-    return Uno({QString(), carpeta_ + "/demo.mpw", carpeta_ + "/otra.mpw",
-                carpeta_ + "/no-esta.mpw", carpeta_ + "/basura.mpw"});
+  QString FicheroAbrir(const QString& filtro) override {
+    QString ruta = Uno({QString(), carpeta_ + "/demo.mpw", carpeta_ + "/otra.mpw",
+                        carpeta_ + "/no-esta.mpw", carpeta_ + "/basura.mpw"});
+    // A team loaded on its card brings its own squad while the team's played line-ups stay as
+    // they were; their shirt numbers need not be worn by anybody any more.
+    if (!ruta.isEmpty() && filtro.contains(".deq")) {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* ficha = qobject_cast<PantallaInfo*>(w); ficha && ficha->isVisible())
+          equiposCargados_.insert(ficha->Equipo());
+    }
+    return ruta;
   }
   QString FicheroGuardar(const QString&, const QString&) override {
     return Uno({QString(), carpeta_ + "/otra.mpw", carpeta_ + "/demo.mpw"});
@@ -115,6 +132,9 @@ class DialogosAlAzar : public Dialogos {
 
   std::mt19937& azar_;
   QString carpeta_;
+
+ public:
+  std::set<int> equiposCargados_;  // teams replaced from a file during the run
 };
 
 // The main window stays: "Salir" and closing it are the one way out the monkey must not take.
@@ -129,7 +149,7 @@ class SinCerrar : public QObject {
   }
 };
 
-std::string Comprobar(const EstadoLiga& e) {
+std::string Comprobar(const EstadoLiga& e, const std::set<int>& equiposCargados) {
   if (!e.LigaAbierta) return {};
   const Liga& l = e.liga;
   const int n = e.NumEquipos;
@@ -141,8 +161,12 @@ std::string Comprobar(const EstadoLiga& e) {
         if (equipo >= n) return "a match names a team outside the league";
         if (p.Goles[lado] > 19) return "a match has more than 19 goals";
         for (const EntradaAlineacion& a : p.Alineacion[lado]) {
-          if (a.Dorsal != 0 && JugadorConDorsal(l, equipo, a.Dorsal) < 0)
-            return "a line-up names a shirt number nobody in the squad wears";
+          if (a.Dorsal != 0 && !equiposCargados.contains(equipo) &&
+              JugadorConDorsal(l, equipo, a.Dorsal) < 0)
+            return "a line-up names a shirt number nobody in the squad wears (round " +
+                   std::to_string(j + 1) + ", match " + std::to_string(h + 1) + ", team " +
+                   std::to_string(equipo + 1) + ", number " + std::to_string(a.Dorsal) +
+                   (EsCierto(p.Jugado) ? ", played)" : ", not played)");
         }
       }
     }
@@ -165,10 +189,13 @@ std::string Comprobar(const EstadoLiga& e) {
 
 class Mono : public QObject {
  public:
-  Mono(PantallaPrincipal& principal, std::mt19937& azar, int segundos)
-      : principal_(principal), azar_(azar), fin_(Reloj::now() + std::chrono::seconds(segundos)) {
-    connect(&reloj_, &QTimer::timeout, this, &Mono::Paso);
-    reloj_.start(0);
+  Mono(PantallaPrincipal& principal, const DialogosAlAzar& dialogos, std::mt19937& azar,
+       int segundos)
+      : principal_(principal),
+        dialogos_(dialogos),
+        azar_(azar),
+        fin_(Reloj::now() + std::chrono::seconds(segundos)) {
+    QTimer::singleShot(0, this, &Mono::Paso);
   }
 
  public:
@@ -177,22 +204,29 @@ class Mono : public QObject {
  private:
   unsigned Hasta(unsigned n) { return azar_() % n; }
 
+  // Each step asks for the next one before it acts: a timer does not fire again while its own
+  // call is running, so the next step must come from a new one when the action opens a dialog
+  // with its own event loop.
   void Paso() {
     if (Reloj::now() >= fin_) {
-      reloj_.stop();
-      QApplication::exit(0);
+      QApplication::exit(0);  // leaves every nested loop too
       return;
     }
+    QTimer::singleShot(0, this, &Mono::Paso);
+    gUltimoLatido = Reloj::now().time_since_epoch().count();
     if (profundidad_ > 8) {  // deep in nested dialogs: leave one
-      if (QWidget* w = QApplication::activeModalWidget()) QTest::keyClick(w, Qt::Key_Escape);
+      if (QWidget* w = QApplication::activePopupWidget()) {
+        w->close();
+      } else if (QWidget* w = QApplication::activeModalWidget()) {
+        w->close();
+      }
       return;
     }
     ++profundidad_;
     const long n = ++gEvento;
-    gUltimoLatido = Reloj::now().time_since_epoch().count();
     Actuar();
-    if (n % kEventosEntreComprobaciones == 0) {
-      const std::string fallo = Comprobar(principal_.Estado());
+    if (n % cada_ == 0) {
+      const std::string fallo = Comprobar(principal_.Estado(), dialogos_.equiposCargados_);
       if (!fallo.empty()) Fallar(fallo);
     }
     --profundidad_;
@@ -237,7 +271,26 @@ class Mono : public QObject {
     if (!w) return;
     const QPoint p = PuntoEn(w);
     const Qt::KeyboardModifiers mod = Modificadores();
-    switch (Hasta(10)) {
+    // Now and then the window's close box, as a user leaves a window no button closes.
+    const unsigned accion = Hasta(10 * kAccionesPorCierre + 1);
+    if (accion == 10 * kAccionesPorCierre) {
+      if (traza_) std::fprintf(stderr, "%ld close %s\n", gEvento.load(), ClaseDe(w->window()));
+      if (w->window() != &principal_ && w->window()->windowHandle()) {
+        QCloseEvent cierre;  // what the window system sends for the close box
+        QCoreApplication::sendEvent(w->window()->windowHandle(), &cierre);
+      }
+      return;
+    }
+    if (traza_) {
+      QString texto;
+      if (const auto* boton = qobject_cast<QAbstractButton*>(w.data())) texto = boton->text();
+      if (const auto* menu = qobject_cast<QMenu*>(w.data()); menu && menu->actionAt(p))
+        texto = menu->actionAt(p)->text();
+      std::fprintf(stderr, "%ld %s%s/%s %u (%d,%d) %s\n", gEvento.load(), ClaseDe(w->window()),
+                   w->isEnabled() ? "" : "(off)", ClaseDe(w), accion, p.x(), p.y(),
+                   qPrintable(texto));
+    }
+    switch (accion % 10) {
       case 0:
       case 1:
       case 2:
@@ -280,10 +333,12 @@ class Mono : public QObject {
   }
 
   PantallaPrincipal& principal_;
+  const DialogosAlAzar& dialogos_;
   std::mt19937& azar_;
   Reloj::time_point fin_;
-  QTimer reloj_;
   int profundidad_ = 0;
+  const bool traza_ = std::getenv("MONKEY_TRAZA") != nullptr;  // every event on stderr
+  const long cada_ = std::getenv("MONKEY_CADA") ? 1 : kEventosEntreComprobaciones;
   std::set<QString> vistas_;  // the kinds of window reached
 };
 
@@ -346,17 +401,21 @@ int main(int argc, char** argv) {
   principal.show();
   principal.ArrancarCon(carpeta.filePath("demo.mpw"));
   if (!principal.Estado().LigaAbierta) Fallar("the demo league did not open");
-  if (const std::string fallo = Comprobar(principal.Estado()); !fallo.empty()) Fallar(fallo);
+  if (const std::string fallo = Comprobar(principal.Estado(), dialogos.equiposCargados_);
+      !fallo.empty())
+    Fallar(fallo);
 
   Vigilar();
-  Mono mono(principal, azar, static_cast<int>(segundos));
+  Mono mono(principal, dialogos, azar, static_cast<int>(segundos));
   QApplication::exec();
   // Exports and printed pages of the run go beside the program; they are of no further use.
   for (const char* liga : {"demo.mpw", "otra.mpw"}) {
     QDir(SalidaInformes::Texto(SalidaInformes::CarpetaBase() / (std::string(liga) + ".datos")))
         .removeRecursively();
   }
-  if (const std::string fallo = Comprobar(principal.Estado()); !fallo.empty()) Fallar(fallo);
+  if (const std::string fallo = Comprobar(principal.Estado(), dialogos.equiposCargados_);
+      !fallo.empty())
+    Fallar(fallo);
   std::fprintf(stderr, "tornelo-mono: %ld events over %s; no crash, hang or broken league\n",
                gEvento.load(), qPrintable(mono.Vistas().join(", ")));
   return 0;

@@ -2,6 +2,7 @@
 // cross-table, with the chooser, the grid gestures, the statistics panel, its companion windows
 // and what "OK" and "NO" leave behind.
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
@@ -97,6 +98,12 @@ class PantPartidoTest : public PruebaVentana {
     const int i = lista->ComboPlant()->findText(texto, Qt::MatchStartsWith);
     QVERIFY2(i >= 0, qPrintable(texto));
     lista->Elegir(i);
+  }
+  // What the window system sends when the user clicks a window's close box.
+  static void BotonDeCierre(QWidget* ventana) {
+    QVERIFY(QTest::qWaitForWindowExposed(ventana));
+    QCloseEvent cierre;
+    QCoreApplication::sendEvent(ventana->windowHandle(), &cierre);
   }
   bool PrincipalEspera() {
     for (QWidget* w : ventana_->ControlesPrincipales())
@@ -202,6 +209,36 @@ class PantPartidoTest : public PruebaVentana {
     QCOMPARE(Celda(h, 0, 1, kColPropios), QString());
     QCOMPARE(h->Hoja().PartidoEnEdicion.Alineacion[0][0].Marca, int16_t(0));
     h->BotonCancelar()->click();
+  }
+
+  // The window system's close box: the sheet waiting for its notes ignores it, and the notes
+  // window and the chooser closed by it give the sheet back as their "Cancelar" does.
+  void cerrarConElSistemaNoDejaLaHojaEsperando() {
+    Guardado().Notas = "antes";
+    PantPartido* h = AbrirDesdeGuion();
+    h->BotonBlock()->click();
+    PantallaBlock* block = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* b = qobject_cast<PantallaBlock*>(w); b && b->isVisible()) block = b;
+    QVERIFY(block);
+    QVERIFY(!h->isEnabled());
+    BotonDeCierre(h);
+    QVERIFY(h->isVisible());
+    block->TextoBlock()->setPlainText("otra cosa");
+    BotonDeCierre(block);
+    QVERIFY(!block->isVisible());
+    QVERIFY(h->isEnabled());
+    QCOMPARE(h->Hoja().PartidoEnEdicion.Notas, "antes");
+
+    TablaTitulares* t = h->Tabla(0);
+    QTest::mouseDClick(t->viewport(), Qt::LeftButton, {},
+                       t->visualItemRect(t->item(1, kColNombre)).center());
+    QVERIFY(h->Lista());
+    BotonDeCierre(h->Lista());
+    QTRY_VERIFY(!h->Lista());
+    QVERIFY(h->isEnabled());
+    BotonDeCierre(h);
+    QVERIFY(!h->isVisible());
   }
 
   void selectorCancelarNingunoYPlantillaLlena() {

@@ -1,5 +1,6 @@
 // The notes window of the match sheet: what it shows, what "Aceptar" and "Cancelar" leave in
 // the match's notes, and the sheet it disables meanwhile.
+#include <QCloseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -65,6 +66,21 @@ class PantallaBlockTest : public QObject {
     block->BotonCancelar()->click();
     QCOMPARE(notas, "se queda");
     QVERIFY(hoja.isEnabled());
+  }
+
+  // Closed by the window system (Alt+F4: it has no close box), it is "Cancelar".
+  void cerrarlaDesdeElSistemaEsCancelar() {
+    QWidget hoja;
+    hoja.show();
+    std::string notas = "se queda";
+    QPointer<PantallaBlock> block = PantallaBlock::Abrir(notas, &hoja);
+    QVERIFY(QTest::qWaitForWindowExposed(block));
+    block->TextoBlock()->setPlainText("otra cosa");
+    QCloseEvent cierre;
+    QCoreApplication::sendEvent(block->windowHandle(), &cierre);
+    QTRY_VERIFY(block.isNull());
+    QVERIFY(hoja.isEnabled());
+    QCOMPARE(notas, "se queda");
   }
 };
 
