@@ -110,8 +110,9 @@ class DialogosAlAzar : public Dialogos {
   QString FicheroAbrir(const QString& filtro) override {
     QString ruta = Uno({QString(), carpeta_ + "/demo.mpw", carpeta_ + "/otra.mpw",
                         carpeta_ + "/no-esta.mpw", carpeta_ + "/basura.mpw"});
-    // A team loaded on its card brings its own squad while the team's played line-ups stay as
-    // they were; their shirt numbers need not be worn by anybody any more.
+    // A team loaded on its card brings its own squad, totals included, while the team's played
+    // line-ups stay as they were: their shirt numbers need not be worn by anybody any more, and
+    // the loaded totals are the other league's until the next recount.
     if (!ruta.isEmpty() && filtro.contains(".deq")) {
       for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* ficha = qobject_cast<PantallaInfo*>(w); ficha && ficha->isVisible())
@@ -174,10 +175,19 @@ std::string Comprobar(const EstadoLiga& e, const std::set<int>& equiposCargados)
   Liga recontada = l;
   for (int t = 0; t < n; ++t) {
     for (int i = 0; i < l.Equipos[t].Plantilla.Entradas(); ++i) {
-      if (!EsCierto(l.Equipos[t].Plantilla[i].Contrastado)) continue;
+      if (!EsCierto(l.Equipos[t].Plantilla[i].Contrastado) || equiposCargados.contains(t)) continue;
       ContrastarJugador(recontada, n, t, i);
-      if (!(recontada.Equipos[t].Plantilla[i] == l.Equipos[t].Plantilla[i]))
-        return "a contrasted player's totals differ from a fresh count";
+      const Jugador& fresco = recontada.Equipos[t].Plantilla[i];
+      const Jugador& guardado = l.Equipos[t].Plantilla[i];
+      if (!(fresco == guardado)) {
+        return "a contrasted player's totals differ from a fresh count (team " +
+               std::to_string(t + 1) + ", number " + std::to_string(guardado.Dorsal) + "; goals " +
+               std::to_string(guardado.GolesJugador) + " against " +
+               std::to_string(fresco.GolesJugador) + ", matches " +
+               std::to_string(guardado.Jugados) + " against " + std::to_string(fresco.Jugados) +
+               ", goalkeeper " + std::to_string(guardado.GolesPortero) + " against " +
+               std::to_string(fresco.GolesPortero) + ")";
+      }
     }
   }
   const std::vector<uint8_t> bytes = EscribirFicheroLiga(l, e.NumEquipos, e.VersionFichero);
