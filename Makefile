@@ -56,6 +56,7 @@ shots: build
 bench: build
 	@$(BUILD)/bench/tornelo-bench
 	@scripts/arranque $(BUILD)
+	@$(BUILD)/bench/tornelo-clic -platform offscreen 2>/dev/null
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz

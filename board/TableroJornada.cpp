@@ -236,7 +236,9 @@ void TableroJornada::PintarFila(int i) {
   const bool jugado = EsCierto(p.Jugado);
   golesIzq_[i]->setText(jugado ? QString::number(p.Goles[0]) : QString());
   golesDer_[i]->setText(jugado ? QString::number(p.Goles[1]) : QString());
-  guiones_[i]->setStyleSheet(jugado && p.Bloqueado() ? kEstiloGuionBloqueado : kEstiloGuion);
+  // Setting a style sheet styles the label again even when nothing changed.
+  const QString estilo = jugado && p.Bloqueado() ? kEstiloGuionBloqueado : kEstiloGuion;
+  if (guiones_[i]->styleSheet() != estilo) guiones_[i]->setStyleSheet(estilo);
 }
 
 void TableroJornada::PintarJornada() {

@@ -13,13 +13,13 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "league/ListaPartidos.h"
 #include "competition/PantEvolLiga.h"
 #include "competition/PantallaEvolucion.h"
 #include "competition/PartidosDeCelda.h"
 #include "competition/RejillaClasificacion.h"
 #include "competition/RejillasTablas.h"
 #include "competition/SalidaTablas.h"
+#include "league/ListaPartidos.h"
 #include "league/Texto.h"
 #include "reports/PunteroEspera.h"
 #include "reports/SalidaInformes.h"
@@ -311,10 +311,8 @@ void PantallaClasificacion::Refrescar() {
 void PantallaClasificacion::RellenarTabla() {
   Titulo("Clasificación");
   marcas_ = MarcarZonas(liga_.liga, estado_.OrdenClasificacion, liga_.NumEquipos);
-  tabla_->hide();
   const QSignalBlocker bloqueo(tabla_);
   tabla_->Mostrar(RejillaDeClasificacion(liga_, estado_, marcas_, modoColor_, expandida_));
-  tabla_->show();
   PintarMarcas();
 }
 
@@ -325,18 +323,26 @@ int PantallaClasificacion::AlturaDeFila(int fila) const {
   return tabla_->y() + tabla_->viewport()->y() + y;
 }
 
-QLabel* PantallaClasificacion::NuevaMarca(const QString& nombre, const QString& texto,
+// The marks of the last drawing are used again in order, each changed only where it differs:
+// creating and deleting a label per row on every result made the whole table repaint.
+QLabel* PantallaClasificacion::NuevaMarca(int indice, const QString& nombre,
                                           const QString& consejo) {
-  auto* e = new QLabel(texto, zonaRejilla_);
-  e->setObjectName(nombre);
-  e->setToolTip(consejo);
-  marcasVisibles_.append(e);
+  if (indice == marcasVisibles_.size()) marcasVisibles_.append(new QLabel(zonaRejilla_));
+  QLabel* e = marcasVisibles_[indice];
+  if (e->objectName() != nombre) e->setObjectName(nombre);
+  if (e->toolTip() != consejo) e->setToolTip(consejo);
+  if (e->alignment() != Qt::AlignCenter) e->setAlignment(Qt::AlignCenter);
   return e;
 }
 
 void PantallaClasificacion::PintarMarcas() {
   const bool flechas = EsCierto(liga_.liga.Flechas);
   const int xEtiqueta = tabla_->geometry().right() + 4;
+  int usadas = 0;
+  const auto colocar = [](QLabel* e, const QRect& sitio) {
+    if (e->geometry() != sitio) e->setGeometry(sitio);
+    if (e->isHidden()) e->show();
+  };
   for (int p = 1; p <= liga_.NumEquipos; ++p) {
     const int y = AlturaDeFila(p);
     if (y < 0) continue;
@@ -344,23 +350,30 @@ void PantallaClasificacion::PintarMarcas() {
     const int t = estado_.OrdenClasificacion[p - 1];
     if (flechas) {
       const Flecha f = FlechaDe(p, PosicionAnterior(t, liga_.NumEquipos, estado_));
-      QLabel* img = NuevaMarca(NombreFlecha(f), QString(), Q(TooltipFlecha(f)));
-      img->setPixmap(ImagenFlecha(f));
-      img->setAlignment(Qt::AlignCenter);
-      img->setGeometry(0, y, kAnchoFlecha, h);
-      img->show();
+      const QString nombre = NombreFlecha(f);
+      QLabel* img = NuevaMarca(usadas++, nombre, Q(TooltipFlecha(f)));
+      if (!img->styleSheet().isEmpty()) img->setStyleSheet(QString());
+      if (img->pixmap().isNull() || img->property("flecha") != nombre) {
+        img->setPixmap(ImagenFlecha(f));
+        img->setProperty("flecha", nombre);
+      }
+      colocar(img, QRect(0, y, kAnchoFlecha, h));
     }
     for (const MarcaZona& m : marcas_[p - 1].marcas) {
       const EtiquetaZona& z = EtiquetaDe(m.zona);
-      QLabel* e = NuevaMarca(Q(z.control), Q(z.texto), Q(z.tooltip));
-      const int rgb = z.color;
-      e->setStyleSheet(
-          QString("background-color: #%1; font-size: 7pt;").arg(rgb, 6, 16, QChar('0')));
-      e->setAlignment(Qt::AlignCenter);
-      e->setGeometry(xEtiqueta + (m.desplazada ? kAnchoEtiqueta : 0), y, kAnchoEtiqueta - 2, h);
-      e->show();
+      QLabel* e = NuevaMarca(usadas++, Q(z.control), Q(z.tooltip));
+      const QString texto = Q(z.texto);
+      if (e->text() != texto || !e->pixmap().isNull()) {
+        e->setText(texto);  // also takes away an arrow's picture
+        e->setProperty("flecha", QVariant());
+      }
+      const QString estilo =
+          QString("background-color: #%1; font-size: 7pt;").arg(z.color, 6, 16, QChar('0'));
+      if (e->styleSheet() != estilo) e->setStyleSheet(estilo);
+      colocar(e, QRect(xEtiqueta + (m.desplazada ? kAnchoEtiqueta : 0), y, kAnchoEtiqueta - 2, h));
     }
   }
+  while (marcasVisibles_.size() > usadas) delete marcasVisibles_.takeLast();
 }
 
 void PantallaClasificacion::BorrarMarcas() {

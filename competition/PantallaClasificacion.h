@@ -109,7 +109,8 @@ class PantallaClasificacion : public QMainWindow {
   QPushButton* NuevoBoton(const char* nombre, const QString& texto, const QString& consejo);
   void Recalcular(bool siempreAnterior = false);
   void PintarMarcas();
-  QLabel* NuevaMarca(const QString& nombre, const QString& texto, const QString& consejo);
+  // The mark at `indice` of the list, made when the list is that short.
+  QLabel* NuevaMarca(int indice, const QString& nombre, const QString& consejo);
   int AlturaDeFila(int fila) const;
   void Titulo(const QString& texto);
   // The rounds the evolution charts: every round with "Todas", else the interval.

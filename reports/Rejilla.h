@@ -25,6 +25,8 @@ struct Celda {
   bool Negrita = false;
   Alineacion Alinear = Alineacion::Izquierda;
   std::string Imagen;  // path of a picture file (or a resource), empty for none
+
+  bool operator==(const Celda&) const = default;
 };
 
 class Rejilla {

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QScrollBar>
+#include <utility>
 
 namespace tornelo {
 
@@ -82,22 +83,43 @@ QTableWidgetItem* VistaRejilla::Elemento(int fila, int columna) const {
   return e;
 }
 
+// A grid of the same shape as the one shown (the standings after a result, typically) only
+// changes the cells that differ: building every item again cost more than the whole
+// recalculation behind it.
 void VistaRejilla::Mostrar(const Rejilla& rejilla) {
-  rejilla_ = rejilla;
+  const Rejilla anterior = std::exchange(rejilla_, rejilla);
   const QSignalBlocker bloqueo(this);
-  clear();
-  setRowCount(rejilla_.Filas());
-  setColumnCount(rejilla_.Columnas());
-  for (int c = 0; c < rejilla_.Columnas(); ++c)
-    setColumnWidth(c, Pixeles(rejilla_.AnchoColumna(c)));
+  const bool mismaForma = rowCount() == rejilla_.Filas() && columnCount() == rejilla_.Columnas() &&
+                          anterior.Filas() == rejilla_.Filas() &&
+                          anterior.Columnas() == rejilla_.Columnas();
+  if (!mismaForma) {
+    clear();
+    setRowCount(rejilla_.Filas());
+    setColumnCount(rejilla_.Columnas());
+  }
+  for (int c = 0; c < rejilla_.Columnas(); ++c) {
+    if (!mismaForma || anterior.AnchoColumna(c) != rejilla_.AnchoColumna(c))
+      setColumnWidth(c, Pixeles(rejilla_.AnchoColumna(c)));
+  }
+  const auto igual = [&](int f, int c) {
+    return anterior.En(f, c) == rejilla_.En(f, c) &&
+           anterior.FondoVisible(f, c) == rejilla_.FondoVisible(f, c) &&
+           anterior.FuenteDe(anterior.En(f, c)) == rejilla_.FuenteDe(rejilla_.En(f, c)) &&
+           (f < anterior.FilasFijas || c < anterior.ColumnasFijas) ==
+               (f < rejilla_.FilasFijas || c < rejilla_.ColumnasFijas);
+  };
   for (int f = 0; f < rejilla_.Filas(); ++f) {
-    setRowHeight(f, Pixeles(rejilla_.AltoFila));
-    for (int c = 0; c < rejilla_.Columnas(); ++c) setItem(f, c, Elemento(f, c));
+    if (!mismaForma || anterior.AltoFila != rejilla_.AltoFila)
+      setRowHeight(f, Pixeles(rejilla_.AltoFila));
+    for (int c = 0; c < rejilla_.Columnas(); ++c)
+      if (!mismaForma || !igual(f, c)) setItem(f, c, Elemento(f, c));
   }
   const QColor fondo = ColorDe(rejilla_.ColorFondo);
-  QPalette p = palette();
-  p.setColor(QPalette::Base, fondo);
-  setPalette(p);
+  if (palette().color(QPalette::Base) != fondo) {
+    QPalette p = palette();
+    p.setColor(QPalette::Base, fondo);
+    setPalette(p);
+  }
   if (rejilla_.Filas() > 0 && rejilla_.Columnas() > 0) setCurrentCell(0, 0);
 }
 

@@ -86,7 +86,7 @@ class HerramientasJornadaTest : public PruebaVentana {
     QCOMPARE(ventana_->Tablero()->Guion(1)->styleSheet(), blanco);
 
     Estado().Cambiado = false;
-    ventana_->setWindowTitle("l.mpw");
+    ventana_->setWindowTitle(NombreLiga());
     Menu("MenuEspecialDesbloquear");
     QCOMPARE(PartidoDe(1, 0).Arbitro, int16_t(5));
     QCOMPARE(PartidoDe(2, 1).Arbitro, kSinArbitro);

@@ -9,7 +9,7 @@ void PruebaVentana::AbrirPrincipal(int numEquipos) {
   ventana_ = std::make_unique<PantallaPrincipal>(guion_);
   ventana_->show();
   if (numEquipos > 0)
-    QVERIFY(ventana_->IntentarAbrirFichero(EscribirLigaDePrueba(Ruta("l.mpw"), numEquipos)));
+    QVERIFY(ventana_->IntentarAbrirFichero(EscribirLigaDePrueba(Ruta(NombreLiga()), numEquipos)));
 }
 
 void PruebaVentana::Terminar() {

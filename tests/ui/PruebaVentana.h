@@ -2,6 +2,7 @@
 // the check after every test that no expected dialog was left unasked.
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QTemporaryDir>
 #include <memory>
@@ -25,6 +26,10 @@ class PruebaVentana : public QObject {
   // The open league. (Inside a derived test the type is then spelt tornelo::Liga.)
   EstadoLiga& Liga() { return ventana_->Estado(); }
   QString Ruta(const QString& nombre) const { return dir_.filePath(nombre); }
+  // The league's file name: one per test program, because printed pages and exports go to a
+  // folder named after it beside the program, which the test programs running at the same
+  // time share.
+  static QString NombreLiga() { return QCoreApplication::applicationName() + ".mpw"; }
 
   QTemporaryDir dir_;
   DialogosGuion guion_;

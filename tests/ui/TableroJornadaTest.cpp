@@ -51,10 +51,10 @@ class TableroJornadaTest : public PruebaVentana {
     QLabel* local = tablero_->GolIzquierda(0);
     QLabel* visitante = tablero_->GolDerecha(0);
     QTest::mouseClick(local, Qt::RightButton);  // unplayed: ignored
-    QCOMPARE(ventana_->windowTitle(), QString("l.mpw"));
+    QCOMPARE(ventana_->windowTitle(), NombreLiga());
     QTest::mouseClick(visitante, Qt::LeftButton);
     QCOMPARE(Marcador(0), QString("0-0"));
-    QCOMPARE(ventana_->windowTitle(), QString("l.mpw*"));
+    QCOMPARE(ventana_->windowTitle(), NombreLiga() + "*");
     QTest::mouseClick(local, Qt::LeftButton);
     QTest::mouseClick(local, Qt::LeftButton);
     QTest::mouseClick(local, Qt::MiddleButton);
@@ -105,11 +105,11 @@ class TableroJornadaTest : public PruebaVentana {
   void ctrlClicEnElGuionBloquea() {
     QTest::mouseClick(tablero_->Guion(0), Qt::LeftButton);  // without Ctrl: nothing
     QVERIFY(!GuionRojo(0));
-    QCOMPARE(ventana_->windowTitle(), QString("l.mpw"));
+    QCOMPARE(ventana_->windowTitle(), NombreLiga());
     QTest::mouseClick(tablero_->Guion(0), Qt::LeftButton, Qt::ControlModifier);
     QVERIFY(GuionRojo(0));
     QCOMPARE(Partido1(0).Arbitro, int16_t(999));
-    QCOMPARE(ventana_->windowTitle(), QString("l.mpw*"));
+    QCOMPARE(ventana_->windowTitle(), NombreLiga() + "*");
     QTest::mouseClick(tablero_->GolIzquierda(0), Qt::LeftButton);
     QCOMPARE(Marcador(0), QString("-"));
     tablero_->PintarJornada();  // an unplayed locked match shows a white dash
@@ -134,7 +134,7 @@ class TableroJornadaTest : public PruebaVentana {
     Arrastrar(0, 4);  // home of slot 0 onto the away side of slot 1
     QCOMPARE(tablero_->JornadaNombre(0)->text(), QString(" EQUIPO 5"));
     QCOMPARE(tablero_->JornadaNombre(4)->text(), QString("EQUIPO 1"));
-    QCOMPARE(ventana_->windowTitle(), QString("l.mpw*"));
+    QCOMPARE(ventana_->windowTitle(), NombreLiga() + "*");
     const auto& ronda6 = ventana_->Estado().liga.Partidos[5];
     if (reciproca == Respuesta::Si) {
       QCOMPARE(ronda6[0].Equipos[1], uint8_t(4));
@@ -167,7 +167,7 @@ class TableroJornadaTest : public PruebaVentana {
     QCOMPARE(int(ventana_->Estado().liga.JornadaGuardada), 10);
     QCOMPARE(tablero_->BotonJornada()->text(), QString("10"));
     QCOMPARE(caja->windowTitle(), QString("Estadísticas de la jornada  10"));
-    QCOMPARE(ventana_->windowTitle(), QString("l.mpw*"));
+    QCOMPARE(ventana_->windowTitle(), NombreLiga() + "*");
     QCOMPARE(tablero_->JornadaNombre(0)->text(), QString(" EQUIPO 6"));  // round 10 opens 5-4
     tablero_->BotonJorSig()->click();
     QCOMPARE(int(ventana_->Estado().JornadaActual), 1);
