@@ -64,6 +64,43 @@ class InformesVentanaTest : public QObject {
     QVERIFY(vista.item(2, 1)->icon().isNull());
   }
 
+  // Showing a grid of the same shape again changes every cell whose text, colours, font, fixed
+  // state or picture differ, and the column widths; a grid of another shape replaces all.
+  void ViewShowingAGridAgainTakesEveryDifference() {
+    Rejilla r("Tabla", 3, 3);
+    r.FilasFijas = 1;
+    r.En(1, 1).Texto = "1";
+    r.En(2, 2).Imagen = Png().toStdString();
+    VistaRejilla vista;
+    vista.Mostrar(r);
+
+    Rejilla otra = r;
+    otra.FilasFijas = 0;          // the first row is no longer a heading
+    otra.Fuente = "Courier New";  // every cell's font
+    otra.En(1, 1).Texto = "2";
+    otra.En(1, 2).ColorFondo = kRojo;
+    otra.En(2, 2).Imagen.clear();
+    otra.FijarAnchoColumna(0, 2000);
+    vista.Mostrar(otra);
+    QCOMPARE(vista.item(1, 1)->text(), QString("2"));
+    QCOMPARE(vista.item(1, 2)->background().color(), QColor(255, 0, 0));
+    QVERIFY(vista.item(2, 2)->icon().isNull());
+    QCOMPARE(vista.item(0, 1)->background().color(), QColor(Qt::white));
+    QVERIFY(vista.item(0, 1)->flags() & Qt::ItemIsSelectable);
+    QCOMPARE(vista.item(2, 0)->font().family(), QString("Courier New"));
+    QCOMPARE(vista.columnWidth(0), vista.Pixeles(2000));
+
+    vista.Mostrar(otra);
+    QCOMPARE(vista.item(1, 1)->text(), QString("2"));
+    Rejilla grande("Tabla", 4, 2);
+    grande.En(3, 1).Texto = "nueva";
+    vista.Mostrar(grande);
+    QCOMPARE(vista.rowCount(), 4);
+    QCOMPARE(vista.columnCount(), 2);
+    QCOMPARE(vista.item(1, 1)->text(), QString());
+    QCOMPARE(vista.item(3, 1)->text(), QString("nueva"));
+  }
+
   void ViewSignalsDoubleClicksAndItsPictureKeepsTheScroll() {
     Rejilla r("Tabla", 60, 2);
     VistaRejilla vista;
