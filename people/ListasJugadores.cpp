@@ -8,6 +8,7 @@
 
 #include "league/FormatoNumeros.h"
 #include "people/Contraste.h"
+#include "people/Imagenes.h"
 #include "people/Marca.h"
 
 namespace tornelo {
@@ -240,17 +241,17 @@ int Comparar(const Rejilla& t, int a, int b, int c, bool numerico) {
 std::string ImagenCabecera(TipoLista tipo) {
   switch (tipo) {
     case TipoLista::Amonestados:
-      return ":/listas/amarilla.svg";
+      return kImagenAmarilla;
     case TipoLista::Expulsados:
-      return ":/listas/roja.svg";
+      return kImagenRoja;
     default:
-      return ":/listas/gol.svg";
+      return kImagenGol;
   }
 }
 
 std::string ImagenBandera(int nacionalidad) {
   if (nacionalidad < 0 || nacionalidad >= kNacionalidades) nacionalidad = 0;
-  return ":/listas/bandera" + std::to_string(nacionalidad) + ".svg";
+  return ImagenNacionalidad(nacionalidad);
 }
 
 bool ListaDisponible(const Liga& liga, int numEquipos, TipoLista tipo) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "league/FormatoNumeros.h"
 #include "people/Contraste.h"
 #include "people/Marca.h"
-#include "league/FormatoNumeros.h"
 
 namespace tornelo {
 namespace {
@@ -203,7 +203,7 @@ int VecesEnLado(const Liga& liga, const Partido& p, int lado, int equipo, int do
 
 std::string BanderaNacionalidad(int nacionalidad) {
   if (nacionalidad < 1 || nacionalidad >= kNacionalidades) return {};
-  return ":/equipo/bandera" + std::to_string(nacionalidad) + ".svg";
+  return ImagenNacionalidad(nacionalidad);
 }
 
 std::vector<int> OrdenPlantilla(const Liga& liga, int equipo) {

@@ -8,8 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "league/ListaPartidos.h"
 #include "league/Liga.h"
+#include "league/ListaPartidos.h"
+#include "people/Imagenes.h"
 #include "reports/Rejilla.h"
 
 namespace tornelo {
@@ -21,8 +22,8 @@ constexpr int kColumnaGoles = 7;
 constexpr int kPrimeraColumnaContrato = 11;
 
 // Pictures of the grid's header (resources of the windows) and the nationality flags.
-inline constexpr std::array<const char*, 4> kIconosPlantilla = {
-    ":/equipo/gol.svg", ":/equipo/propia.svg", ":/equipo/amarilla.svg", ":/equipo/roja.svg"};
+inline constexpr std::array<const char*, 4> kIconosPlantilla = {kImagenGol, ":/equipo/propia.svg",
+                                                                kImagenAmarilla, kImagenRoja};
 // The headers the pictures stand for, where a text is needed (the command line's CSV).
 inline constexpr std::array<const char*, 4> kNombresIconosPlantilla = {"Goles", "Goles (PP)",
                                                                        "Amarillas", "Rojas"};

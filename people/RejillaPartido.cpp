@@ -2,6 +2,7 @@
 
 #include "league/Texto.h"
 #include "people/HojaPartido.h"
+#include "people/Imagenes.h"
 #include "people/Marca.h"
 
 namespace tornelo {
@@ -19,8 +20,8 @@ constexpr int kIzquierdaVisitante = 5820;
 
 void Cabecera(Rejilla& r) {
   const char* textos[kColumnasTitulares] = {"Nº", "Nombre", "", "", ""};
-  const char* imagenes[kColumnasTitulares] = {"", "", ":/partido/cabecera_tarjeta.svg",
-                                              ":/partido/gol.svg", ":/partido/gol_propia.svg"};
+  const char* imagenes[kColumnasTitulares] = {"", "", ":/partido/cabecera_tarjeta.svg", kImagenGol,
+                                              ":/partido/gol_propia.svg"};
   for (int c = 0; c < kColumnasTitulares; ++c) {
     Celda& celda = r.En(0, c);
     celda.Texto = textos[c];
@@ -73,7 +74,7 @@ std::string ImagenTarjeta(int tarjeta) {
 
 std::string ImagenBanderaHoja(int nacionalidad) {
   if (nacionalidad < 0 || nacionalidad >= kNacionalidades || nacionalidad == 1) return {};
-  return ":/partido/bandera" + std::to_string(nacionalidad) + ".svg";
+  return ImagenNacionalidad(nacionalidad);
 }
 
 Rejilla RejillaTitulares(const Liga& liga, const Partido& p, int lado, bool color) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "league/Calendario.h"
+#include "people/Imagenes.h"
 #include "people/Marca.h"
 #include "people/RejillaPartido.h"
 #include "reports/PaginaGrabadora.h"
@@ -37,11 +38,11 @@ TEST_F(RejillaPartidoTest, RowsShowEntriesInPositionColours) {
   ASSERT_EQ(r.Filas(), 15);
   EXPECT_EQ(r.AnchoTotal(), 450 + 1800 + 340 + 350 + 350);
   EXPECT_EQ(r.En(0, 0).Texto, "Nº");
-  EXPECT_EQ(r.En(0, kColGoles).Imagen, ":/partido/gol.svg");
+  EXPECT_EQ(r.En(0, kColGoles).Imagen, kImagenGol);
   // The goalkeeper: 43 × 1 goal + 2 not conceded + one own goal.
   EXPECT_EQ(r.En(1, kColDorsal).Texto, "1");
   EXPECT_EQ(r.En(1, kColNombre).Texto, "MURO              ");  // as stored, 18 characters
-  EXPECT_EQ(r.En(1, kColNombre).Imagen, ":/partido/bandera3.svg");
+  EXPECT_EQ(r.En(1, kColNombre).Imagen, ImagenNacionalidad(3));
   EXPECT_EQ(r.En(1, kColTarjeta).Imagen, ":/partido/tarjeta4.svg");
   EXPECT_EQ(r.En(1, kColGoles).Texto, "1");
   EXPECT_EQ(r.En(1, kColPropios).Texto, "1");
