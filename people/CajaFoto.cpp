@@ -25,8 +25,10 @@ CajaFoto::CajaFoto(Aplicacion& app, const QString& consejo, QWidget* padre)
 
 void CajaFoto::PonerRuta(const QString& ruta) {
   ruta_ = ruta.trimmed();
+  // A path never written is a run of zero bytes, and no file name goes on past one.
+  fichero_ = ruta_.left(ruta_.indexOf(QChar(0))).trimmed();
   QPixmap foto;
-  conFoto_ = !ruta_.isEmpty() && foto.load(ruta_);
+  conFoto_ = !fichero_.isEmpty() && foto.load(fichero_);
   foto_ = conFoto_ ? foto : QPixmap(kPlaceholder);
   Pintar();
 }
@@ -49,12 +51,12 @@ void CajaFoto::Quitar() {
 }
 
 void CajaFoto::Ampliar() {
-  if (ruta_.isEmpty()) return;
+  if (fichero_.isEmpty()) return;
   if (!visor_) {
     visor_ = new PantLanzada(app_.Ventana());
     visor_->setAttribute(Qt::WA_DeleteOnClose);
   }
-  visor_->MostrarFoto(ruta_);
+  visor_->MostrarFoto(fichero_);
   visor_->raise();
 }
 

@@ -47,7 +47,8 @@ class CajaFoto : public QLabel {
   void Pintar();
 
   Aplicacion& app_;
-  QString ruta_;
+  QString ruta_;     // as stored
+  QString fichero_;  // the file it names
   QPixmap foto_;
   bool conFoto_ = false;
   QPointer<PantLanzada> visor_;

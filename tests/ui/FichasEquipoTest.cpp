@@ -179,6 +179,30 @@ class FichasEquipoTest : public PruebaVentana {
     QCOMPARE(E(0).Escudo.Texto(), std::string());
   }
 
+  // A stored picture path ends at its first zero byte (a damaged or foreign team file may hold
+  // more behind it); one never written (all zeros) names no picture and opens no viewer.
+  void rutaDeFotoTerminaEnElPrimerCero() {
+    QImage imagen(10, 10, QImage::Format_RGB32);
+    imagen.fill(Qt::red);
+    QVERIFY(imagen.save(Ruta("e.png")));
+    const std::string ruta = Ruta("e.png").toStdString();
+    auto& escudo = E(0).Escudo.bytes;
+    escudo.fill('x');  // what follows the zero byte is not part of the path
+    std::copy(ruta.begin(), ruta.end(), escudo.begin());
+    escudo[ruta.size()] = 0;
+    PantallaInfo* ficha = AbrirFicha();
+    QVERIFY(ficha->Caja(kFotoEscudo)->ConFoto());
+    Pulsar(ficha, "BotonCancelar");
+
+    escudo.fill(0);
+    ficha = AbrirFicha();
+    CajaFoto* caja = ficha->Caja(kFotoEscudo);
+    QVERIFY(!caja->ConFoto());
+    QTest::mouseClick(caja, Qt::RightButton);
+    QVERIFY(!caja->Visor());
+    Pulsar(ficha, "BotonCancelar");
+  }
+
   void plantillaAnadeJugadoresYCambiaElAnio() {
     PantallaInfo* ficha = AbrirFicha();
     PantPlantilla* plantilla = AbrirPlantilla(ficha);
