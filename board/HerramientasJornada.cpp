@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "board/Tablero.h"
+#include "league/Calendario.h"
 #include "people/Contraste.h"
 #include "people/Marca.h"
 
@@ -159,6 +160,16 @@ void CopiarJornada(EstadoLiga& estado, int destino) {
     AportarPartido(estado.liga, copia[s], 1);
   }
   IrAJornada(estado, destino);
+}
+
+void RegenerarTemporada(EstadoLiga& estado) {
+  RegenerarJornadas(estado.liga, estado.NumEquipos);
+  for (int t = 0; t < estado.NumEquipos; ++t) {
+    const Lista<Jugador>& plantilla = estado.liga.Equipos[t].Plantilla;
+    for (int i = 0; i < plantilla.Entradas(); ++i)
+      if (EsCierto(plantilla[i].Contrastado))
+        ContrastarJugador(estado.liga, estado.NumEquipos, t, i);
+  }
 }
 
 void CambiarJornada(EstadoLiga& estado, int destino) {

@@ -65,6 +65,11 @@ DestinoJornada LeerDestinoJornada(std::string_view texto, const EstadoLiga& esta
 // were overwritten and those that were added.
 void CopiarJornada(EstadoLiga& estado, int destino);
 
+// "Regenerar Jornadas": every round after the first drawn again from round 1's pairings, every
+// match's data wiped; the contrasted players' totals follow (to what is left of the season),
+// hand-typed totals stay as they are.
+void RegenerarTemporada(EstadoLiga& estado);
+
 // "Cambiar Jornada": the matches of the round shown and of round `destino` change places, slot by
 // slot; round `destino` is shown afterwards.
 void CambiarJornada(EstadoLiga& estado, int destino);

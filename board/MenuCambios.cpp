@@ -37,7 +37,7 @@ void MenuCambios::RegenerarJornadas() {
     return;
   PunteroEspera espera;
   EstadoLiga& estado = app_.Estado();
-  tornelo::RegenerarJornadas(estado.liga, estado.NumEquipos);
+  RegenerarTemporada(estado);
   app_.PintarJornada();
   app_.RefrescarClasificacion();
   app_.MarcarCambio();

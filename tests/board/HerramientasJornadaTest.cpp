@@ -259,6 +259,24 @@ TEST(CopiarJornada, LaJornadaEnteraPasaALaOtraYSeMuestraEsa) {
   EsperaTotalesAlDia(e.liga);
 }
 
+TEST(RegenerarTemporada, LosContrastadosSeQuedanSinLosPartidosBorrados) {
+  EstadoLiga e = LigaConContrastados();
+  Jugador aMano;
+  aMano.Dorsal = 4;
+  aMano.Jugados = 7;
+  aMano.GolesJugador = 3;
+  e.liga.Equipos[0].Plantilla.Agregar(aMano);
+  ASSERT_GT(e.liga.Equipos[0].Plantilla[0].Jugados, 0);
+
+  RegenerarTemporada(e);
+
+  for (const auto& jornada : e.liga.Partidos)
+    for (const Partido& p : jornada) EXPECT_FALSE(EsCierto(p.Jugado));
+  EsperaTotalesAlDia(e.liga);
+  EXPECT_EQ(e.liga.Equipos[0].Plantilla[0].Jugados, 0);
+  EXPECT_EQ(e.liga.Equipos[0].Plantilla[1], aMano);  // typed by hand: left alone
+}
+
 TEST(CambiarJornada, DosVecesDejaLaTemporadaComoEstaba) {
   EstadoLiga e = LigaConContrastados();
   e.JornadaActual = 3;

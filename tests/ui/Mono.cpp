@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,8 +31,10 @@
 #include "league/FicheroLiga.h"
 #include "people/Contraste.h"
 #include "people/LigaDemo.h"
+#include "people/PantLista.h"
 #include "people/PantallaInfo.h"
 #include "reports/SalidaInformes.h"
+#include "shell/Companera.h"
 #include "shell/Dialogos.h"
 #include "shell/PantallaPrincipal.h"
 
@@ -150,6 +153,23 @@ class SinCerrar : public QObject {
   }
 };
 
+// A window (or the main window's menu bar) waiting for a companion needs one to be open:
+// otherwise the user is locked out of it for good.
+std::string EsperaSinCompanera(PantallaPrincipal& principal) {
+  QStringList esperan;
+  bool hayCompanera = false;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible() || w == &principal) continue;
+    if (!w->isEnabled()) esperan << ClaseDe(w);
+    // The line-up chooser is the one companion that makes its sheet wait by itself.
+    if (w->isEnabled() && (Companera::Abierta(w) || qobject_cast<PantLista*>(w)))
+      hayCompanera = true;
+  }
+  if (!principal.menuBar()->isEnabled()) esperan << "the main window's menu bar";
+  if (esperan.isEmpty() || hayCompanera) return {};
+  return "waiting with nothing open to wait for: " + esperan.join(", ").toStdString();
+}
+
 std::string Comprobar(const EstadoLiga& e, const std::set<int>& equiposCargados) {
   if (!e.LigaAbierta) return {};
   const Liga& l = e.liga;
@@ -236,7 +256,8 @@ class Mono : public QObject {
     const long n = ++gEvento;
     Actuar();
     if (n % cada_ == 0) {
-      const std::string fallo = Comprobar(principal_.Estado(), dialogos_.equiposCargados_);
+      std::string fallo = Comprobar(principal_.Estado(), dialogos_.equiposCargados_);
+      if (fallo.empty()) fallo = EsperaSinCompanera(principal_);
       if (!fallo.empty()) Fallar(fallo);
     }
     --profundidad_;
