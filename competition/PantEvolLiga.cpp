@@ -1,9 +1,7 @@
 #include "competition/PantEvolLiga.h"
 
-#include <QCloseEvent>
 #include <QResizeEvent>
 #include <QStatusBar>
-#include <QStyle>
 
 #include "people/Contraste.h"
 
@@ -22,57 +20,25 @@ QString Q(std::string_view texto) {
 
 }  // namespace
 
+// Its "Actualiza" computes again, as the standings window's "Evolución Liga" button does.
 PantEvolLiga::PantEvolLiga(const EstadoLiga& liga, Dialogos& dialogos, QWidget* padre)
-    : QMainWindow(padre, Qt::Window),
-      liga_(liga),
-      dialogos_(dialogos),
+    : VentanaEvolucion(liga, dialogos, "PantEvolLiga", Q(kTituloEvolucionLiga), "Actualiza", padre),
       evolucion_(std::make_unique<EvolucionLiga>()) {
-  setObjectName("PantEvolLiga");
-  setAttribute(Qt::WA_QuitOnClose, false);
-  setWindowTitle(Q(kTituloEvolucionLiga));
   CrearControles();
   resize(Px(kAnchoInicial), Px(kAltoInicial));
 }
 
-int PantEvolLiga::Px(int twips) const {
-  return qRound(twips * logicalDpiX() / 1440.0);
-}
-
-QPushButton* PantEvolLiga::Boton(const char* nombre) const {
-  return findChild<QPushButton*>(nombre);
-}
-
 void PantEvolLiga::CrearControles() {
-  auto* central = new QWidget(this);
-  setCentralWidget(central);
-  actualizar_ = new QPushButton("Actualiza", central);
-  actualizar_->setObjectName("BotonActualizar");
-  imprimir_ = new QPushButton(central);
-  imprimir_->setObjectName("BotonImprimir");
-  imprimir_->setToolTip("Imprimir");
-  imprimir_->setIcon(VistaEvolucion::IconoImprimir());
-  portapapeles_ = new QPushButton(central);
-  portapapeles_->setObjectName("BotonPortaPapeles");
-  portapapeles_->setToolTip("Copiar al PortaPapeles");
-  portapapeles_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-  ayuda_ = new QPushButton("?", central);
+  ayuda_ = new QPushButton("?", centralWidget());
   ayuda_->setObjectName("BotonAyuda");
-  lista_ = new QComboBox(central);
+  lista_ = new QComboBox(centralWidget());
   lista_->setObjectName("ListaEquipos");
-  barras_ = new VistaEvolucion(central);
-  barras_->hide();
-
-  connect(actualizar_, &QPushButton::clicked, this, &PantEvolLiga::ActualizarPedido);
-  connect(imprimir_, &QPushButton::clicked, this, &PantEvolLiga::Imprimir);
-  connect(portapapeles_, &QPushButton::clicked, this, &PantEvolLiga::CopiarPortaPapeles);
   connect(ayuda_, &QPushButton::clicked, this, [this] { emit AyudaPedida(kTemaAyuda); });
   connect(lista_, &QComboBox::currentIndexChanged, this, &PantEvolLiga::DibujarEvolucionLiga);
   connect(barras_, &VistaEvolucion::PuntoPulsado, this,
           [this](int, int punto) { ElegirPunto(punto); });
   // The one line has nothing to select as a whole: a click on it is a click elsewhere.
   connect(barras_, &VistaEvolucion::LineaPulsada, this, &PantEvolLiga::ClicFuera);
-  connect(barras_, &VistaEvolucion::ClicFuera, this, &PantEvolLiga::ClicFuera);
-  connect(barras_, &VistaEvolucion::Tecla, this, &PantEvolLiga::Tecla);
 }
 
 void PantEvolLiga::resizeEvent(QResizeEvent* ev) {
@@ -147,26 +113,12 @@ void PantEvolLiga::Tecla(TeclaGrafico tecla) {
   MostrarSeleccion();
 }
 
-void PantEvolLiga::ClicFuera() {
-  seleccion_ = {};
-  MostrarSeleccion();
-}
-
-void PantEvolLiga::CopiarPortaPapeles() {
-  if (!barras_->isHidden()) barras_->CopiarPortaPapeles();
-}
-
 void PantEvolLiga::Imprimir() {
   if (barras_->isHidden()) return;
   const std::string titulo = TituloImpresion(true, SerieElegida());
   // The printed title is the window's caption too.
   setWindowTitle(QString::fromStdString(titulo));
   barras_->Imprimir(liga_, titulo, "Evolucion Liga", dialogos_, statusBar());
-}
-
-void PantEvolLiga::closeEvent(QCloseEvent* ev) {
-  QMainWindow::closeEvent(ev);
-  emit Cerrada();
 }
 
 }  // namespace tornelo

@@ -4,18 +4,13 @@
 #pragma once
 
 #include <QComboBox>
-#include <QMainWindow>
-#include <QPushButton>
 #include <memory>
 
-#include "competition/Evolucion.h"
-#include "competition/VistaEvolucion.h"
+#include "competition/VentanaEvolucion.h"
 
 namespace tornelo {
 
-class Dialogos;
-
-class PantEvolLiga : public QMainWindow {
+class PantEvolLiga : public VentanaEvolucion {
   Q_OBJECT
 
  public:
@@ -32,44 +27,25 @@ class PantEvolLiga : public QMainWindow {
 
   // The code of the chosen series; -1 when none is.
   int SerieElegida() const;
-  SeleccionGrafico Seleccion() const { return seleccion_; }
-  const GraficoEvolucion& Grafico() const { return grafico_; }
-  VistaEvolucion* Barras() const { return barras_; }
   QComboBox* ListaEquipos() const { return lista_; }
-  QPushButton* Boton(const char* nombre) const;
 
   void ElegirPunto(int punto);
-  void Tecla(TeclaGrafico tecla);
-  void ClicFuera();
-  void Imprimir();
-  void CopiarPortaPapeles();
+  void Tecla(TeclaGrafico tecla) override;
+  void Imprimir() override;
 
  signals:
-  // "Actualiza": the standings window computes again, as its "Evolución Liga" button does.
-  void ActualizarPedido();
   void AyudaPedida(int tema);
-  void Cerrada();
 
  protected:
   void resizeEvent(QResizeEvent* ev) override;
-  void closeEvent(QCloseEvent* ev) override;
+  void MostrarSeleccion() override;
 
  private:
   void CrearControles();
-  void MostrarSeleccion();
-  int Px(int twips) const;
 
-  const EstadoLiga& liga_;
-  Dialogos& dialogos_;
   std::unique_ptr<EvolucionLiga> evolucion_;
-  GraficoEvolucion grafico_;
-  SeleccionGrafico seleccion_;
-  QPushButton* actualizar_ = nullptr;
-  QPushButton* imprimir_ = nullptr;
-  QPushButton* portapapeles_ = nullptr;
   QPushButton* ayuda_ = nullptr;
   QComboBox* lista_ = nullptr;
-  VistaEvolucion* barras_ = nullptr;
 };
 
 }  // namespace tornelo

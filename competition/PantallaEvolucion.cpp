@@ -1,9 +1,7 @@
 #include "competition/PantallaEvolucion.h"
 
-#include <QCloseEvent>
 #include <QResizeEvent>
 #include <QStatusBar>
-#include <QStyle>
 #include <algorithm>
 
 #include "league/Texto.h"
@@ -27,51 +25,22 @@ QString Q(std::string_view texto) {
 }  // namespace
 
 PantallaEvolucion::PantallaEvolucion(const EstadoLiga& liga, Dialogos& dialogos, QWidget* padre)
-    : QMainWindow(padre, Qt::Window),
-      liga_(liga),
-      dialogos_(dialogos),
+    : VentanaEvolucion(liga, dialogos, "PantallaEvolucion", Q(kTituloEvolucion), "Actualizar",
+                       padre),
       evolucion_(std::make_unique<EvolucionEquipos>()) {
-  setObjectName("PantallaEvolucion");
-  setAttribute(Qt::WA_QuitOnClose, false);
-  setWindowTitle(Q(kTituloEvolucion));
   CrearControles();
   resize(Px(kAnchoInicial), Px(kAltoInicial));
 }
 
-int PantallaEvolucion::Px(int twips) const {
-  return qRound(twips * logicalDpiX() / 1440.0);
-}
-
-QPushButton* PantallaEvolucion::Boton(const char* nombre) const {
-  return findChild<QPushButton*>(nombre);
-}
-
 void PantallaEvolucion::CrearControles() {
-  auto* central = new QWidget(this);
-  setCentralWidget(central);
-  actualizar_ = new QPushButton("Actualizar", central);
-  actualizar_->setObjectName("BotonActualizar");
-  imprimir_ = new QPushButton(central);
-  imprimir_->setObjectName("BotonImprimir");
-  imprimir_->setToolTip("Imprimir");
-  imprimir_->setIcon(VistaEvolucion::IconoImprimir());
-  portapapeles_ = new QPushButton(central);
-  portapapeles_->setObjectName("BotonPortaPapeles");
-  portapapeles_->setToolTip("Copiar al PortaPapeles");
-  portapapeles_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-  listaOpciones_ = new QComboBox(central);
+  listaOpciones_ = new QComboBox(centralWidget());
   listaOpciones_->setObjectName("ListaOpciones");
-  listaEquipos_ = new QListWidget(central);
+  listaEquipos_ = new QListWidget(centralWidget());
   listaEquipos_->setObjectName("ListaEquipos");
   listaEquipos_->setSortingEnabled(true);
   // A click adds or removes a team: several teams are charted together.
   listaEquipos_->setSelectionMode(QAbstractItemView::MultiSelection);
-  barras_ = new VistaEvolucion(central);
-  barras_->hide();
 
-  connect(actualizar_, &QPushButton::clicked, this, &PantallaEvolucion::ActualizarPedido);
-  connect(imprimir_, &QPushButton::clicked, this, &PantallaEvolucion::Imprimir);
-  connect(portapapeles_, &QPushButton::clicked, this, &PantallaEvolucion::CopiarPortaPapeles);
   connect(listaOpciones_, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (i < 0) return;
     serieElegida_ = listaOpciones_->itemData(i).toInt();
@@ -81,8 +50,6 @@ void PantallaEvolucion::CrearControles() {
           &PantallaEvolucion::DibujarEvolucion);
   connect(barras_, &VistaEvolucion::LineaPulsada, this, &PantallaEvolucion::ElegirLinea);
   connect(barras_, &VistaEvolucion::PuntoPulsado, this, &PantallaEvolucion::ElegirPunto);
-  connect(barras_, &VistaEvolucion::ClicFuera, this, &PantallaEvolucion::ClicFuera);
-  connect(barras_, &VistaEvolucion::Tecla, this, &PantallaEvolucion::Tecla);
 }
 
 void PantallaEvolucion::resizeEvent(QResizeEvent* ev) {
@@ -196,24 +163,10 @@ void PantallaEvolucion::Tecla(TeclaGrafico tecla) {
   MostrarSeleccion();
 }
 
-void PantallaEvolucion::ClicFuera() {
-  seleccion_ = {};
-  MostrarSeleccion();
-}
-
-void PantallaEvolucion::CopiarPortaPapeles() {
-  if (!barras_->isHidden()) barras_->CopiarPortaPapeles();
-}
-
 void PantallaEvolucion::Imprimir() {
   if (barras_->isHidden()) return;
   barras_->Imprimir(liga_, TituloImpresion(false, serieElegida_), "Evolucion", dialogos_,
                     statusBar());
-}
-
-void PantallaEvolucion::closeEvent(QCloseEvent* ev) {
-  QMainWindow::closeEvent(ev);
-  emit Cerrada();
 }
 
 }  // namespace tornelo

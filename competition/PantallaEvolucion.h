@@ -6,18 +6,13 @@
 
 #include <QComboBox>
 #include <QListWidget>
-#include <QMainWindow>
-#include <QPushButton>
 #include <memory>
 
-#include "competition/Evolucion.h"
-#include "competition/VistaEvolucion.h"
+#include "competition/VentanaEvolucion.h"
 
 namespace tornelo {
 
-class Dialogos;
-
-class PantallaEvolucion : public QMainWindow {
+class PantallaEvolucion : public VentanaEvolucion {
   Q_OBJECT
 
  public:
@@ -34,50 +29,28 @@ class PantallaEvolucion : public QMainWindow {
   void DibujarEvolucion();
 
   int SerieElegida() const { return serieElegida_; }
-  SeleccionGrafico Seleccion() const { return seleccion_; }
   const EvolucionEquipos& Evolucion() const { return *evolucion_; }
-  const GraficoEvolucion& Grafico() const { return grafico_; }
-  VistaEvolucion* Barras() const { return barras_; }
   QListWidget* ListaEquipos() const { return listaEquipos_; }
   QComboBox* ListaOpciones() const { return listaOpciones_; }
-  QPushButton* Boton(const char* nombre) const;
   // Selects the teams with these numbers (and no other).
   void ElegirEquipos(const std::vector<int>& equipos);
 
-  // The chart's answers to the mouse and the keys.
   void ElegirLinea(int linea);
   void ElegirPunto(int linea, int punto);
-  void Tecla(TeclaGrafico tecla);
-  void ClicFuera();
-  void Imprimir();
-  void CopiarPortaPapeles();
-
- signals:
-  // "Actualizar": the standings window computes again, then the chart is redrawn.
-  void ActualizarPedido();
-  void Cerrada();
+  void Tecla(TeclaGrafico tecla) override;
+  void Imprimir() override;
 
  protected:
   void resizeEvent(QResizeEvent* ev) override;
-  void closeEvent(QCloseEvent* ev) override;
+  void MostrarSeleccion() override;
 
  private:
   void CrearControles();
-  void MostrarSeleccion();
-  int Px(int twips) const;
 
-  const EstadoLiga& liga_;
-  Dialogos& dialogos_;
   std::unique_ptr<EvolucionEquipos> evolucion_;
-  GraficoEvolucion grafico_;
   int serieElegida_ = 0;
-  SeleccionGrafico seleccion_;
-  QPushButton* actualizar_ = nullptr;
-  QPushButton* imprimir_ = nullptr;
-  QPushButton* portapapeles_ = nullptr;
   QComboBox* listaOpciones_ = nullptr;
   QListWidget* listaEquipos_ = nullptr;
-  VistaEvolucion* barras_ = nullptr;
 };
 
 }  // namespace tornelo
