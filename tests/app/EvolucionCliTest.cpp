@@ -1,15 +1,13 @@
 // tornelo-cli evolution on league files written by our own code.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "league/Calendario.h"
 #include "league/FicheroLiga.h"
+#include "tests/app/EjecutarCli.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -41,21 +39,11 @@ class EvolucionCli : public ::testing::Test {
     return ruta;
   }
 
-  Salida Ejecutar(const std::string& argumentos) {
-    const fs::path err = dir_ / "err.txt";
-    const std::string orden =
-        std::string(TORNELO_CLI) + " evolution " + argumentos + " 2>" + err.string();
-    Salida s;
-    FILE* p = popen(orden.c_str(), "r");
-    if (!p) return s;
-    std::array<char, 4096> buf;
-    while (std::size_t n = fread(buf.data(), 1, buf.size(), p)) s.out.append(buf.data(), n);
-    const int estado = pclose(p);
-    s.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-    std::stringstream texto;
-    texto << std::ifstream(err).rdbuf();
-    s.err = texto.str();
-    return s;
+  // The command's output and its messages, each read from a run of its own.
+  static Salida Ejecutar(const std::string& argumentos) {
+    const SalidaCli salida = EjecutarCli("evolution " + argumentos);
+    return {salida.codigo, salida.texto,
+            EjecutarCli("evolution " + argumentos, Flujo::Errores).texto};
   }
 
   fs::path dir_;
