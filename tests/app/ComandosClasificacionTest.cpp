@@ -27,7 +27,7 @@ std::vector<std::string> Lineas(const std::string& texto) {
   return lineas;
 }
 
-class Cli : public ::testing::Test {
+class ClasificacionCli : public ::testing::Test {
  protected:
   std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("tornelo-cli-" + std::to_string(::getpid()));
@@ -42,7 +42,7 @@ class Cli : public ::testing::Test {
   }
 };
 
-TEST_F(Cli, NewWritesTheLeagueWithItsNamesAndRefusesBadTeamLists) {
+TEST_F(ClasificacionCli, NewWritesTheLeagueWithItsNamesAndRefusesBadTeamLists) {
   const std::string ruta = Ruta("nueva.mpw");
   SalidaCli s = Ejecutar("new " + ruta + " --teams \"Málaga, Real Club,C,D\"");
   ASSERT_EQ(s.codigo, 0) << s.texto;
@@ -69,7 +69,7 @@ TEST_F(Cli, NewWritesTheLeagueWithItsNamesAndRefusesBadTeamLists) {
   }
 }
 
-TEST_F(Cli, FixturesListEveryMatchWithItsScoreWhenPlayed) {
+TEST_F(ClasificacionCli, FixturesListEveryMatchWithItsScoreWhenPlayed) {
   LigaDePrueba l(4);
   l.JugarEquipo(0, 0, 2, 1);
   const std::vector<std::string> lineas = Lineas(Ejecutar("fixtures " + Guardar(l, "f.mpw")).texto);
@@ -82,7 +82,7 @@ TEST_F(Cli, FixturesListEveryMatchWithItsScoreWhenPlayed) {
   EXPECT_EQ(lineas[1].find('-'), std::string::npos);
 }
 
-TEST_F(Cli, StandingsCsvFollowsTheOptions) {
+TEST_F(ClasificacionCli, StandingsCsvFollowsTheOptions) {
   // Teams 0 and 1 level on points; 1 won both meetings, 0 has the better goal difference.
   LigaDePrueba l(4);
   l.Enfrentar(1, 0, 1, 0);
@@ -122,7 +122,7 @@ TEST_F(Cli, StandingsCsvFollowsTheOptions) {
   EXPECT_EQ(lineas[1].substr(lineas[1].size() - 4), ",2,1");
 }
 
-TEST_F(Cli, StandingsRefusesBadIntervalsAndDates) {
+TEST_F(ClasificacionCli, StandingsRefusesBadIntervalsAndDates) {
   LigaDePrueba l(4);
   const std::string ruta = Guardar(l, "e.mpw");
   for (const char* opcion : {"--rounds 0-2", "--rounds 3-2", "--rounds 1-7", "--rounds x",
