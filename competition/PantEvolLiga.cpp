@@ -4,6 +4,7 @@
 #include <QStatusBar>
 
 #include "people/Contraste.h"
+#include "reports/TextoQt.h"
 
 namespace tornelo {
 namespace {
@@ -13,10 +14,6 @@ constexpr int kAnchoInicial = 11000;
 constexpr int kAltoInicial = 7000;
 constexpr int kMargenAnchoGrafico = 100;
 constexpr int kMargenAltoGrafico = 725;
-
-QString Q(std::string_view texto) {
-  return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
-}
 
 }  // namespace
 

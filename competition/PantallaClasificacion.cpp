@@ -23,6 +23,7 @@
 #include "league/Texto.h"
 #include "reports/PunteroEspera.h"
 #include "reports/SalidaInformes.h"
+#include "reports/TextoQt.h"
 #include "shell/Companera.h"
 #include "shell/Dialogos.h"
 
@@ -71,10 +72,6 @@ const char* NombreFlecha(Flecha f) {
     default:
       return "FlechaDown";
   }
-}
-
-QString Q(std::string_view texto) {
-  return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "league/Texto.h"
 #include "people/Contraste.h"
+#include "reports/TextoQt.h"
 
 namespace tornelo {
 namespace {
@@ -17,10 +18,6 @@ constexpr int kAltoInicial = 7200;
 constexpr int kAnchoColumna = 2250;
 constexpr int kMargenAltoGrafico = 390;
 constexpr int kMargenAltoLista = 840;
-
-QString Q(std::string_view texto) {
-  return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
-}
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "people/PantJugador.h"
 #include "reports/PunteroEspera.h"
 #include "reports/SalidaInformes.h"
+#include "reports/TextoQt.h"
 #include "shell/Aplicacion.h"
 #include "shell/Companera.h"
 #include "shell/Dialogos.h"
@@ -23,10 +24,6 @@ namespace {
 constexpr int kAnchoExpandida = 8205, kAnchoComprimida = 6240;  // twips
 constexpr int kFilasVisibles = 25;
 constexpr int kTemaAyuda = 1070;
-
-QString Q(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 QString TextoGen(TipoLista tipo) {
   if (tipo == TipoLista::Amonestados) return "Tarjetas";

@@ -16,6 +16,7 @@
 #include "people/Marca.h"
 #include "reports/PunteroEspera.h"
 #include "reports/SalidaInformes.h"
+#include "reports/TextoQt.h"
 #include "shell/Aplicacion.h"
 #include "shell/Companera.h"
 #include "shell/Dialogos.h"
@@ -40,9 +41,6 @@ constexpr std::array<const char*, 5> kTotales = {"TextoJugados", "TextoGoles", "
 
 QString Q(const std::string& utf8) {
   return QString::fromStdString(utf8);
-}
-QString Q(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size()));
 }
 std::string S(const QString& t) {
   return t.toStdString();

@@ -16,6 +16,7 @@
 #include "people/Plantilla.h"
 #include "reports/PunteroEspera.h"
 #include "reports/SalidaInformes.h"
+#include "reports/TextoQt.h"
 #include "shell/Aplicacion.h"
 #include "shell/Companera.h"
 #include "shell/Dialogos.h"
@@ -29,10 +30,6 @@ namespace {
 QString Q(const std::string& utf8) {
   return QString::fromStdString(utf8);
 }
-QString Q(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size()));
-}
-
 }  // namespace
 
 PantPlantilla::PantPlantilla(Aplicacion& app, int equipo, QWidget* padre)

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include "reports/TextoQt.h"
 #include "shell/Aplicacion.h"
 #include "shell/Dialogos.h"
 #include "tactics/Tacticas.h"
@@ -20,10 +21,6 @@ constexpr int kAltoCampo = 195;
 constexpr int kTemaAyuda = 1072;
 constexpr std::array<const char*, kLineasTactica> kPrefijos = {"campocero", "campouno", "campodos",
                                                                "campotres"};
-
-QString Q(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 }  // namespace
 

@@ -88,6 +88,18 @@ inline Partido& Enfrentar(EstadoLiga& e, int local, int visitante, int gl, int g
   return JugarEquipo(e, JornadaDe(e, local, visitante), local, gl, gv);
 }
 
+// A player with his shirt number, position (0 goalkeeper) and football name; contrasted unless
+// said otherwise.
+inline Jugador JugadorNuevo(int dorsal, int demarcacion, const char* apodo,
+                            bool contrastado = true) {
+  Jugador j;
+  j.Dorsal = static_cast<uint8_t>(dorsal);
+  j.Demarcacion = static_cast<uint8_t>(demarcacion);
+  j.Apodo.Asignar(apodo);
+  j.Contrastado = contrastado ? kVerdadero : kFalso;
+  return j;
+}
+
 // Adds a player to the squad of `equipo`; the reference holds until that squad grows again.
 inline Jugador& AnadirJugador(Liga& liga, int equipo, int dorsal, int nacionalidad = 0) {
   Jugador j;

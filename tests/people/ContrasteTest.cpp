@@ -7,21 +7,13 @@
 #include "league/Calendario.h"
 #include "people/Contraste.h"
 #include "people/Marca.h"
+#include "tests/comun/LigaDePrueba.h"
 
 namespace tornelo {
 namespace {
 
 constexpr int kEquipos = 2;
 constexpr int A = 0, B = 1;
-
-Jugador Nuevo(int dorsal, int demarcacion, const char* apodo) {
-  Jugador j;
-  j.Dorsal = static_cast<uint8_t>(dorsal);
-  j.Demarcacion = static_cast<uint8_t>(demarcacion);
-  j.Apodo.Asignar(apodo);
-  j.Contrastado = kVerdadero;
-  return j;
-}
 
 // The smallest league: two teams, two rounds of one match.
 //   A: goalkeeper 1, forward 9, defender 5.   B: goalkeepers 1 and 13, forward 7.
@@ -42,12 +34,12 @@ struct LigaPequena : ::testing::Test {
   }
 
   void SetUp() override {
-    for (auto [equipo, j] : {std::pair{A, Nuevo(1, 0, "UNO")},
-                             {A, Nuevo(9, 3, "NUEVE")},
-                             {A, Nuevo(5, 1, "CINCO")},
-                             {B, Nuevo(1, 0, "PACO")},
-                             {B, Nuevo(13, 0, "TRECE")},
-                             {B, Nuevo(7, 17, "SIETE")}})
+    for (auto [equipo, j] : {std::pair{A, prueba::JugadorNuevo(1, 0, "UNO")},
+                             {A, prueba::JugadorNuevo(9, 3, "NUEVE")},
+                             {A, prueba::JugadorNuevo(5, 1, "CINCO")},
+                             {B, prueba::JugadorNuevo(1, 0, "PACO")},
+                             {B, prueba::JugadorNuevo(13, 0, "TRECE")},
+                             {B, prueba::JugadorNuevo(7, 17, "SIETE")}})
       l.Equipos[equipo].Plantilla.Agregar(j);
     ASSERT_EQ(Ida().Equipos[0], A);
     Ida().Jugado = kVerdadero;
@@ -153,7 +145,7 @@ TEST_F(LigaPequena, OnlyContrastedPlayersKnownToTheSquadAreUpdated) {
 
 TEST_F(LigaPequena, SquadLookups) {
   EXPECT_EQ(BuscarJugador(l, B, 13), 1);
-  l.Equipos[B].Plantilla.Agregar(Nuevo(13, 2, "OTRO"));
+  l.Equipos[B].Plantilla.Agregar(prueba::JugadorNuevo(13, 2, "OTRO"));
   EXPECT_EQ(BuscarJugador(l, B, 13), 1);     // the first holder
   EXPECT_TRUE(DorsalRepetido(l, A, -1, 9));  // a new player
   EXPECT_FALSE(DorsalRepetido(l, A, 1, 9));  // his own number
@@ -163,7 +155,7 @@ TEST_F(LigaPequena, SquadLookups) {
   EXPECT_TRUE(HayJugadores(l, kEquipos));
   Liga vacia = CrearLigaNueva({"A", "B", "C", "D"});
   EXPECT_FALSE(HayJugadores(vacia, 4));
-  vacia.Equipos[3].Plantilla.Agregar(Nuevo(1, 0, "X"));
+  vacia.Equipos[3].Plantilla.Agregar(prueba::JugadorNuevo(1, 0, "X"));
   EXPECT_TRUE(HayJugadores(vacia, 4));
 }
 
@@ -200,7 +192,7 @@ TEST_F(LigaPequena, LoneOrThirdGoalkeeperConcedesEverything) {
   RepartirGolesEncajados(l, p, 1, 2);
   EXPECT_EQ(p.Alineacion[1][0].Marca, 0);
 
-  l.Equipos[B].Plantilla.Agregar(Nuevo(25, 0, "TERCERO"));
+  l.Equipos[B].Plantilla.Agregar(prueba::JugadorNuevo(25, 0, "TERCERO"));
   p = Ida();
   Poner(p, 1, 13, 25, 0, 2);
   RepartirGolesEncajados(l, p, 1, 1);

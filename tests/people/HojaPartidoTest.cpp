@@ -8,20 +8,12 @@
 #include "people/HojaPartido.h"
 #include "people/LigaDemo.h"
 #include "people/Marca.h"
+#include "tests/comun/LigaDePrueba.h"
 
 namespace tornelo {
 namespace {
 
 constexpr int A = 0, B = 1;
-
-Jugador Nuevo(int dorsal, int demarcacion, const char* apodo, bool contrastado = true) {
-  Jugador j;
-  j.Dorsal = static_cast<uint8_t>(dorsal);
-  j.Demarcacion = static_cast<uint8_t>(demarcacion);
-  j.Apodo.Asignar(apodo);
-  j.Contrastado = contrastado ? kVerdadero : kFalso;
-  return j;
-}
 
 // Two teams, one match A 2-1 B in round 1 with an empty sheet.
 //   A: goalkeeper 1, forward 9, defender 5 (not contrasted), forward 10.
@@ -35,14 +27,14 @@ struct Hoja : ::testing::Test {
     e.NumEquipos = 2;
     e.NumJornadas = 2;
     e.JornadaActual = 1;
-    for (auto [equipo, j] : {std::pair{A, Nuevo(1, 0, "UNO")},
-                             {A, Nuevo(9, 3, "NUEVE")},
-                             {A, Nuevo(5, 1, "CINCO", false)},
-                             {A, Nuevo(10, 13, "DIEZ")},
-                             {B, Nuevo(1, 0, "PACO")},
-                             {B, Nuevo(13, 0, "TRECE")},
-                             {B, Nuevo(25, 0, "VEINTICINCO")},
-                             {B, Nuevo(7, 17, "SIETE")}})
+    for (auto [equipo, j] : {std::pair{A, prueba::JugadorNuevo(1, 0, "UNO")},
+                             {A, prueba::JugadorNuevo(9, 3, "NUEVE")},
+                             {A, prueba::JugadorNuevo(5, 1, "CINCO", false)},
+                             {A, prueba::JugadorNuevo(10, 13, "DIEZ")},
+                             {B, prueba::JugadorNuevo(1, 0, "PACO")},
+                             {B, prueba::JugadorNuevo(13, 0, "TRECE")},
+                             {B, prueba::JugadorNuevo(25, 0, "VEINTICINCO")},
+                             {B, prueba::JugadorNuevo(7, 17, "SIETE")}})
       e.liga.Equipos[equipo].Plantilla.Agregar(j);
     Partido& p = Guardado();
     p.Jugado = kVerdadero;
@@ -245,7 +237,7 @@ TEST_F(Hoja, ChooserChoices) {
 
 TEST_F(Hoja, NewPlayerRefusedWithAFullSquad) {
   while (e.liga.Equipos[B].Plantilla.Entradas() < kMaxJugadoresPlantilla)
-    e.liga.Equipos[B].Plantilla.Agregar(Nuevo(60, 2, "RELLENO"));
+    e.liga.Equipos[B].Plantilla.Agregar(prueba::JugadorNuevo(60, 2, "RELLENO"));
   Poner(B, 0, 7, kRoja, 1);
   h.GolesAsignados = {0, 1};
   AbrirLista(e.liga, h, B, 0);

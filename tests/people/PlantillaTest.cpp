@@ -13,15 +13,6 @@ namespace {
 
 constexpr int A = 0, B = 1;
 
-Jugador Nuevo(int dorsal, int demarcacion, const char* apodo, bool contrastado = true) {
-  Jugador j;
-  j.Dorsal = static_cast<uint8_t>(dorsal);
-  j.Demarcacion = static_cast<uint8_t>(demarcacion);
-  j.Apodo.Asignar(apodo);
-  j.Contrastado = contrastado ? kVerdadero : kFalso;
-  return j;
-}
-
 // A (squad order 100, 10, 7, 1): 7 forward, 10 midfielder, 1 goalkeeper, 100 a hand-typed
 // goalkeeper with 4 conceded. Round 1: A 2-1 B, 7 scores twice and is booked twice (sent off),
 // goalkeeper 1 scores nothing. Round 2: B 3-1 A, goalkeeper 1 scores a penalty, 10 an own goal
@@ -33,12 +24,13 @@ struct Plantilla2 : ::testing::Test {
 
   void SetUp() override {
     e = prueba::EstadoDe({"A", "B"});
-    Jugador manual = Nuevo(100, 0, "CIEN", false);
+    Jugador manual = prueba::JugadorNuevo(100, 0, "CIEN", false);
     manual.GolesJugador = 4;
     manual.Nacimiento = 1990;
     manual.Altura = 180;
     for (const Jugador& j :
-         {manual, Nuevo(10, 2, "DIEZ"), Nuevo(7, 3, "SIETE"), Nuevo(1, 0, "UNO")})
+         {manual, prueba::JugadorNuevo(10, 2, "DIEZ"), prueba::JugadorNuevo(7, 3, "SIETE"),
+          prueba::JugadorNuevo(1, 0, "UNO")})
       e.liga.Equipos[A].Plantilla.Agregar(j);
     e.liga.Equipos[A].Plantilla[1].Nacimiento = 1995;
     e.liga.Equipos[A].Plantilla[1].Altura = 171;
