@@ -34,10 +34,7 @@ int EjecutarJugadores(const OpcionesJugadores& o) {
     return 1;
   }
   std::cout << lista->titulo << "\n";
-  const Rejilla& t = lista->tabla;
-  for (int f = 0; f < t.Filas(); ++f)
-    for (int c = 0; c < t.Columnas(); ++c)
-      std::cout << CampoCsv(t.En(f, c).Texto) << (c + 1 < t.Columnas() ? "," : "\n");
+  EscribirRejillaCsv(lista->tabla);
   return 0;
 }
 

@@ -33,10 +33,7 @@ int EjecutarPlantilla(const OpcionesPlantilla& o) {
   }
   const std::string separador = o.decimal.empty() ? SeparadorDelSistema() : o.decimal;
   const Rejilla r = TablaPlantilla(e, o.equipo - 1, true, true, separador);
-  for (int fila = 0; fila < r.Filas(); ++fila)
-    for (int c = 0; c < r.Columnas(); ++c)
-      std::cout << CampoCsv(fila == 0 ? Cabecera(r, c) : r.En(fila, c).Texto)
-                << (c + 1 < r.Columnas() ? "," : "\n");
+  EscribirRejillaCsv(r, [&r](int c) { return Cabecera(r, c); });
   return 0;
 }
 

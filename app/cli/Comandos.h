@@ -3,11 +3,13 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "competition/ControlesClasificacion.h"
 #include "league/Liga.h"
+#include "reports/Rejilla.h"
 
 namespace tornelo::cli {
 
@@ -39,6 +41,11 @@ std::string SeparadorDelSistema();
 
 // A CSV field: quoted (with doubled quotes) when it holds a comma, a quote or a line end.
 std::string CampoCsv(const std::string& campo);
+
+// A grid on standard output as CSV, row by row; `cabecera`, when given, gives the first row's
+// text of each column instead of the cell's.
+void EscribirRejillaCsv(const Rejilla& rejilla,
+                        const std::function<std::string(int columna)>& cabecera = {});
 
 // Reads a league file of any version into `estado`. On failure prints the message the
 // application shows ("Error en la apertura del fichero", or "El fichero no existe") on stderr.

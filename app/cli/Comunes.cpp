@@ -21,6 +21,14 @@ std::string CampoCsv(const std::string& campo) {
   return citado + "\"";
 }
 
+void EscribirRejillaCsv(const Rejilla& rejilla,
+                        const std::function<std::string(int columna)>& cabecera) {
+  for (int f = 0; f < rejilla.Filas(); ++f)
+    for (int c = 0; c < rejilla.Columnas(); ++c)
+      std::cout << CampoCsv(f == 0 && cabecera ? cabecera(c) : rejilla.En(f, c).Texto)
+                << (c + 1 < rejilla.Columnas() ? "," : "\n");
+}
+
 std::string SeparadorDelSistema() {
   const char* anterior = std::setlocale(LC_NUMERIC, nullptr);
   const std::string guardado = anterior ? anterior : "C";
