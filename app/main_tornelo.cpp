@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "shell/DialogosQt.h"
+#include "ui/DialogosQt.h"
 #include "shell/PantallaPrincipal.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "competition/GestorTablas.h"
 #include "competition/PantallaClasificacion.h"
 #include "league/Procedimientos.h"
-#include "shell/Dialogos.h"
+#include "ui/Dialogos.h"
 #include "shell/PantallaPrincipal.h"
 
 namespace tornelo {

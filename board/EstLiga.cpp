@@ -8,7 +8,7 @@
 
 #include "board/EstadisticasLiga.h"
 #include "reports/SalidaInformes.h"
-#include "shell/Dialogos.h"
+#include "ui/Dialogos.h"
 
 namespace tornelo {
 namespace {

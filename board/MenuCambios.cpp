@@ -8,10 +8,10 @@
 #include "league/Calendario.h"
 #include "league/Intercambio.h"
 #include "people/Contraste.h"
-#include "reports/PunteroEspera.h"
+#include "ui/PunteroEspera.h"
 #include "reports/SalidaInformes.h"
-#include "shell/Aplicacion.h"
-#include "shell/Dialogos.h"
+#include "ui/Aplicacion.h"
+#include "ui/Dialogos.h"
 
 namespace tornelo {
 

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "shell/Aplicacion.h"
+#include "ui/Aplicacion.h"
 
 namespace tornelo {
 

@@ -5,7 +5,7 @@
 #include <QStyle>
 
 #include "league/Texto.h"
-#include "shell/Dialogos.h"
+#include "ui/Dialogos.h"
 
 namespace tornelo {
 namespace {

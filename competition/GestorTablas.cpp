@@ -4,8 +4,8 @@
 #include "competition/PantallaResultados.h"
 #include "competition/PantallaTablaX.h"
 #include "competition/PantallaZonas.h"
-#include "shell/Aplicacion.h"
-#include "shell/Companera.h"
+#include "ui/Aplicacion.h"
+#include "ui/Companera.h"
 
 namespace tornelo {
 

@@ -4,7 +4,7 @@
 #include <QStatusBar>
 
 #include "people/Contraste.h"
-#include "reports/TextoQt.h"
+#include "ui/TextoQt.h"
 
 namespace tornelo {
 namespace {

@@ -18,14 +18,14 @@
 #include "competition/PartidosDeCelda.h"
 #include "competition/RejillaClasificacion.h"
 #include "competition/RejillasTablas.h"
-#include "competition/SalidaTablas.h"
+#include "reports/SalidaTablas.h"
 #include "league/ListaPartidos.h"
 #include "league/Texto.h"
-#include "reports/PunteroEspera.h"
+#include "ui/PunteroEspera.h"
 #include "reports/SalidaInformes.h"
-#include "reports/TextoQt.h"
-#include "shell/Companera.h"
-#include "shell/Dialogos.h"
+#include "ui/TextoQt.h"
+#include "ui/Companera.h"
+#include "ui/Dialogos.h"
 
 namespace tornelo {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "league/Texto.h"
 #include "people/Contraste.h"
-#include "reports/TextoQt.h"
+#include "ui/TextoQt.h"
 
 namespace tornelo {
 namespace {

@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "competition/RejillasTablas.h"
-#include "competition/SalidaTablas.h"
+#include "reports/SalidaTablas.h"
 #include "reports/Informes.h"
 #include "reports/SalidaInformes.h"
-#include "shell/Dialogos.h"
+#include "ui/Dialogos.h"
 
 namespace tornelo {
 

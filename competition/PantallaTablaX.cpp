@@ -7,10 +7,10 @@
 #include <QStatusBar>
 
 #include "competition/RejillasTablas.h"
-#include "competition/SalidaTablas.h"
+#include "reports/SalidaTablas.h"
 #include "competition/TablaX.h"
 #include "reports/SalidaInformes.h"
-#include "shell/Dialogos.h"
+#include "ui/Dialogos.h"
 
 namespace tornelo {
 

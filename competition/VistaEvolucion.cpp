@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QValueAxis>
 
-#include "shell/Dialogos.h"
+#include "ui/Dialogos.h"
 
 namespace tornelo {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <QMouseEvent>
 
-#include "shell/Aplicacion.h"
-#include "shell/Dialogos.h"
-#include "shell/ElegirFichero.h"
-#include "shell/PantLanzada.h"
+#include "ui/Aplicacion.h"
+#include "ui/Dialogos.h"
+#include "ui/ElegirFichero.h"
+#include "ui/PantLanzada.h"
 
 namespace tornelo {
 

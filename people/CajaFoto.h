@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 
-#include "shell/PantLanzada.h"
+#include "ui/PantLanzada.h"
 
 namespace tornelo {
 

@@ -15,15 +15,9 @@
 
 #include "league/Liga.h"
 #include "people/Contraste.h"
+#include "tactics/PosicionesCampo.h"
 
 namespace tornelo {
-
-// Pitch positions of the match tactics labels, in twips: [side][position 0-15][0 top, 1 left].
-// (0, 0) means not placed yet.
-constexpr int kPosicionesLado = 16;
-using PosicionesLado = std::array<std::array<int, 2>, kPosicionesLado>;
-using PosicionesCampo = std::array<PosicionesLado, 2>;
-constexpr int kLargoBloquePosiciones = 2 * kPosicionesLado * 2;  // 64 characters
 
 // Who opened the player card (`OrigenFicha`) from the sheet.
 constexpr int kFichaDesdeHoja = 1;       // Ctrl + click on a name

@@ -4,9 +4,9 @@
 #include <QVBoxLayout>
 
 #include "people/Arbitros.h"
-#include "shell/Aplicacion.h"
-#include "shell/Companera.h"
-#include "shell/Dialogos.h"
+#include "ui/Aplicacion.h"
+#include "ui/Companera.h"
+#include "ui/Dialogos.h"
 
 namespace tornelo {
 

@@ -6,14 +6,14 @@
 #include <QStatusBar>
 #include <QStyledItemDelegate>
 
-#include "competition/SalidaTablas.h"
+#include "reports/SalidaTablas.h"
 #include "people/PantJugador.h"
-#include "reports/PunteroEspera.h"
+#include "ui/PunteroEspera.h"
 #include "reports/SalidaInformes.h"
-#include "reports/TextoQt.h"
-#include "shell/Aplicacion.h"
-#include "shell/Companera.h"
-#include "shell/Dialogos.h"
+#include "ui/TextoQt.h"
+#include "ui/Aplicacion.h"
+#include "ui/Companera.h"
+#include "ui/Dialogos.h"
 
 namespace tornelo {
 

@@ -14,13 +14,13 @@
 #include "people/Cajas.h"
 #include "people/ImpresionFichas.h"
 #include "people/Marca.h"
-#include "reports/PunteroEspera.h"
+#include "ui/PunteroEspera.h"
 #include "reports/SalidaInformes.h"
-#include "reports/TextoQt.h"
-#include "shell/Aplicacion.h"
-#include "shell/Companera.h"
-#include "shell/Dialogos.h"
-#include "shell/ElegirFichero.h"
+#include "ui/TextoQt.h"
+#include "ui/Aplicacion.h"
+#include "ui/Companera.h"
+#include "ui/Dialogos.h"
+#include "ui/ElegirFichero.h"
 
 namespace tornelo {
 namespace {

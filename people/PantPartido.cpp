@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
-#include "board/PantallaBlock.h"
+#include "people/PantallaBlock.h"
 #include "league/Texto.h"
 #include "people/Marca.h"
 #include "people/PantJugador.h"
@@ -15,11 +15,11 @@
 #include "people/PantallaUnArbitro.h"
 #include "people/RejillaPartido.h"
 #include "reports/ExportacionHTML.h"
-#include "reports/PunteroEspera.h"
+#include "ui/PunteroEspera.h"
 #include "reports/SalidaInformes.h"
-#include "shell/Aplicacion.h"
-#include "shell/Companera.h"
-#include "shell/Dialogos.h"
+#include "ui/Aplicacion.h"
+#include "ui/Companera.h"
+#include "ui/Dialogos.h"
 #include "tactics/PantallaTacticasPartido.h"
 
 namespace tornelo {

@@ -8,18 +8,18 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "competition/SalidaTablas.h"
+#include "reports/SalidaTablas.h"
 #include "league/Texto.h"
 #include "people/Cajas.h"
 #include "people/ImpresionFichas.h"
 #include "people/PantJugador.h"
 #include "people/Plantilla.h"
-#include "reports/PunteroEspera.h"
+#include "ui/PunteroEspera.h"
 #include "reports/SalidaInformes.h"
-#include "reports/TextoQt.h"
-#include "shell/Aplicacion.h"
-#include "shell/Companera.h"
-#include "shell/Dialogos.h"
+#include "ui/TextoQt.h"
+#include "ui/Aplicacion.h"
+#include "ui/Companera.h"
+#include "ui/Dialogos.h"
 
 namespace tornelo {
 

@@ -12,12 +12,12 @@
 #include "people/CajaTexto.h"
 #include "people/ImpresionFichas.h"
 #include "people/PantPlantilla.h"
-#include "reports/PunteroEspera.h"
+#include "ui/PunteroEspera.h"
 #include "reports/SalidaInformes.h"
-#include "shell/Aplicacion.h"
-#include "shell/Companera.h"
-#include "shell/Dialogos.h"
-#include "shell/ElegirFichero.h"
+#include "ui/Aplicacion.h"
+#include "ui/Companera.h"
+#include "ui/Dialogos.h"
+#include "ui/ElegirFichero.h"
 
 namespace tornelo {
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "board/PantallaBlock.h"
+#include "people/PantallaBlock.h"
 #include "league/Texto.h"
 
 namespace tornelo {

@@ -13,7 +13,7 @@
 #include "reports/ExportacionHTML.h"
 #include "reports/Informes.h"
 #include "reports/PaginaImpresora.h"
-#include "reports/PunteroEspera.h"
+#include "ui/PunteroEspera.h"
 
 namespace tornelo {
 

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 
 #include "league/Calendario.h"
-#include "shell/Dialogos.h"
+#include "ui/Dialogos.h"
 
 namespace tornelo {
 

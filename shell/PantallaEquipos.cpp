@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "league/Liga.h"
-#include "shell/Dialogos.h"
+#include "ui/Dialogos.h"
 
 namespace tornelo {
 

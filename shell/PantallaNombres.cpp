@@ -8,7 +8,7 @@
 
 #include "league/Calendario.h"
 #include "league/Texto.h"
-#include "shell/Dialogos.h"
+#include "ui/Dialogos.h"
 
 namespace tornelo {
 

@@ -9,7 +9,7 @@
 
 #include "league/Liga.h"
 #include "league/Procedimientos.h"
-#include "shell/Aplicacion.h"
+#include "ui/Aplicacion.h"
 
 namespace tornelo {
 

@@ -6,9 +6,9 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
-#include "reports/TextoQt.h"
-#include "shell/Aplicacion.h"
-#include "shell/Dialogos.h"
+#include "ui/TextoQt.h"
+#include "ui/Aplicacion.h"
+#include "ui/Dialogos.h"
 #include "tactics/Tacticas.h"
 
 namespace tornelo {

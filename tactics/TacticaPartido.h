@@ -3,10 +3,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
-#include "people/HojaPartido.h"
+#include "tactics/PosicionesCampo.h"
 #include "tactics/Tacticas.h"  // kLineasTactica and the lines' names, shared with team tactics
 
 namespace tornelo {

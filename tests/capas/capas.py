@@ -4,21 +4,34 @@
   capas.py RAIZ          checks the tree at RAIZ; prints every broken rule, exits 1 if any
   capas.py --prueba      checks small trees with one broken rule each, and a sound one
 
-Rules:
+The graph is built from every file of the program, windows included. Rules:
   - league/ includes nothing from another folder of the program;
   - a core file (one that is not part of the windows library) includes no Qt header and no
     window's header;
-  - the core folders do not include one another in a cycle;
-  - only shell/ and app/ include the main window's class; the other windows use the
-    Aplicacion interface.
+  - the folders do not include one another in a cycle;
+  - a window of one subsystem folder does not include a window of another, except for the
+    pairs in PERMITIDAS;
+  - nothing outside app/ includes shell/ (tests and benchmarks are not checked);
+    every other window stands on ui/.
 """
 import os
 import re
 import sys
 import tempfile
 
+# Folders with a core part and a window part.
 NUCLEO = ["league", "competition", "board", "people", "reports", "tactics"]
-PROGRAMA = NUCLEO + ["shell", "app", "uninstaller"]
+# Subsystems whose windows must not include one another's windows. reports/ is below them:
+# every window may show and print a grid through it.
+SUBSISTEMAS = ["competition", "board", "people", "tactics"]
+# Folders whose every file is a window or a view helper.
+VENTANAS = ["ui", "shell"]
+PROGRAMA = NUCLEO + VENTANAS + ["app", "uninstaller"]
+# A window that opens a window of another subsystem: (including file, included header).
+PERMITIDAS = {
+    # The match sheet opens the match tactics; tactics knows nothing of the sheet.
+    ("people/PantPartido.cpp", "tactics/PantallaTacticasPartido.h"),
+}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 BLOQUE_UI = re.compile(r"target_sources\(\s*tornelo_ui\s+PRIVATE([^)]*)\)", re.S)
 
@@ -84,29 +97,42 @@ def ciclo(grafo):
 def comprobar(raiz):
     errores = []
     ventanas = {c: tallos_de_ventanas(raiz, c) for c in NUCLEO}
-    tallos_ventana = {(c, t) for c, ts in ventanas.items() for t in ts}
+
+    def es_ventana(carpeta, tallo):
+        return carpeta in VENTANAS or tallo in ventanas.get(carpeta, ())
+
     grafo = {}
     for carpeta in PROGRAMA:
         for f in ficheros(raiz, carpeta):
             tallo = os.path.splitext(os.path.basename(f))[0]
-            nucleo = carpeta in NUCLEO and tallo not in ventanas[carpeta]
+            nucleo = carpeta in NUCLEO and not es_ventana(carpeta, tallo)
             for tipo, ruta in inclusiones(raiz, f):
+                if tipo == "<":
+                    if nucleo and es_qt(ruta):
+                        errores.append(f"{f}: core file includes the Qt header <{ruta}>")
+                    continue
                 destino = ruta.split("/")[0] if "/" in ruta else None
-                if tipo == '"' and carpeta == "league" and destino in PROGRAMA and destino != "league":
+                if destino not in PROGRAMA:
+                    continue
+                incluido = os.path.splitext(os.path.basename(ruta))[0]
+                ventana_incluida = es_ventana(destino, incluido)
+                if nucleo and ventana_incluida:
+                    errores.append(f"{f}: core file includes the window {ruta}")
+                if destino == carpeta:
+                    continue
+                grafo.setdefault(carpeta, set()).add(destino)
+                if carpeta == "league":
                     errores.append(f"{f}: league/ includes {ruta}")
-                if nucleo and tipo == "<" and es_qt(ruta):
-                    errores.append(f"{f}: core file includes the Qt header <{ruta}>")
-                if tipo == '"' and destino in PROGRAMA:
-                    incluido = os.path.splitext(os.path.basename(ruta))[0]
-                    if nucleo and (destino, incluido) in tallos_ventana:
-                        errores.append(f"{f}: core file includes the window {ruta}")
-                    if nucleo and destino in NUCLEO and destino != carpeta:
-                        grafo.setdefault(carpeta, set()).add(destino)
-                    if ruta == "shell/PantallaPrincipal.h" and carpeta not in ("shell", "app"):
-                        errores.append(f"{f}: includes the main window's class; use Aplicacion")
+                if destino == "shell" and carpeta != "app":
+                    errores.append(f"{f}: includes {ruta}; only app/ includes shell/ "
+                                   "(windows stand on ui/ and the Aplicacion interface)")
+                if (destino in SUBSISTEMAS and ventana_incluida and carpeta not in ("shell", "app")
+                        and (f, ruta) not in PERMITIDAS):
+                    errores.append(f"{f}: includes the window {ruta} of another subsystem; "
+                                   "move what both need down, or declare the pair in capas.py")
     hallado = ciclo(grafo)
     if hallado:
-        errores.append("core folders include one another in a cycle: " + " -> ".join(hallado))
+        errores.append("folders include one another in a cycle: " + " -> ".join(hallado))
     return errores
 
 
@@ -121,17 +147,36 @@ def prueba():
     sano = {
         "league/Liga.h": '#include <vector>\n#include "league/Texto.h"\n',
         "people/Contraste.cpp": '#include "league/Liga.h"\n',
+        "people/PantPartido.cpp": '#include <QWidget>\n#include "tactics/PantallaTacticasPartido.h"\n'
+                                  '#include "reports/VistaRejilla.h"\n#include "ui/Dialogos.h"\n',
+        "people/CMakeLists.txt": "target_sources(tornelo_ui PRIVATE\n  PantPartido.cpp\n)\n",
+        "tactics/PantallaTacticasPartido.h": '#include <QWidget>\n#include "ui/Aplicacion.h"\n',
+        "tactics/CMakeLists.txt": "target_sources(tornelo_ui PRIVATE\n  PantallaTacticasPartido.cpp\n)\n",
+        "reports/VistaRejilla.h": '#include <QTableView>\n#include "ui/TextoQt.h"\n',
+        "reports/CMakeLists.txt": "target_sources(tornelo_ui PRIVATE\n  VistaRejilla.cpp\n)\n",
         "board/Tablero.cpp": '#include "people/Contraste.h"\n',
-        "board/TableroJornada.cpp": '#include <QWidget>\n#include "shell/Aplicacion.h"\n',
+        "board/TableroJornada.cpp": '#include <QWidget>\n#include "ui/Aplicacion.h"\n'
+                                    '#include "people/Contraste.h"\n',
         "board/CMakeLists.txt": "target_sources(tornelo_ui PRIVATE\n  TableroJornada.cpp\n)\n",
-        "shell/PantallaPrincipal.cpp": '#include "shell/PantallaPrincipal.h"\n',
+        "ui/Aplicacion.h": '#include <QString>\n#include "league/Liga.h"\n',
+        "shell/PantallaPrincipal.cpp": '#include "shell/PantallaPrincipal.h"\n'
+                                       '#include "board/TableroJornada.h"\n',
+        "app/main_tornelo.cpp": '#include "shell/PantallaPrincipal.h"\n',
     }
     rotos = {
         "league/ sube": {"league/Intercambio.cpp": '#include "people/Contraste.h"\n'},
         "Qt en el núcleo": {"people/Contraste.h": "#include <QString>\n"},
         "ventana en el núcleo": {"board/Tablero.h": '#include "board/TableroJornada.h"\n'},
-        "ciclo": {"people/Contraste.h": '#include "board/Tablero.h"\n'},
-        "ventana principal": {"board/TableroJornada.h": '#include "shell/PantallaPrincipal.h"\n'},
+        "ciclo del núcleo": {"people/Contraste.h": '#include "board/Tablero.h"\n'},
+        "ciclo por ventanas": {"tactics/PantallaTacticasPartido.h":
+                               '#include <QWidget>\n#include "people/Contraste.h"\n'},
+        "ciclo por ui": {"ui/Companera.cpp": '#include "reports/VistaRejilla.h"\n'},
+        "ventana de otro subsistema": {"board/TableroJornada.h":
+                                       '#include "people/PantPartido.h"\n'},
+        "pareja al revés": {"tactics/PantallaTacticasPartido.cpp":
+                            '#include "people/PantPartido.h"\n'},
+        "shell fuera de app": {"board/TableroJornada.h": '#include "shell/PantallaPrincipal.h"\n'},
+        "shell desde ui": {"ui/Companera.h": '#include "shell/CicloLiga.h"\n'},
     }
     fallos = 0
     with tempfile.TemporaryDirectory() as d:
@@ -144,9 +189,12 @@ def prueba():
         with tempfile.TemporaryDirectory() as d:
             for ruta, texto in {**sano, **extra}.items():
                 escribir(d, ruta, texto)
-            if not comprobar(d):
+            errores = comprobar(d)
+            if not errores:
                 print(f"broken rule not caught: {nombre}")
                 fallos += 1
+            else:
+                print(f"{nombre}: {errores[0]}")
     return 1 if fallos else 0
 
 

@@ -27,7 +27,7 @@
 #include "people/PantJugador.h"
 #include "people/PantPlantilla.h"
 #include "people/PantallaInfo.h"
-#include "shell/DialogosQt.h"
+#include "ui/DialogosQt.h"
 #include "shell/PantallaEquipos.h"
 #include "shell/PantallaNombres.h"
 #include "shell/PantallaPrincipal.h"

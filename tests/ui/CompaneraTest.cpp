@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "shell/CierreBloqueado.h"
-#include "shell/Companera.h"
+#include "ui/CierreBloqueado.h"
+#include "ui/Companera.h"
 
 using namespace tornelo;
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-#include "shell/Dialogos.h"
+#include "ui/Dialogos.h"
 
 namespace tornelo {
 

@@ -34,8 +34,8 @@
 #include "people/PantLista.h"
 #include "people/PantallaInfo.h"
 #include "reports/SalidaInformes.h"
-#include "shell/Companera.h"
-#include "shell/Dialogos.h"
+#include "ui/Companera.h"
+#include "ui/Dialogos.h"
 #include "shell/PantallaPrincipal.h"
 
 namespace tornelo {

@@ -3,8 +3,8 @@
 #include <QTest>
 
 #include "DialogosGuion.h"
-#include "shell/ElegirFichero.h"
-#include "shell/PantLanzada.h"
+#include "ui/ElegirFichero.h"
+#include "ui/PantLanzada.h"
 
 using namespace tornelo;
 

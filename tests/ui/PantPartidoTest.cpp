@@ -14,7 +14,7 @@
 
 #include "PruebaVentana.h"
 #include "board/EstJornada.h"
-#include "board/PantallaBlock.h"
+#include "people/PantallaBlock.h"
 #include "board/TableroJornada.h"
 #include "competition/GestorTablas.h"
 #include "competition/PantallaClasificacion.h"

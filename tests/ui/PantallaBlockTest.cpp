@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "board/PantallaBlock.h"
+#include "people/PantallaBlock.h"
 
 using namespace tornelo;
 

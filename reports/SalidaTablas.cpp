@@ -1,7 +1,7 @@
-#include "competition/SalidaTablas.h"
+#include "reports/SalidaTablas.h"
 
 #include "reports/ExportacionHTML.h"
-#include "reports/PunteroEspera.h"
+#include "ui/PunteroEspera.h"
 #include "reports/SalidaInformes.h"
 
 namespace tornelo {

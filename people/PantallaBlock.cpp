@@ -1,4 +1,4 @@
-#include "board/PantallaBlock.h"
+#include "people/PantallaBlock.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "league/Texto.h"
-#include "shell/Companera.h"
+#include "ui/Companera.h"
 
 namespace tornelo {
 

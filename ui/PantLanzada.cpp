@@ -1,4 +1,4 @@
-#include "shell/PantLanzada.h"
+#include "ui/PantLanzada.h"
 
 #include <QMouseEvent>
 #include <QPainter>

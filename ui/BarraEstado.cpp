@@ -1,4 +1,4 @@
-#include "shell/BarraEstado.h"
+#include "ui/BarraEstado.h"
 
 #include <QStatusBar>
 #include <QStyle>

@@ -1,9 +1,9 @@
-#include "shell/ElegirFichero.h"
+#include "ui/ElegirFichero.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include "shell/Dialogos.h"
+#include "ui/Dialogos.h"
 
 namespace tornelo {
 

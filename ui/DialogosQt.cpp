@@ -1,4 +1,4 @@
-#include "shell/DialogosQt.h"
+#include "ui/DialogosQt.h"
 
 #include <QApplication>
 #include <QFileDialog>

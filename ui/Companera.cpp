@@ -1,4 +1,4 @@
-#include "shell/Companera.h"
+#include "ui/Companera.h"
 
 #include <QEvent>
 

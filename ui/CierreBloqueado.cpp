@@ -1,4 +1,4 @@
-#include "shell/CierreBloqueado.h"
+#include "ui/CierreBloqueado.h"
 
 #include <QApplication>
 #include <QCloseEvent>
