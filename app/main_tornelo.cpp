@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "ui/DialogosQt.h"
 #include "shell/PantallaPrincipal.h"
+#include "ui/DialogosQt.h"
 
 namespace {
 

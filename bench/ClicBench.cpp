@@ -17,9 +17,9 @@
 #include "board/TableroJornada.h"
 #include "competition/GestorTablas.h"
 #include "competition/PantallaClasificacion.h"
-#include "league/Procedimientos.h"
-#include "ui/Dialogos.h"
+#include "league/AbrirGuardar.h"
 #include "shell/PantallaPrincipal.h"
+#include "ui/Dialogos.h"
 
 namespace tornelo {
 namespace {

@@ -9,9 +9,9 @@
 
 #include "LigaGrande.h"
 #include "competition/Clasificacion.h"
+#include "league/AbrirGuardar.h"
 #include "league/Disco.h"
 #include "league/FicheroLiga.h"
-#include "league/Procedimientos.h"
 
 namespace tornelo {
 namespace {

@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include "board/EstadisticasJornada.h"
+#include "ui/UnidadesVista.h"
 
 namespace tornelo {
 namespace {
@@ -11,10 +12,6 @@ namespace {
 constexpr int kAncho = 4200;          // twips
 constexpr int kAnchoEtiqueta = 2050;  // twips, for labels without a width of their own
 constexpr int kAltoEtiqueta = 200;
-
-QString Color(uint32_t bgr) {
-  return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF).name();
-}
 
 }  // namespace
 
@@ -35,15 +32,11 @@ EstJornada::EstJornada(const EstadoLiga& estado, QWidget* padre)
     e->setFont(fuente);
     etiquetas_.append(e);
   }
-  setFixedSize(Px(kAncho), Px(kAltoSinJugadores));
-}
-
-int EstJornada::Px(int twips) const {
-  return qRound(twips * logicalDpiY() / 1440.0);
+  setFixedSize(Pixeles(this, kAncho), Pixeles(this, kAltoSinJugadores));
 }
 
 int EstJornada::AlturaTwips() const {
-  return height() * 1440 / std::max(1, logicalDpiY());
+  return TwipsDe(this, height());
 }
 
 void EstJornada::CalculaEstadisticasJornada() {
@@ -56,13 +49,13 @@ void EstJornada::CalculaEstadisticasJornada() {
     QLabel* l = etiquetas_[i];
     l->setObjectName(QString::fromUtf8(e.nombre.data(), e.nombre.size()));
     l->setText(QString::fromStdString(e.texto));
-    l->setStyleSheet(QString("color: %1; background: transparent;").arg(Color(e.color)));
-    l->setGeometry(Px(e.izquierda), Px(e.arriba), Px(e.ancho ? e.ancho : kAnchoEtiqueta),
-                   Px(kAltoEtiqueta));
+    l->setStyleSheet(QString("color: %1; background: transparent;").arg(ColorQt(e.color).name()));
+    l->setGeometry(Pixeles(this, e.izquierda), Pixeles(this, e.arriba),
+                   Pixeles(this, e.ancho ? e.ancho : kAnchoEtiqueta), Pixeles(this, kAltoEtiqueta));
     // Without players only the first rows belong to the box; no half-cut row below them.
     l->setVisible(i < est.EtiquetasVisibles());
   }
-  setFixedSize(Px(kAncho), Px(est.alto));
+  setFixedSize(Pixeles(this, kAncho), Pixeles(this, est.alto));
 }
 
 }  // namespace tornelo

@@ -27,7 +27,6 @@ class EstJornada : public QWidget {
   int AlturaTwips() const;
 
  private:
-  int Px(int twips) const;
   const EstadoLiga& estado_;
   QVector<QLabel*> etiquetas_;
 };

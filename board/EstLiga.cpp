@@ -9,15 +9,12 @@
 #include "board/EstadisticasLiga.h"
 #include "reports/SalidaInformes.h"
 #include "ui/Dialogos.h"
+#include "ui/UnidadesVista.h"
 
 namespace tornelo {
 namespace {
 
 constexpr int kAltoEtiqueta = 250;  // twips
-
-QString Color(uint32_t rgb) {
-  return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF).name();
-}
 
 Qt::Alignment Alinear(Alineacion a) {
   switch (a) {
@@ -61,7 +58,7 @@ EstLiga::EstLiga(Dialogos& dialogos, QWidget* padre)
     e->setFont(fuente);
     etiquetas_.append(e);
   }
-  area_->setFixedSize(Px(kAncho), Px(kAlto));
+  area_->setFixedSize(Pixeles(this, kAncho), Pixeles(this, kAlto));
   columna->addWidget(area_);
   // Where a printout without a printer went; hidden until there is something to say.
   estado_ = new QStatusBar(this);
@@ -71,10 +68,6 @@ EstLiga::EstLiga(Dialogos& dialogos, QWidget* padre)
 }
 
 EstLiga::~EstLiga() = default;
-
-int EstLiga::Px(int twips) const {
-  return qRound(twips * logicalDpiY() / 1440.0);
-}
 
 QString EstLiga::MensajeSinPartidos() {
   return QString::fromUtf8(kNoSeHanDisputadoPartidos.data(), kNoSeHanDisputadoPartidos.size());
@@ -96,9 +89,10 @@ void EstLiga::Rellenar(const EstadisticasLiga& estadisticas) {
     QLabel* l = etiquetas_[i];
     l->setObjectName(QString::fromUtf8(e.nombre.data(), e.nombre.size()));
     l->setText(QString::fromStdString(e.texto));
-    l->setStyleSheet(QString("color: %1; background: transparent;").arg(Color(e.color)));
+    l->setStyleSheet(QString("color: %1; background: transparent;").arg(ColorQt(e.color).name()));
     l->setAlignment(Alinear(e.alineacion));
-    l->setGeometry(Px(e.izquierda), Px(e.arriba), Px(e.ancho), Px(kAltoEtiqueta));
+    l->setGeometry(Pixeles(this, e.izquierda), Pixeles(this, e.arriba), Pixeles(this, e.ancho),
+                   Pixeles(this, kAltoEtiqueta));
   }
 }
 
@@ -110,9 +104,7 @@ void EstLiga::Imprimir() {
         return ImprimirEstadisticasLiga(*estadisticas_, liga_->TituloFichero, pagina, impreso);
       });
   if (r.papel != ResultadoPapel::Correcto) {
-    const MensajePapel m = MensajeDe(r.papel);
-    dialogos_.Mensaje(QString::fromUtf8(m.mensaje.data(), m.mensaje.size()),
-                      QString::fromUtf8(m.titulo.data(), m.titulo.size()));
+    Avisar(dialogos_, MensajeDe(r.papel));
   } else if (r.impreso && !r.estado.isEmpty()) {
     estado_->show();
     estado_->showMessage(r.estado);

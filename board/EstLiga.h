@@ -36,7 +36,6 @@ class EstLiga : public QWidget {
 
   // `Etiqueta1`, `etiqueta32`, then `Etiqueta2` … `etiqueta31`, as in EstadisticasLiga.
   QLabel* Etiqueta(int i) const { return etiquetas_.value(i); }
-  int Px(int twips) const;
   // The labels' area, below the menu.
   QWidget* Area() const { return area_; }
   // The menu "Imprimir" (`MenuImprimir`) and what it does: the texts on the printer, or in a

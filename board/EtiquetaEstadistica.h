@@ -5,14 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "league/Color.h"
 #include "reports/Alineacion.h"
 
 namespace tornelo {
-
-// A colour as the league's views keep it: red in the low byte, then green, then blue.
-constexpr uint32_t ColorRgb(uint8_t rojo, uint8_t verde, uint8_t azul) {
-  return uint32_t{rojo} | uint32_t{verde} << 8 | uint32_t{azul} << 16;
-}
 
 struct EtiquetaEstadistica {
   std::string_view nombre;  // the label's control name

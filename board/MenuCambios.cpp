@@ -8,10 +8,10 @@
 #include "league/Calendario.h"
 #include "league/Intercambio.h"
 #include "people/Contraste.h"
-#include "ui/PunteroEspera.h"
 #include "reports/SalidaInformes.h"
 #include "ui/Aplicacion.h"
 #include "ui/Dialogos.h"
+#include "ui/PunteroEspera.h"
 
 namespace tornelo {
 

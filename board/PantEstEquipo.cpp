@@ -9,16 +9,13 @@
 #include <algorithm>
 
 #include "ui/Aplicacion.h"
+#include "ui/TextoQt.h"
 
 namespace tornelo {
 
 namespace {
 
 constexpr int kTemaAyuda = 1073;
-
-QString Q(const std::string& utf8) {
-  return QString::fromStdString(utf8);
-}
 
 const std::array<const char*, 12> kTextos = {
     "Jugados", "Ganados", "Empatados", "Perdidos",     "Total",       "Casa",

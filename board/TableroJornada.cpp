@@ -6,6 +6,7 @@
 
 #include "league/Texto.h"
 #include "ui/Dialogos.h"
+#include "ui/UnidadesVista.h"
 
 namespace tornelo {
 namespace {
@@ -81,17 +82,13 @@ TableroJornada::TableroJornada(EstadoLiga& estado, Dialogos& dialogos, QWidget* 
   connect(&espacio_, &QTimer::timeout, this, &TableroJornada::VencerCuentaAtras);
   CrearBotones();
   MostrarBotones(false);
-  setMinimumSize(Px(kAnchoTablero), Px(kAltoSinLiga));
+  setMinimumSize(Pixeles(this, kAnchoTablero), Pixeles(this, kAltoSinLiga));
   lienzo_->resize(minimumSize());
 }
 
 void TableroJornada::resizeEvent(QResizeEvent* ev) {
   QWidget::resizeEvent(ev);
   lienzo_->move((width() - lienzo_->width()) / 2, 0);
-}
-
-int TableroJornada::Px(int twips) const {
-  return qRound(twips * logicalDpiY() / 1440.0);
 }
 
 QPushButton* TableroJornada::NuevoBoton(const QString& texto, const QString& consejo) {
@@ -142,7 +139,7 @@ void TableroJornada::ColocarBotones() {
       {botonJorSig_, 300},         {botonPrint_, 840}, {botonAyuda_, 300},  {botonExtraer_, 600}};
   int x = 0;
   for (auto [boton, ancho] : fila) {
-    boton->setGeometry(Px(x), 0, Px(ancho), Px(kAltoBarra));
+    boton->setGeometry(Pixeles(this, x), 0, Pixeles(this, ancho), Pixeles(this, kAltoBarra));
     x += ancho;
   }
 }
@@ -158,8 +155,8 @@ void TableroJornada::PonerRotuloJornada(const QString& rotulo) {
 }
 
 void TableroJornada::CrearFila(int i, int h) {
-  const int top = Px(kPrimeraFila + i * kAltoFila);
-  const int alto = Px(kAltoFila);
+  const int top = Pixeles(this, kPrimeraFila + i * kAltoFila);
+  const int alto = Pixeles(this, kAltoFila);
   QFont nombre("Arial");
   nombre.setPointSizeF(8.25);
   nombre.setBold(true);
@@ -173,7 +170,7 @@ void TableroJornada::CrearFila(int i, int h) {
   auto crear = [&](EtiquetaTablero::Tipo tipo, int indice, int izquierda, int ancho,
                    const QFont& fuente, const char* estilo, Qt::Alignment alineacion) {
     auto* e = new EtiquetaTablero(this, tipo, indice);
-    e->setGeometry(Px(izquierda), top, Px(ancho), alto);
+    e->setGeometry(Pixeles(this, izquierda), top, Pixeles(this, ancho), alto);
     e->setFont(fuente);
     e->setStyleSheet(estilo);
     e->setAlignment(alineacion | Qt::AlignVCenter);
@@ -207,7 +204,7 @@ void TableroJornada::CrearTablero() {
   golesDer_.resize(h);
   guiones_.resize(h);
   for (int i = 0; i < h; ++i) CrearFila(i, h);
-  setMinimumSize(Px(kAnchoTablero), AlturaNecesaria());
+  setMinimumSize(Pixeles(this, kAnchoTablero), AlturaNecesaria());
   lienzo_->resize(minimumSize());
   PintarJornada();
 }
@@ -219,13 +216,13 @@ void TableroJornada::BorrarTablero() {
     qDeleteAll(*lista);
     lista->clear();
   }
-  setMinimumSize(Px(kAnchoTablero), AlturaNecesaria());
+  setMinimumSize(Pixeles(this, kAnchoTablero), AlturaNecesaria());
   lienzo_->resize(minimumSize());
 }
 
 int TableroJornada::AlturaNecesaria() const {
-  if (guiones_.isEmpty()) return Px(kAltoSinLiga);
-  return Px(kPrimeraFila + guiones_.size() * kAltoFila + kMargenInferior);
+  if (guiones_.isEmpty()) return Pixeles(this, kAltoSinLiga);
+  return Pixeles(this, kPrimeraFila + guiones_.size() * kAltoFila + kMargenInferior);
 }
 
 void TableroJornada::PintarFila(int i) {

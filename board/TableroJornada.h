@@ -123,7 +123,6 @@ class TableroJornada : public QWidget {
   void CambioDeResultado(int slot, int codigo);
   void Navegar(int jornada);
   void Soltar(int origen, int destino);
-  int Px(int twips) const;
   void resizeEvent(QResizeEvent* ev) override;
 
   EstadoLiga& estado_;

@@ -64,12 +64,15 @@ constexpr int kSeriesEquipoSinJugadores = 2;
 constexpr int kSeriesLigaSinJugadores = 7;
 
 constexpr std::array<uint32_t, 26> kPaleta{
-    Rgb(0, 202, 0),    Rgb(0, 0, 255),     Rgb(255, 0, 255),  Rgb(255, 255, 0),   Rgb(0, 255, 255),
-    Rgb(128, 0, 0),    Rgb(0, 128, 0),     Rgb(128, 128, 0),  Rgb(191, 191, 191), Rgb(255, 64, 64),
-    Rgb(64, 128, 64),  Rgb(128, 128, 64),  Rgb(128, 64, 128), Rgb(64, 64, 128),   Rgb(128, 64, 64),
-    Rgb(0, 0, 0),      Rgb(200, 200, 100), Rgb(255, 255, 64), Rgb(255, 128, 255), Rgb(64, 255, 64),
-    Rgb(128, 32, 128), Rgb(0, 128, 128),   Rgb(64, 64, 255),  Rgb(0, 0, 128),     Rgb(64, 255, 255),
-    Rgb(0, 255, 0)};
+    ColorRgb(0, 202, 0),     ColorRgb(0, 0, 255),     ColorRgb(255, 0, 255),
+    ColorRgb(255, 255, 0),   ColorRgb(0, 255, 255),   ColorRgb(128, 0, 0),
+    ColorRgb(0, 128, 0),     ColorRgb(128, 128, 0),   ColorRgb(191, 191, 191),
+    ColorRgb(255, 64, 64),   ColorRgb(64, 128, 64),   ColorRgb(128, 128, 64),
+    ColorRgb(128, 64, 128),  ColorRgb(64, 64, 128),   ColorRgb(128, 64, 64),
+    ColorRgb(0, 0, 0),       ColorRgb(200, 200, 100), ColorRgb(255, 255, 64),
+    ColorRgb(255, 128, 255), ColorRgb(64, 255, 64),   ColorRgb(128, 32, 128),
+    ColorRgb(0, 128, 128),   ColorRgb(64, 64, 255),   ColorRgb(0, 0, 128),
+    ColorRgb(64, 255, 255),  ColorRgb(0, 255, 0)};
 
 // The player an entry names: the squad member with that shirt number, or the squad's first
 // record when nobody wears it. A team without a squad list has only the blank record.

@@ -5,6 +5,7 @@
 
 #include "people/Contraste.h"
 #include "ui/TextoQt.h"
+#include "ui/UnidadesVista.h"
 
 namespace tornelo {
 namespace {
@@ -19,10 +20,10 @@ constexpr int kMargenAltoGrafico = 725;
 
 // Its "Actualiza" computes again, as the standings window's "Evolución Liga" button does.
 PantEvolLiga::PantEvolLiga(const EstadoLiga& liga, Dialogos& dialogos, QWidget* padre)
-    : VentanaEvolucion(liga, dialogos, "PantEvolLiga", Q(kTituloEvolucionLiga), "Actualiza", padre),
+    : BaseEvolucion(liga, dialogos, "PantEvolLiga", Q(kTituloEvolucionLiga), "Actualiza", padre),
       evolucion_(std::make_unique<EvolucionLiga>()) {
   CrearControles();
-  resize(Px(kAnchoInicial), Px(kAltoInicial));
+  resize(Pixeles(this, kAnchoInicial), Pixeles(this, kAltoInicial));
 }
 
 void PantEvolLiga::CrearControles() {
@@ -32,25 +33,31 @@ void PantEvolLiga::CrearControles() {
   lista_->setObjectName("ListaEquipos");
   connect(ayuda_, &QPushButton::clicked, this, [this] { emit AyudaPedida(kTemaAyuda); });
   connect(lista_, &QComboBox::currentIndexChanged, this, &PantEvolLiga::DibujarEvolucionLiga);
-  connect(barras_, &VistaEvolucion::PuntoPulsado, this,
+  connect(barras_, &VistaGraficoEvolucion::PuntoPulsado, this,
           [this](int, int punto) { ElegirPunto(punto); });
   // The one line has nothing to select as a whole: a click on it is a click elsewhere.
-  connect(barras_, &VistaEvolucion::LineaPulsada, this, &PantEvolLiga::ClicFuera);
+  connect(barras_, &VistaGraficoEvolucion::LineaPulsada, this, &PantEvolLiga::ClicFuera);
 }
 
 void PantEvolLiga::resizeEvent(QResizeEvent* ev) {
   QMainWindow::resizeEvent(ev);
   if (isMinimized()) return;
-  actualizar_->setGeometry(Px(60), Px(120), Px(1000), Px(400));
-  imprimir_->setGeometry(Px(1100), Px(120), Px(500), Px(400));
-  portapapeles_->setGeometry(Px(1640), Px(120), Px(500), Px(400));
-  ayuda_->setGeometry(Px(2180), Px(120), Px(400), Px(400));
-  lista_->setGeometry(Px(2700), Px(120), Px(3200), Px(400));
+  actualizar_->setGeometry(Pixeles(this, 60), Pixeles(this, 120), Pixeles(this, 1000),
+                           Pixeles(this, 400));
+  imprimir_->setGeometry(Pixeles(this, 1100), Pixeles(this, 120), Pixeles(this, 500),
+                         Pixeles(this, 400));
+  portapapeles_->setGeometry(Pixeles(this, 1640), Pixeles(this, 120), Pixeles(this, 500),
+                             Pixeles(this, 400));
+  ayuda_->setGeometry(Pixeles(this, 2180), Pixeles(this, 120), Pixeles(this, 400),
+                      Pixeles(this, 400));
+  lista_->setGeometry(Pixeles(this, 2700), Pixeles(this, 120), Pixeles(this, 3200),
+                      Pixeles(this, 400));
   const QSize area = centralWidget()->size();
-  if (area.width() > Px(2250) && area.height() > Px(550))
-    barras_->setGeometry(Px(kMargenAnchoGrafico) / 2, Px(kMargenAltoGrafico) - Px(60),
-                         area.width() - Px(kMargenAnchoGrafico),
-                         area.height() - Px(kMargenAltoGrafico));
+  if (area.width() > Pixeles(this, 2250) && area.height() > Pixeles(this, 550))
+    barras_->setGeometry(Pixeles(this, kMargenAnchoGrafico) / 2,
+                         Pixeles(this, kMargenAltoGrafico) - Pixeles(this, 60),
+                         area.width() - Pixeles(this, kMargenAnchoGrafico),
+                         area.height() - Pixeles(this, kMargenAltoGrafico));
 }
 
 void PantEvolLiga::Preparar() {

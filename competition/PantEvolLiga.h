@@ -6,11 +6,11 @@
 #include <QComboBox>
 #include <memory>
 
-#include "competition/VentanaEvolucion.h"
+#include "competition/BaseEvolucion.h"
 
 namespace tornelo {
 
-class PantEvolLiga : public VentanaEvolucion {
+class PantEvolLiga : public BaseEvolucion {
   Q_OBJECT
 
  public:

@@ -18,14 +18,15 @@
 #include "competition/PartidosDeCelda.h"
 #include "competition/RejillaClasificacion.h"
 #include "competition/RejillasTablas.h"
-#include "reports/SalidaTablas.h"
 #include "league/ListaPartidos.h"
 #include "league/Texto.h"
-#include "ui/PunteroEspera.h"
 #include "reports/SalidaInformes.h"
-#include "ui/TextoQt.h"
+#include "reports/SalidaTablas.h"
 #include "ui/Companera.h"
 #include "ui/Dialogos.h"
+#include "ui/PunteroEspera.h"
+#include "ui/TextoQt.h"
+#include "ui/UnidadesVista.h"
 
 namespace tornelo {
 namespace {
@@ -272,12 +273,12 @@ void PantallaClasificacion::CrearControles() {
   tabla_->setObjectName("Tabla");
   // Rows keep the grid's 200 twips even where the style would make them taller, so that every
   // team fits in the grid's designed height.
-  tabla_->verticalHeader()->setMinimumSectionSize(tabla_->Pixeles(kAltoFilaClasificacion));
+  tabla_->verticalHeader()->setMinimumSectionSize(Pixeles(tabla_, kAltoFilaClasificacion));
   // Narrow headers are cut rather than shortened to "...".
   tabla_->setTextElideMode(Qt::ElideNone);
   tabla_->setWordWrap(false);
-  const int ancho = tabla_->Pixeles(kAnchoRejillaClasificacion);
-  const int alto = tabla_->Pixeles(AltoRejillaClasificacion(liga_.NumEquipos));
+  const int ancho = Pixeles(tabla_, kAnchoRejillaClasificacion);
+  const int alto = Pixeles(tabla_, AltoRejillaClasificacion(liga_.NumEquipos));
   tabla_->setGeometry(kAnchoFlecha + 2, 0, ancho, alto);
   zonaRejilla_->setFixedSize(kAnchoFlecha + 2 + ancho + 4 + 2 * kAnchoEtiqueta, alto);
   todo->addWidget(zonaRejilla_);
@@ -493,8 +494,7 @@ void PantallaClasificacion::Imprimir() {
         return ImprimirClasificacion(liga_, estado_, tabla_->Contenido(), marcas_, pagina, impreso);
       });
   if (r.papel != ResultadoPapel::Correcto) {
-    const MensajePapel m = MensajeDe(r.papel);
-    dialogos_.Mensaje(Q(m.mensaje), Q(m.titulo));
+    Avisar(dialogos_, MensajeDe(r.papel));
   } else if (!r.impreso) {
     dialogos_.Mensaje("No se puede imprimir", "");
   } else if (!r.estado.isEmpty()) {

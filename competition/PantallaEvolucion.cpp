@@ -7,6 +7,7 @@
 #include "league/Texto.h"
 #include "people/Contraste.h"
 #include "ui/TextoQt.h"
+#include "ui/UnidadesVista.h"
 
 namespace tornelo {
 namespace {
@@ -22,11 +23,10 @@ constexpr int kMargenAltoLista = 840;
 }  // namespace
 
 PantallaEvolucion::PantallaEvolucion(const EstadoLiga& liga, Dialogos& dialogos, QWidget* padre)
-    : VentanaEvolucion(liga, dialogos, "PantallaEvolucion", Q(kTituloEvolucion), "Actualizar",
-                       padre),
+    : BaseEvolucion(liga, dialogos, "PantallaEvolucion", Q(kTituloEvolucion), "Actualizar", padre),
       evolucion_(std::make_unique<EvolucionEquipos>()) {
   CrearControles();
-  resize(Px(kAnchoInicial), Px(kAltoInicial));
+  resize(Pixeles(this, kAnchoInicial), Pixeles(this, kAltoInicial));
 }
 
 void PantallaEvolucion::CrearControles() {
@@ -45,24 +45,31 @@ void PantallaEvolucion::CrearControles() {
   });
   connect(listaEquipos_, &QListWidget::itemSelectionChanged, this,
           &PantallaEvolucion::DibujarEvolucion);
-  connect(barras_, &VistaEvolucion::LineaPulsada, this, &PantallaEvolucion::ElegirLinea);
-  connect(barras_, &VistaEvolucion::PuntoPulsado, this, &PantallaEvolucion::ElegirPunto);
+  connect(barras_, &VistaGraficoEvolucion::LineaPulsada, this, &PantallaEvolucion::ElegirLinea);
+  connect(barras_, &VistaGraficoEvolucion::PuntoPulsado, this, &PantallaEvolucion::ElegirPunto);
 }
 
 void PantallaEvolucion::resizeEvent(QResizeEvent* ev) {
   QMainWindow::resizeEvent(ev);
   if (isMinimized()) return;
-  const int ancho = Px(kAnchoColumna) - Px(120);
-  actualizar_->setGeometry(Px(60), Px(60), Px(1000), Px(330));
-  imprimir_->setGeometry(Px(1100), Px(60), Px(500), Px(330));
-  portapapeles_->setGeometry(Px(1640), Px(60), Px(500), Px(330));
-  listaOpciones_->setGeometry(Px(60), Px(450), ancho, Px(330));
+  const int ancho = Pixeles(this, kAnchoColumna) - Pixeles(this, 120);
+  actualizar_->setGeometry(Pixeles(this, 60), Pixeles(this, 60), Pixeles(this, 1000),
+                           Pixeles(this, 330));
+  imprimir_->setGeometry(Pixeles(this, 1100), Pixeles(this, 60), Pixeles(this, 500),
+                         Pixeles(this, 330));
+  portapapeles_->setGeometry(Pixeles(this, 1640), Pixeles(this, 60), Pixeles(this, 500),
+                             Pixeles(this, 330));
+  listaOpciones_->setGeometry(Pixeles(this, 60), Pixeles(this, 450), ancho, Pixeles(this, 330));
   const QSize area = centralWidget()->size();
-  const int tope = Px(kMargenAltoLista) - Px(60);
-  if (area.width() > Px(kAnchoColumna) && area.height() > Px(kMargenAltoLista)) {
-    listaEquipos_->setGeometry(Px(60), tope, ancho, area.height() - Px(kMargenAltoLista));
-    barras_->setGeometry(Px(kAnchoColumna) - Px(60), Px(kMargenAltoGrafico) / 2,
-                         area.width() - Px(kAnchoColumna), area.height() - Px(kMargenAltoGrafico));
+  const int tope = Pixeles(this, kMargenAltoLista) - Pixeles(this, 60);
+  if (area.width() > Pixeles(this, kAnchoColumna) &&
+      area.height() > Pixeles(this, kMargenAltoLista)) {
+    listaEquipos_->setGeometry(Pixeles(this, 60), tope, ancho,
+                               area.height() - Pixeles(this, kMargenAltoLista));
+    barras_->setGeometry(Pixeles(this, kAnchoColumna) - Pixeles(this, 60),
+                         Pixeles(this, kMargenAltoGrafico) / 2,
+                         area.width() - Pixeles(this, kAnchoColumna),
+                         area.height() - Pixeles(this, kMargenAltoGrafico));
   }
 }
 

@@ -8,11 +8,11 @@
 #include <QListWidget>
 #include <memory>
 
-#include "competition/VentanaEvolucion.h"
+#include "competition/BaseEvolucion.h"
 
 namespace tornelo {
 
-class PantallaEvolucion : public VentanaEvolucion {
+class PantallaEvolucion : public BaseEvolucion {
   Q_OBJECT
 
  public:

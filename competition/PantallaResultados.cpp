@@ -5,10 +5,11 @@
 #include <algorithm>
 
 #include "competition/RejillasTablas.h"
-#include "reports/SalidaTablas.h"
 #include "reports/Informes.h"
 #include "reports/SalidaInformes.h"
+#include "reports/SalidaTablas.h"
 #include "ui/Dialogos.h"
+#include "ui/UnidadesVista.h"
 
 namespace tornelo {
 
@@ -35,7 +36,7 @@ void PantallaResultados::MostrarListaPartidos(const ListaPartidos& lista, const 
   int ancho = 0;
   for (int k = 0; k < r.Columnas(); ++k) ancho += tabla_->columnWidth(k);
   const int filas = std::min(r.Filas(), 20);
-  resize(ancho + 40, menuBar()->sizeHint().height() + filas * tabla_->Pixeles(r.AltoFila) + 60);
+  resize(ancho + 40, menuBar()->sizeHint().height() + filas * Pixeles(tabla_, r.AltoFila) + 60);
   setWindowTitle(titulo);
   show();
   raise();
@@ -55,8 +56,7 @@ void PantallaResultados::Imprimir() {
         return papel;
       });
   if (r.papel != ResultadoPapel::Correcto) {
-    const MensajePapel m = MensajeDe(r.papel);
-    dialogos_.Mensaje(QString::fromUtf8(m.mensaje), QString::fromUtf8(m.titulo));
+    Avisar(dialogos_, MensajeDe(r.papel));
   }
   if (!r.estado.isEmpty()) statusBar()->showMessage(r.estado);
 }

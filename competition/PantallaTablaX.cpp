@@ -7,10 +7,11 @@
 #include <QStatusBar>
 
 #include "competition/RejillasTablas.h"
-#include "reports/SalidaTablas.h"
 #include "competition/TablaX.h"
 #include "reports/SalidaInformes.h"
+#include "reports/SalidaTablas.h"
 #include "ui/Dialogos.h"
+#include "ui/UnidadesVista.h"
 
 namespace tornelo {
 
@@ -45,10 +46,10 @@ void PantallaTablaX::RellenarTablaX() {
   const ContenidoTablaX contenido = ConstruirTablaX(estado_);
   orden_ = contenido.orden;
   tabla_->Mostrar(RejillaDeTablaX(contenido));
-  const int ancho = tabla_->Pixeles(contenido.ancho);
-  const int alto = tabla_->Pixeles(contenido.alto);
+  const int ancho = Pixeles(tabla_, contenido.ancho);
+  const int alto = Pixeles(tabla_, contenido.alto);
   tabla_->setFixedSize(ancho, alto);
-  setFixedSize(ancho, tabla_->Pixeles(contenido.alto + kMargenVentanaTablaX));
+  setFixedSize(ancho, Pixeles(tabla_, contenido.alto + kMargenVentanaTablaX));
   show();
   raise();
   activateWindow();
@@ -73,8 +74,7 @@ void PantallaTablaX::Imprimir() {
         return ImprimirTablaX(estado_, tabla_->Contenido(), pagina, impreso);
       });
   if (r.papel != ResultadoPapel::Correcto) {
-    const MensajePapel m = MensajeDe(r.papel);
-    dialogos_.Mensaje(QString::fromUtf8(m.mensaje), QString::fromUtf8(m.titulo));
+    Avisar(dialogos_, MensajeDe(r.papel));
     return;
   }
   if (!r.impreso) {

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "people/Cajas.h"
+#include "people/TextoTecleado.h"
 
 namespace tornelo {
 namespace {

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "people/Cajas.h"
 #include "people/Contraste.h"
 #include "people/Marca.h"
+#include "people/TextoTecleado.h"
 
 namespace tornelo {
 namespace {

@@ -9,6 +9,7 @@
 #include "league/Fecha.h"
 #include "league/Texto.h"
 #include "people/Marca.h"
+#include "people/TextoTecleado.h"
 
 namespace tornelo {
 namespace {
@@ -285,28 +286,8 @@ EstadisticasLado CalcularEstadisticasLado(const Liga& liga, const Partido& p, in
   return r;
 }
 
-double ValorNumerico(std::string_view t) {
-  std::size_t i = 0;
-  while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
-  std::string numero;
-  if (i < t.size() && (t[i] == '-' || t[i] == '+')) numero += t[i++];
-  bool punto = false, cifras = false;
-  for (; i < t.size(); ++i) {
-    if (std::isdigit(static_cast<unsigned char>(t[i]))) {
-      numero += t[i];
-      cifras = true;
-    } else if (t[i] == '.' && !punto) {
-      numero += '.';
-      punto = true;
-    } else {
-      break;
-    }
-  }
-  return cifras ? std::strtod(numero.c_str(), nullptr) : 0.0;
-}
-
 int32_t AsistenciaDeTexto(std::string_view texto) {
-  const double v = ValorNumerico(texto);
+  const double v = ValorCaja(texto);
   if (v <= 0) return 0;
   return static_cast<int32_t>(std::nearbyint(v));
 }
@@ -332,7 +313,7 @@ std::string TextoDeFecha(double fecha) {
 
 std::optional<int> RespuestaEncajados(std::optional<std::string> texto) {
   if (!texto || Recortar(*texto).empty()) return std::nullopt;
-  return static_cast<int>(std::nearbyint(ValorNumerico(*texto)));
+  return static_cast<int>(std::nearbyint(ValorCaja(*texto)));
 }
 
 void AceptarHoja(EstadoLiga& estado, HojaPartido& hoja, const PreguntarEncajados& preguntar) {

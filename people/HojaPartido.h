@@ -125,10 +125,6 @@ struct EstadisticasLado {
 EstadisticasLado CalcularEstadisticasLado(const Liga& liga, const Partido& partido, int lado,
                                           bool soloTitulares);
 
-// The numeric value a text box's text has: leading blanks skipped, then a sign, digits and one
-// decimal point; 0 when there is no number.
-double ValorNumerico(std::string_view texto);
-
 // Attendance box: its value rounded half to even; 0 (shown empty) for nothing, 0 or less.
 int32_t AsistenciaDeTexto(std::string_view texto);
 

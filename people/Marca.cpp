@@ -26,13 +26,13 @@ GrupoDemarcacion GrupoDe(int demarcacion) {
 uint32_t ColorGrupo(GrupoDemarcacion grupo) {
   switch (grupo) {
     case GrupoDemarcacion::Portero:
-      return Rgb(0, 128, 128);
+      return ColorRgb(0, 128, 128);
     case GrupoDemarcacion::Defensa:
-      return Rgb(0, 255, 255);
+      return ColorRgb(0, 255, 255);
     case GrupoDemarcacion::Medio:
-      return Rgb(0, 255, 0);
+      return ColorRgb(0, 255, 0);
     case GrupoDemarcacion::Delantero:
-      return Rgb(255, 0, 255);
+      return ColorRgb(255, 0, 255);
   }
   return kBlancoDemarcacion;
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "league/Color.h"
 #include "league/Liga.h"
 #include "reports/Rejilla.h"  // kBlanco, shared with the grids
 
@@ -77,13 +78,9 @@ inline uint8_t SiguienteTarjeta(int tarjeta) {
   return static_cast<uint8_t>((tarjeta + 1) % kCodigosTarjeta);
 }
 
-// Colours are 24-bit values with red in the low byte.
-constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) {
-  return r | (g << 8) | (b << 16);
-}
 // Black-and-white mode paints player cells white. (Named apart from the grids' kBlanco, so that
 // a file may use both.)
-constexpr uint32_t kBlancoDemarcacion = Rgb(255, 255, 255);
+constexpr uint32_t kBlancoDemarcacion = ColorRgb(255, 255, 255);
 
 enum class GrupoDemarcacion { Portero, Defensa, Medio, Delantero };
 

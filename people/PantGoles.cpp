@@ -6,14 +6,15 @@
 #include <QStatusBar>
 #include <QStyledItemDelegate>
 
-#include "reports/SalidaTablas.h"
 #include "people/PantJugador.h"
-#include "ui/PunteroEspera.h"
 #include "reports/SalidaInformes.h"
-#include "ui/TextoQt.h"
+#include "reports/SalidaTablas.h"
 #include "ui/Aplicacion.h"
 #include "ui/Companera.h"
 #include "ui/Dialogos.h"
+#include "ui/PunteroEspera.h"
+#include "ui/TextoQt.h"
+#include "ui/UnidadesVista.h"
 
 namespace tornelo {
 
@@ -151,10 +152,10 @@ void PantGoles::Rellenar() {
 void PantGoles::Dimensionar() {
   const int filas = std::min(lista_.tabla.Filas(), kFilasVisibles);
   const int alto = menuBar()->sizeHint().height() + statusBar()->sizeHint().height() +
-                   tabla_->Pixeles(filas * lista_.tabla.AltoFila) + 8;
+                   Pixeles(tabla_, filas * lista_.tabla.AltoFila) + 8;
   int ancho = 2 * tabla_->frameWidth() + tabla_->verticalScrollBar()->sizeHint().width();
   for (int c = 0; c < kColumnasGoles; ++c) ancho += tabla_->columnWidth(c);
-  const int diseno = tabla_->Pixeles(expandidas_ ? kAnchoExpandida : kAnchoComprimida);
+  const int diseno = Pixeles(tabla_, expandidas_ ? kAnchoExpandida : kAnchoComprimida);
   resize(std::max(ancho, diseno), alto);
 }
 
@@ -193,8 +194,7 @@ void PantGoles::Imprimir() {
         return papel;
       });
   if (r.papel != ResultadoPapel::Correcto) {
-    const MensajePapel m = MensajeDe(r.papel);
-    d.Mensaje(Q(m.mensaje), Q(m.titulo));
+    Avisar(d, MensajeDe(r.papel));
   }
   if (!r.estado.isEmpty()) statusBar()->showMessage(r.estado);
 }

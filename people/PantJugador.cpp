@@ -11,16 +11,17 @@
 #include "league/Intercambio.h"
 #include "people/CajaFoto.h"
 #include "people/CajaTexto.h"
-#include "people/Cajas.h"
 #include "people/ImpresionFichas.h"
 #include "people/Marca.h"
-#include "ui/PunteroEspera.h"
+#include "people/TextoTecleado.h"
 #include "reports/SalidaInformes.h"
-#include "ui/TextoQt.h"
 #include "ui/Aplicacion.h"
 #include "ui/Companera.h"
 #include "ui/Dialogos.h"
 #include "ui/ElegirFichero.h"
+#include "ui/PunteroEspera.h"
+#include "ui/TextoQt.h"
+#include "ui/UnidadesVista.h"
 
 namespace tornelo {
 namespace {
@@ -39,9 +40,6 @@ constexpr std::array<const char*, 7> kSeleccionar = {
 constexpr std::array<const char*, 5> kTotales = {"TextoJugados", "TextoGoles", "TextoGolesPP",
                                                  "TextoAmarillas", "TextoRojas"};
 
-QString Q(const std::string& utf8) {
-  return QString::fromStdString(utf8);
-}
 std::string S(const QString& t) {
   return t.toStdString();
 }
@@ -92,10 +90,6 @@ PantJugador* PantJugador::Abrir(Aplicacion& app, const Ficha& ficha, QWidget* es
   return card;
 }
 
-int PantJugador::Px(int twips) const {
-  return twips * logicalDpiX() / 1440;
-}
-
 QLineEdit* PantJugador::NuevaCaja(const char* nombre, int longitud, const QString& consejo) {
   auto* caja = new QLineEdit(this);
   caja->setObjectName(nombre);
@@ -135,15 +129,15 @@ void PantJugador::CrearControles() {
   datos->addRow("Fin Contrato", NuevaCaja("TextoContrato", 4));
   datos->addRow("Cláusula", NuevaCaja("TextoClausula", 6));
   datos->addRow("Ficha", NuevaCaja("TextoFicha", 4));
-  Caja("TextoNombre")->setMinimumWidth(Px(2600));
+  Caja("TextoNombre")->setMinimumWidth(Pixeles(this, 2600));
 
   campo_ = new QLabel(this);
   campo_->setObjectName("ImagenCampo");
-  campo_->setFixedSize(Px(800), Px(1200));
+  campo_->setFixedSize(Pixeles(this, 800), Pixeles(this, 1200));
   campo_->setScaledContents(true);
   foto_ = new CajaFoto(app_, "Foto del Jugador", this);
   foto_->setObjectName("CajaJugador");
-  foto_->setFixedSize(Px(kCajaJugador.ancho), Px(kCajaJugador.alto));
+  foto_->setFixedSize(Pixeles(this, kCajaJugador.ancho), Pixeles(this, kCajaJugador.alto));
 
   auto* totales = new QGroupBox(this);
   auto* rejilla = new QGridLayout(totales);
@@ -160,12 +154,12 @@ void PantJugador::CrearControles() {
   for (int i = 0; i < 5; ++i) {
     rejilla->addWidget(new QLabel(rotulos[i].first, totales), 1 + i / 3, (i % 3) * 2);
     QLineEdit* caja = NuevaCaja(rotulos[i].second, longitudes[i]);
-    caja->setMaximumWidth(Px(600));
+    caja->setMaximumWidth(Pixeles(this, 600));
     rejilla->addWidget(caja, 1 + i / 3, (i % 3) * 2 + 1);
   }
   notas_ = new QPlainTextEdit(this);
   notas_->setObjectName("TextoBlock");
-  notas_->setFixedHeight(Px(1000));
+  notas_->setFixedHeight(Pixeles(this, 1000));
 
   auto* aceptar = NuevoBoton("Command1", "Aceptar");
   aceptar->setDefault(true);
@@ -358,8 +352,7 @@ void PantJugador::Imprimir() {
       app_.Estado(), "DatosJugador",
       [&](Pagina& pagina, bool& impreso) { return ImprimirJugador(h, pagina, impreso); });
   if (r.papel != ResultadoPapel::Correcto) {
-    const MensajePapel m = MensajeDe(r.papel);
-    app_.Cuadros().Mensaje(Q(m.mensaje), Q(m.titulo));
+    Avisar(app_.Cuadros(), MensajeDe(r.papel));
   } else if (!r.estado.isEmpty()) {
     app_.MostrarEstado(r.estado);  // printer errors are not reported
   }

@@ -72,7 +72,6 @@ class PantJugador : public QDialog {
   void MostrarTotales(const CamposFicha& c);
   void TotalesActivos(bool activos);
   void PonerImagenCampo(int demarcacion);
-  int Px(int twips) const;
 
   Aplicacion& app_;
   Ficha ficha_;

@@ -7,20 +7,22 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
-#include "people/PantallaBlock.h"
 #include "league/Texto.h"
 #include "people/Marca.h"
 #include "people/PantJugador.h"
 #include "people/PantLista.h"
+#include "people/PantallaBlock.h"
 #include "people/PantallaUnArbitro.h"
 #include "people/RejillaPartido.h"
+#include "people/TextoTecleado.h"
 #include "reports/ExportacionHTML.h"
-#include "ui/PunteroEspera.h"
 #include "reports/SalidaInformes.h"
+#include "tactics/PantallaTacticasPartido.h"
 #include "ui/Aplicacion.h"
 #include "ui/Companera.h"
 #include "ui/Dialogos.h"
-#include "tactics/PantallaTacticasPartido.h"
+#include "ui/PunteroEspera.h"
+#include "ui/UnidadesVista.h"
 
 namespace tornelo {
 
@@ -141,15 +143,12 @@ void PantPartido::AbrirFichaJugador(int equipo, int jugador, int origen) {
   connect(tarjeta, &PantJugador::Cancelada, this, &PantPartido::FichaCancelada);
 }
 
-int PantPartido::Px(int twips) const {
-  return qRound(twips * logicalDpiX() / 1440.0);
-}
-
 void PantPartido::CrearControles() {
   const auto boton = [this](const char* nombre, const QString& texto, int x, int y, int ancho) {
     auto* b = new QPushButton(texto, this);
     b->setObjectName(nombre);
-    b->setGeometry(Px(x), Px(y), Px(ancho), Px(kAltoBoton));
+    b->setGeometry(Pixeles(this, x), Pixeles(this, y), Pixeles(this, ancho),
+                   Pixeles(this, kAltoBoton));
     b->setAutoDefault(false);
     return b;
   };
@@ -157,7 +156,7 @@ void PantPartido::CrearControles() {
                           int y) {
     QPushButton* b = boton(nombre, QString(), x, y, 480);
     b->setIcon(QIcon(icono));
-    b->setIconSize(QSize(Px(400), Px(260)));
+    b->setIconSize(QSize(Pixeles(this, 400), Pixeles(this, 260)));
     b->setToolTip(ayuda);
     return b;
   };
@@ -169,11 +168,12 @@ void PantPartido::CrearControles() {
     nombres_[lado]->setObjectName(QString("EtiquetaNombre%1").arg(lado));
     nombres_[lado]->setFont(negrita);
     nombres_[lado]->setAlignment(Qt::AlignCenter);
-    nombres_[lado]->setGeometry(Px(kIzquierdaTablas[lado]), Px(90), Px(kAnchoTabla), Px(300));
+    nombres_[lado]->setGeometry(Pixeles(this, kIzquierdaTablas[lado]), Pixeles(this, 90),
+                                Pixeles(this, kAnchoTabla), Pixeles(this, 300));
     tablas_[lado] = new TablaTitulares(this);
     tablas_[lado]->setObjectName(QString("TablaTitulares%1").arg(lado));
-    tablas_[lado]->setGeometry(Px(kIzquierdaTablas[lado]), Px(kArribaTablas), Px(kAnchoTabla),
-                               Px(kAltoTabla));
+    tablas_[lado]->setGeometry(Pixeles(this, kIzquierdaTablas[lado]), Pixeles(this, kArribaTablas),
+                               Pixeles(this, kAnchoTabla), Pixeles(this, kAltoTabla));
     connect(tablas_[lado], &TablaTitulares::Pulsada, this,
             [this, lado](int f, int c, Qt::MouseButton b, Qt::KeyboardModifiers t) {
               PulsarCelda(lado, f, c, b, t);
@@ -181,15 +181,15 @@ void PantPartido::CrearControles() {
     connect(tablas_[lado], &VistaRejilla::DobleClic, this,
             [this, lado](int f, int c) { DobleClicCelda(lado, f, c); });
     // Starters and substitutes: a red and a blue bar at the grid's left.
-    const int alto = Px(240);
+    const int alto = Pixeles(this, 240);
     auto* rojo = new QFrame(this);
     rojo->setStyleSheet("background: #d00000;");
-    rojo->setGeometry(Px(kIzquierdaTablas[lado] - 90), Px(kArribaTablas + 20) + alto, Px(60),
-                      alto * 11);
+    rojo->setGeometry(Pixeles(this, kIzquierdaTablas[lado] - 90),
+                      Pixeles(this, kArribaTablas + 20) + alto, Pixeles(this, 60), alto * 11);
     auto* azul = new QFrame(this);
     azul->setStyleSheet("background: #0030c0;");
-    azul->setGeometry(Px(kIzquierdaTablas[lado] - 90), Px(kArribaTablas + 20) + alto * 12, Px(60),
-                      alto * 3);
+    azul->setGeometry(Pixeles(this, kIzquierdaTablas[lado] - 90),
+                      Pixeles(this, kArribaTablas + 20) + alto * 12, Pixeles(this, 60), alto * 3);
   }
   goles_ = new QLabel(this);
   goles_->setObjectName("TextoGoles");
@@ -198,7 +198,8 @@ void PantPartido::CrearControles() {
   goles_->setFont(grande);
   goles_->setAlignment(Qt::AlignCenter);
   const int centro = (kIzquierdaTablas[0] + kAnchoTabla + kIzquierdaTablas[1]) / 2;
-  goles_->setGeometry(Px(centro - 450), Px(60), Px(900), Px(360));
+  goles_->setGeometry(Pixeles(this, centro - 450), Pixeles(this, 60), Pixeles(this, 900),
+                      Pixeles(this, 360));
 
   const int x = kIzquierdaBotones;
   aceptar_ = boton("BotonAceptar", "OK", x, kArribaTablas, 740);
@@ -220,17 +221,21 @@ void PantPartido::CrearControles() {
   mas_->setFont(botonNegrita);
 
   auto* etFecha = new QLabel("Fecha", this);
-  etFecha->setGeometry(Px(x), Px(3380), Px(kAnchoBoton), Px(240));
+  etFecha->setGeometry(Pixeles(this, x), Pixeles(this, 3380), Pixeles(this, kAnchoBoton),
+                       Pixeles(this, 240));
   fecha_ = new QLineEdit(this);
   fecha_->setObjectName("TextoFecha");
   fecha_->setInputMask("99/99/99;_");  // day/month/two-digit year
-  fecha_->setGeometry(Px(x), Px(3620), Px(kAnchoBoton), Px(300));
+  fecha_->setGeometry(Pixeles(this, x), Pixeles(this, 3620), Pixeles(this, kAnchoBoton),
+                      Pixeles(this, 300));
   auto* etPublico = new QLabel("Público", this);
-  etPublico->setGeometry(Px(x), Px(3950), Px(kAnchoBoton), Px(240));
+  etPublico->setGeometry(Pixeles(this, x), Pixeles(this, 3950), Pixeles(this, kAnchoBoton),
+                         Pixeles(this, 240));
   asistencia_ = new QLineEdit(this);
   asistencia_->setObjectName("TextoAsistencia");
   asistencia_->setMaxLength(6);
-  asistencia_->setGeometry(Px(x), Px(4190), Px(kAnchoBoton), Px(300));
+  asistencia_->setGeometry(Pixeles(this, x), Pixeles(this, 4190), Pixeles(this, kAnchoBoton),
+                           Pixeles(this, 300));
 
   connect(aceptar_, &QPushButton::clicked, this, &PantPartido::Aceptar);
   connect(cancelar_, &QPushButton::clicked, this, &PantPartido::Cancelar);
@@ -245,7 +250,7 @@ void PantPartido::CrearControles() {
     connect(tacticas_[lado], &QPushButton::clicked, this, [this, lado] { AbrirTacticas(lado); });
   // A value of 0 or less (or no number) empties the box at once.
   connect(asistencia_, &QLineEdit::textEdited, this, [this](const QString& texto) {
-    if (!texto.isEmpty() && ValorNumerico(texto.toStdString()) <= 0) asistencia_->clear();
+    if (!texto.isEmpty() && ValorCaja(texto.toStdString()) <= 0) asistencia_->clear();
   });
 }
 
@@ -261,7 +266,8 @@ void PantPartido::CrearPanel() {
       et->setAlignment(Qt::AlignCenter);
       et->setFrameShape(QFrame::Panel);
       et->setFrameShadow(QFrame::Sunken);
-      et->setGeometry(Px(x), Px(kArribaPanel - 20), Px(anchos[i] - 40), Px(300));
+      et->setGeometry(Pixeles(this, x), Pixeles(this, kArribaPanel - 20),
+                      Pixeles(this, anchos[i] - 40), Pixeles(this, 300));
       x += anchos[i];
       estadisticas_[lado][i] = et;
     }
@@ -312,7 +318,8 @@ void PantPartido::PonerMas() {
 }
 
 void PantPartido::AjustarAltura() {
-  setFixedSize(Px(kAnchoVentana), Px(EsCierto(EstadisticasPartido) ? kAltoAbierto : kAltoCerrado));
+  setFixedSize(Pixeles(this, kAnchoVentana),
+               Pixeles(this, EsCierto(EstadisticasPartido) ? kAltoAbierto : kAltoCerrado));
 }
 
 void PantPartido::PasarEstadisticas() {
@@ -374,7 +381,7 @@ void PantPartido::DobleClicCelda(int lado, int fila, int columna) {
   AbrirLista(liga, hoja_, lado, fila - 1);
   lista_ = new PantLista(entradasLista_, app_.Ventana());
   connect(lista_, &PantLista::Elegida, this, &PantPartido::EleccionLista);
-  lista_->move(pos() + QPoint(Px(1700), Px(275)));
+  lista_->move(pos() + QPoint(Pixeles(this, 1700), Pixeles(this, 275)));
   setEnabled(false);
   lista_->Mostrar();
 }
@@ -467,9 +474,7 @@ void PantPartido::Imprimir() {
                                tablas_[1]->Contenido(), pagina, impreso);
       });
   if (r.papel != ResultadoPapel::Correcto) {
-    const MensajePapel m = MensajeDe(r.papel);
-    app_.Cuadros().Mensaje(QString::fromUtf8(m.mensaje.data(), m.mensaje.size()),
-                           QString::fromUtf8(m.titulo.data(), m.titulo.size()));
+    Avisar(app_.Cuadros(), MensajeDe(r.papel));
     return;
   }
   if (!r.impreso)
@@ -507,7 +512,7 @@ void PantPartido::AbrirTacticas(int lado) {
   auto* v = new PantallaTacticasPartido(hoja_.PartidoEnEdicion, lado, hoja_.Posiciones[lado],
                                         app_.Ventana());
   const QPoint origen = pos();
-  v->move(origen + QPoint(Px(lado == 0 ? 2750 : -175), Px(600)));
+  v->move(origen + QPoint(Pixeles(this, lado == 0 ? 2750 : -175), Pixeles(this, 600)));
   AbrirCompanera(v);
 }
 

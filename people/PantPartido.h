@@ -116,7 +116,6 @@ class PantPartido : public QWidget {
   void AjustarAltura();
   void EleccionLista(int posicion);
   void Terminar();
-  int Px(int twips) const;
   // Disables the sheet while `ventana`, parented to the main window, is open.
   void AbrirCompanera(QWidget* ventana);
 

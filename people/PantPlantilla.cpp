@@ -8,29 +8,23 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "reports/SalidaTablas.h"
 #include "league/Texto.h"
-#include "people/Cajas.h"
 #include "people/ImpresionFichas.h"
 #include "people/PantJugador.h"
 #include "people/Plantilla.h"
-#include "ui/PunteroEspera.h"
+#include "people/TextoTecleado.h"
 #include "reports/SalidaInformes.h"
-#include "ui/TextoQt.h"
+#include "reports/SalidaTablas.h"
 #include "ui/Aplicacion.h"
 #include "ui/Companera.h"
 #include "ui/Dialogos.h"
+#include "ui/PunteroEspera.h"
+#include "ui/TextoQt.h"
+#include "ui/UnidadesVista.h"
 
 namespace tornelo {
 
 bool PantPlantilla::expandida_ = true;
-
-namespace {
-
-QString Q(const std::string& utf8) {
-  return QString::fromStdString(utf8);
-}
-}  // namespace
 
 PantPlantilla::PantPlantilla(Aplicacion& app, int equipo, QWidget* padre)
     : QWidget(padre, Qt::Window), app_(app), equipo_(equipo) {
@@ -43,8 +37,9 @@ PantPlantilla::PantPlantilla(Aplicacion& app, int equipo, QWidget* padre)
   tabla_->setObjectName("TablaPlantilla");
   tabla_->viewport()->installEventFilter(this);
   tabla_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  tabla_->setTabKeyNavigation(false);            // Tab goes on to the buttons
-  tabla_->setIconSize(QSize(Px(210), Px(140)));  // the flags leave room for the name
+  tabla_->setTabKeyNavigation(false);  // Tab goes on to the buttons
+  tabla_->setIconSize(
+      QSize(Pixeles(this, 210), Pixeles(this, 140)));  // the flags leave room for the name
   connect(tabla_, &VistaRejilla::DobleClic, this, &PantPlantilla::DobleClic);
 
   auto boton = [this](const char* nombre, const QString& texto, const QString& consejo) {
@@ -64,7 +59,7 @@ PantPlantilla::PantPlantilla(Aplicacion& app, int equipo, QWidget* padre)
   auto* extraer = boton("BotonExtraer", "HTML", QString());
   basura_ = new QLabel(this);
   basura_->setObjectName("ImagenBasura");
-  basura_->setPixmap(QIcon(":/equipo/basura.svg").pixmap(Px(400), Px(480)));
+  basura_->setPixmap(QIcon(":/equipo/basura.svg").pixmap(Pixeles(this, 400), Pixeles(this, 480)));
   basura_->setToolTip("Arrastra aquí un jugador para eliminarlo");
 
   auto* fila = new QHBoxLayout;
@@ -76,7 +71,8 @@ PantPlantilla::PantPlantilla(Aplicacion& app, int equipo, QWidget* padre)
   fila->addStretch();
   fila->addWidget(basura_);
   auto* columna = new QVBoxLayout(this);
-  columna->setContentsMargins(Px(60), Px(60), Px(60), Px(60));
+  columna->setContentsMargins(Pixeles(this, 60), Pixeles(this, 60), Pixeles(this, 60),
+                              Pixeles(this, 60));
   columna->addWidget(tabla_);
   columna->addLayout(fila);
 
@@ -88,10 +84,6 @@ PantPlantilla::PantPlantilla(Aplicacion& app, int equipo, QWidget* padre)
   connect(ayuda, &QPushButton::clicked, this, [this] { app_.MostrarAyuda(1052); });
   connect(portapapeles, &QPushButton::clicked, this, [this] { tabla_->CopiarPortapapeles(); });
   Dibujar();
-}
-
-int PantPlantilla::Px(int twips) const {
-  return twips * logicalDpiX() / 1440;
 }
 
 int PantPlantilla::JugadorDeFila(int fila) const {
@@ -118,9 +110,9 @@ void PantPlantilla::Redibujar() {
 void PantPlantilla::AjustarTamano() {
   const MedidasPlantilla m = MedidasDePlantilla(static_cast<int>(orden_.size()), expandida_);
   tabla_->setVerticalScrollBarPolicy(m.barra ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  tabla_->setFixedSize(Px(m.anchoRejilla) + 2 * tabla_->frameWidth(),
-                       Px(m.altoRejilla) + 2 * tabla_->frameWidth());
-  setFixedSize(qMax(Px(m.anchoVentana), layout()->minimumSize().width()),
+  tabla_->setFixedSize(Pixeles(this, m.anchoRejilla) + 2 * tabla_->frameWidth(),
+                       Pixeles(this, m.altoRejilla) + 2 * tabla_->frameWidth());
+  setFixedSize(qMax(Pixeles(this, m.anchoVentana), layout()->minimumSize().width()),
                layout()->minimumSize().height());
 }
 
@@ -253,8 +245,7 @@ void PantPlantilla::Imprimir() {
         return ImprimirPlantilla(nombre, tabla_->Contenido(), pagina, impreso);
       });
   if (r.papel != ResultadoPapel::Correcto) {
-    const MensajePapel m = MensajeDe(r.papel);
-    app_.Cuadros().Mensaje(Q(m.mensaje), Q(m.titulo));
+    Avisar(app_.Cuadros(), MensajeDe(r.papel));
   } else if (!r.impreso) {
     app_.Cuadros().Mensaje("No se puede imprimir", QString());
   } else if (!r.estado.isEmpty()) {

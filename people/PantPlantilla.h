@@ -63,7 +63,6 @@ class PantPlantilla : public QWidget {
   void CambiarNacimiento(int jugador);
   void ListarPartidos(int jugador, int columna);
   void Eliminar(int jugador);
-  int Px(int twips) const;
 
   Aplicacion& app_;
   const int equipo_;

@@ -6,20 +6,18 @@
 #include <QVBoxLayout>
 
 #include "league/Texto.h"
+#include "people/TextoTecleado.h"
 #include "ui/Companera.h"
+#include "ui/TextoQt.h"
 
 namespace tornelo {
 
 QString NotasParaMostrar(const std::string& notas) {
-  QString texto = QString::fromStdString(Utf8DesdeCp1252(Recortar(notas)));
-  return texto.replace("\r\n", "\n");
+  return Q(SaltosDeCaja(Utf8DesdeCp1252(Recortar(notas))));
 }
 
 std::string NotasDeTexto(const QString& texto) {
-  QString conSaltos = texto;
-  // The league files come from Windows text boxes, whose line breaks are CR LF.
-  conSaltos.replace("\r\n", "\n").replace("\n", "\r\n");
-  return Recortar(Cp1252DesdeUtf8(conSaltos.toStdString()));
+  return Recortar(Cp1252DesdeUtf8(SaltosAlmacenados(texto.toStdString())));
 }
 
 PantallaBlock* PantallaBlock::Abrir(std::string& notas, QWidget* hoja, QWidget* botonOK) {

@@ -12,12 +12,14 @@
 #include "people/CajaTexto.h"
 #include "people/ImpresionFichas.h"
 #include "people/PantPlantilla.h"
-#include "ui/PunteroEspera.h"
 #include "reports/SalidaInformes.h"
 #include "ui/Aplicacion.h"
 #include "ui/Companera.h"
 #include "ui/Dialogos.h"
 #include "ui/ElegirFichero.h"
+#include "ui/PunteroEspera.h"
+#include "ui/TextoQt.h"
+#include "ui/UnidadesVista.h"
 
 namespace tornelo {
 namespace {
@@ -25,9 +27,6 @@ namespace {
 constexpr int kLongitudMemo = 1000;
 const char* const kFiltroEquipos = "Datos Equipos (*.deq)";
 
-QString Q(const std::string& utf8) {
-  return QString::fromStdString(utf8);
-}
 std::string S(const QString& texto) {
   return texto.toStdString();
 }
@@ -57,10 +56,6 @@ PantallaInfo::PantallaInfo(Aplicacion& app, int equipo, QWidget* padre)
 }
 
 PantallaInfo::~PantallaInfo() = default;
-
-int PantallaInfo::Px(int twips) const {
-  return twips * logicalDpiX() / 1440;
-}
 
 QLineEdit* PantallaInfo::NuevaCaja(const char* nombre, int longitud) {
   auto* caja = new QLineEdit(this);
@@ -102,24 +97,24 @@ QWidget* PantallaInfo::CrearDatos() {
   clas_ = new QComboBox(this);
   clas_->setObjectName("ListaClas");
   for (const char* item : kClasificados) clas_->addItem(item);
-  completo_->setMinimumWidth(Px(3600));
+  completo_->setMinimumWidth(Pixeles(this, 3600));
   form->addRow("Nombre Oficial", completo_);
   form->addRow("Nombre", parcial_);
   form->addRow("Ciudad", ciudad_);
   auto* numeros = new QHBoxLayout;
   for (auto [rotulo, caja] : {std::pair{"Año", anio_}, {"Socios", socios_}, {"Aforo", aforo_}}) {
     numeros->addWidget(new QLabel(rotulo, this));
-    caja->setMaximumWidth(Px(1000));
+    caja->setMaximumWidth(Pixeles(this, 1000));
     numeros->addWidget(caja);
   }
   form->addRow(numeros);
-  sancion_->setMaximumWidth(Px(450));
+  sancion_->setMaximumWidth(Pixeles(this, 450));
   form->addRow("Puntos de Sanción", sancion_);
   form->addRow("Clasificado para", clas_);
   columna->addLayout(form);
   memo_ = new QPlainTextEdit(this);
   memo_->setObjectName("CampoMemo");
-  memo_->setMinimumHeight(Px(1300));
+  memo_->setMinimumHeight(Pixeles(this, 1300));
   memo_->setTabChangesFocus(true);
   columna->addWidget(memo_);
 
@@ -158,7 +153,8 @@ QWidget* PantallaInfo::CrearFotos() {
     auto* v = new QVBoxLayout(marco);
     cajas_[f] = new CajaFoto(app_, kConsejos[f], marco);
     cajas_[f]->setObjectName(kCajas[f]);
-    cajas_[f]->setFixedSize(Px(kCajasEquipo[f].ancho), Px(kCajasEquipo[f].alto));
+    cajas_[f]->setFixedSize(Pixeles(this, kCajasEquipo[f].ancho),
+                            Pixeles(this, kCajasEquipo[f].alto));
     v->addWidget(cajas_[f], 0, Qt::AlignHCenter);
     if (f < kFotoEscudo) {
       nombres_[f] = NuevaCaja(kNombres[f], 25);
@@ -278,8 +274,7 @@ void PantallaInfo::Imprimir() {
         return ImprimirEquipo(nombre, campos, pagina, impreso);
       });
   if (r.papel != ResultadoPapel::Correcto) {
-    const MensajePapel m = MensajeDe(r.papel);
-    app_.Cuadros().Mensaje(Q(std::string(m.mensaje)), Q(std::string(m.titulo)));
+    Avisar(app_.Cuadros(), MensajeDe(r.papel));
   } else if (!r.estado.isEmpty()) {
     app_.MostrarEstado(r.estado);  // printer errors are not reported
   }

@@ -73,7 +73,6 @@ class PantallaInfo : public QDialog {
   QLineEdit* NuevaCaja(const char* nombre, int longitud);
   QPushButton* NuevoBoton(const char* nombre, const QString& texto, const QString& consejo = {});
   void Mostrar(const CamposEquipo& c);
-  int Px(int twips) const;
 
   Aplicacion& app_;
   const int equipo_;

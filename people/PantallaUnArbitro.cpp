@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "people/PantallaBlock.h"
 #include "league/Texto.h"
+#include "people/PantallaBlock.h"
 
 namespace tornelo {
 

@@ -4,7 +4,7 @@
 
 namespace tornelo {
 
-MensajePapel MensajeDe(ResultadoPapel resultado) {
+TextoAviso MensajeDe(ResultadoPapel resultado) {
   switch (resultado) {
     case ResultadoPapel::DemasiadoEstrecho:
       return {"Papel demasiado estrecho. Imposible Imprimir", "Error"};

@@ -9,19 +9,16 @@
 #include <string>
 #include <string_view>
 
+#include "league/TextoAviso.h"
+
 namespace tornelo {
 
 class Rejilla;
 
 enum class ResultadoPapel { Correcto, DemasiadoEstrecho, DemasiadoCorto };
 
-struct MensajePapel {
-  std::string_view mensaje;  // UTF-8
-  std::string_view titulo;
-};
-
 // The message box a failed page check shows.
-MensajePapel MensajeDe(ResultadoPapel resultado);
+TextoAviso MensajeDe(ResultadoPapel resultado);
 
 constexpr int kAnchoMinimoPapel = 11500;
 constexpr int kAltoMinimoPapel = 10000;

@@ -8,16 +8,14 @@
 
 #include "reports/Rejilla.h"
 #include "reports/VistaRejilla.h"
+#include "ui/TextoQt.h"
+#include "ui/UnidadesVista.h"
 
 namespace tornelo {
 
 namespace {
 
 constexpr double kTwipsPorPulgada = 1440;
-
-QString QDe(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 }  // namespace
 
@@ -63,7 +61,7 @@ int PaginaImpresora::Alto() const {
 }
 
 double PaginaImpresora::AnchoTexto(std::string_view texto) const {
-  return Twips(QFontMetricsF(fuente_, impresora_.get()).horizontalAdvance(QDe(texto)));
+  return Twips(QFontMetricsF(fuente_, impresora_.get()).horizontalAdvance(Q(texto)));
 }
 
 double PaginaImpresora::AltoLinea() const {
@@ -71,7 +69,7 @@ double PaginaImpresora::AltoLinea() const {
 }
 
 void PaginaImpresora::AplicarFuente() {
-  fuente_ = QFont(QDe(Fuente()));
+  fuente_ = QFont(Q(Fuente()));
   fuente_.setPointSizeF(Puntos());
   fuente_.setBold(Negrita());
   if (pintor_.isActive()) pintor_.setFont(fuente_);
@@ -92,16 +90,15 @@ QRectF PaginaImpresora::Rectangulo(int x, int y, int ancho, int alto) const {
 
 void PaginaImpresora::DibujarTexto(std::string_view texto, double x, double y) {
   if (!Preparar()) return;
-  const int32_t c = Color();
-  pintor_.setPen(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+  pintor_.setPen(ColorQt(Color()));
   pintor_.setFont(fuente_);
   // The position is the top of the line; QPainter wants the baseline.
   const QFontMetricsF metricas(fuente_, impresora_.get());
-  pintor_.drawText(QPointF(Dispositivo(x), Dispositivo(y) + metricas.ascent()), QDe(texto));
+  pintor_.drawText(QPointF(Dispositivo(x), Dispositivo(y) + metricas.ascent()), Q(texto));
 }
 
 void PaginaImpresora::DibujarImagen(const std::string& ruta, int x, int y, int ancho, int alto) {
-  const QImage imagen(QDe(ruta));
+  const QImage imagen(Q(ruta));
   if (imagen.isNull() || !Preparar()) return;
   pintor_.drawImage(Rectangulo(x, y, ancho, alto), imagen);
 }
@@ -113,8 +110,7 @@ void PaginaImpresora::DibujarRejilla(const Rejilla& rejilla, int x, int y, int a
 
 void PaginaImpresora::DibujarRecuadro(int x, int y, int ancho, int alto) {
   if (!Preparar()) return;
-  const int32_t c = Color();
-  pintor_.setPen(QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+  pintor_.setPen(ColorQt(Color()));
   pintor_.setBrush(Qt::NoBrush);
   pintor_.drawRect(Rectangulo(x, y, ancho, alto));
 }

@@ -1,8 +1,8 @@
 #include "reports/SalidaTablas.h"
 
 #include "reports/ExportacionHTML.h"
-#include "ui/PunteroEspera.h"
 #include "reports/SalidaInformes.h"
+#include "ui/PunteroEspera.h"
 
 namespace tornelo {
 

@@ -8,11 +8,11 @@
 #include <QScrollBar>
 #include <utility>
 
+#include "ui/UnidadesVista.h"
+
 namespace tornelo {
 
 namespace {
-
-constexpr double kTwipsPorPulgada = 1440;
 
 Qt::Alignment AlineacionDe(Alineacion a) {
   switch (a) {
@@ -60,19 +60,11 @@ VistaRejilla::VistaRejilla(QWidget* padre) : QTableWidget(padre) {
           [this](int fila, int columna) { emit CeldaElegida(fila, columna); });
 }
 
-QColor VistaRejilla::ColorDe(int32_t color) {
-  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
-
-int VistaRejilla::Pixeles(int twips) const {
-  return qRound(twips * logicalDpiX() / kTwipsPorPulgada);
-}
-
 QTableWidgetItem* VistaRejilla::Elemento(int fila, int columna) const {
   const Celda& celda = rejilla_.En(fila, columna);
   auto* e = new QTableWidgetItem(QString::fromStdString(celda.Texto));
-  e->setBackground(ColorDe(rejilla_.FondoVisible(fila, columna)));
-  e->setForeground(ColorDe(celda.ColorTexto));
+  e->setBackground(ColorQt(rejilla_.FondoVisible(fila, columna)));
+  e->setForeground(ColorQt(celda.ColorTexto));
   e->setFont(FuenteDe(rejilla_, celda, kPuntosRejilla));
   e->setTextAlignment(AlineacionDe(celda.Alinear));
   if (!celda.Imagen.empty()) e->setIcon(QIcon(QString::fromStdString(celda.Imagen)));
@@ -99,7 +91,7 @@ void VistaRejilla::Mostrar(const Rejilla& rejilla) {
   }
   for (int c = 0; c < rejilla_.Columnas(); ++c) {
     if (!mismaForma || anterior.AnchoColumna(c) != rejilla_.AnchoColumna(c))
-      setColumnWidth(c, Pixeles(rejilla_.AnchoColumna(c)));
+      setColumnWidth(c, Pixeles(this, rejilla_.AnchoColumna(c)));
   }
   const auto igual = [&](int f, int c) {
     return anterior.En(f, c) == rejilla_.En(f, c) &&
@@ -110,11 +102,11 @@ void VistaRejilla::Mostrar(const Rejilla& rejilla) {
   };
   for (int f = 0; f < rejilla_.Filas(); ++f) {
     if (!mismaForma || anterior.AltoFila != rejilla_.AltoFila)
-      setRowHeight(f, Pixeles(rejilla_.AltoFila));
+      setRowHeight(f, Pixeles(this, rejilla_.AltoFila));
     for (int c = 0; c < rejilla_.Columnas(); ++c)
       if (!mismaForma || !igual(f, c)) setItem(f, c, Elemento(f, c));
   }
-  const QColor fondo = ColorDe(rejilla_.ColorFondo);
+  const QColor fondo = ColorQt(rejilla_.ColorFondo);
   if (palette().color(QPalette::Base) != fondo) {
     QPalette p = palette();
     p.setColor(QPalette::Base, fondo);
@@ -154,14 +146,14 @@ void VistaRejilla::PintarRejilla(QPainter& pintor, const Rejilla& r, const QRect
     for (int c = 0; c < r.Columnas(); ++c) {
       const QRectF caja(x, y, r.AnchoColumna(c) * ex, r.AltoFila * ey);
       const Celda& celda = r.En(f, c);
-      pintor.fillRect(caja, ColorDe(r.FondoVisible(f, c)));
+      pintor.fillRect(caja, ColorQt(r.FondoVisible(f, c)));
       pintor.setPen(Qt::gray);
       pintor.drawRect(caja);
       // 8.25 points are 165 twips high; scaled like the cell.
       QFont fuente = FuenteDe(r, celda, kPuntosRejilla);
       fuente.setPixelSize(qMax(1, qRound(165 * ey)));
       pintor.setFont(fuente);
-      pintor.setPen(ColorDe(celda.ColorTexto));
+      pintor.setPen(ColorQt(celda.ColorTexto));
       pintor.drawText(caja.adjusted(2, 0, -2, 0), AlineacionDe(celda.Alinear),
                       QString::fromStdString(celda.Texto));
       if (!celda.Imagen.empty()) PintarImagen(pintor, celda, caja);

@@ -30,10 +30,6 @@ class VistaRejilla : public QTableWidget {
   // Draws every cell of `rejilla` stretched into `destino`, for printing.
   static void PintarRejilla(QPainter& pintor, const Rejilla& rejilla, const QRectF& destino);
 
-  static QColor ColorDe(int32_t color);
-  // Twips to this screen's pixels.
-  int Pixeles(int twips) const;
-
  signals:
   void CeldaElegida(int fila, int columna);
   void DobleClic(int fila, int columna);

@@ -33,9 +33,7 @@ CicloLiga::CicloLiga(EstadoLiga& estado, Dialogos& dialogos, QObject* padre)
     : QObject(padre), estado_(estado), dialogos_(dialogos) {}
 
 void CicloLiga::MostrarAviso(Aviso aviso) {
-  const TextoAviso t = TextosDe(aviso);
-  dialogos_.Mensaje(QString::fromUtf8(t.mensaje.data(), t.mensaje.size()),
-                    QString::fromUtf8(t.titulo.data(), t.titulo.size()));
+  Avisar(dialogos_, TextosDe(aviso));
 }
 
 bool CicloLiga::IntentarAbrirFichero(const QString& ruta) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "league/Procedimientos.h"
+#include "league/AbrirGuardar.h"
 
 namespace tornelo {
 

@@ -14,22 +14,22 @@
 #include "competition/Clasificacion.h"
 #include "competition/GestorTablas.h"
 #include "competition/PantallaClasificacion.h"
-#include "people/PantPartido.h"
 #include "people/PantArbitros.h"
 #include "people/PantGoles.h"
+#include "people/PantPartido.h"
 #include "people/PantallaInfo.h"
-#include "ui/PunteroEspera.h"
 #include "reports/SalidaInformes.h"
 #include "shell/AcercaDeTornelo.h"
-#include "ui/BarraEstado.h"
 #include "shell/CicloLiga.h"
-#include "ui/CierreBloqueado.h"
-#include "ui/Companera.h"
-#include "ui/Dialogos.h"
 #include "shell/PantallaEquipos.h"
 #include "shell/PantallaNombres.h"
 #include "shell/VentanaAyuda.h"
 #include "tactics/PantTacticas.h"
+#include "ui/BarraEstado.h"
+#include "ui/CierreBloqueado.h"
+#include "ui/Companera.h"
+#include "ui/Dialogos.h"
+#include "ui/PunteroEspera.h"
 
 namespace tornelo {
 
@@ -522,9 +522,7 @@ void PantallaPrincipal::MostrarAyuda(int tema) {
 void PantallaPrincipal::ImprimirJornada() {
   const auto resultado = SalidaInformes::ImprimirJornada(estado_, estado_.JornadaActual);
   if (resultado.papel != ResultadoPapel::Correcto) {
-    const MensajePapel m = MensajeDe(resultado.papel);
-    dialogos_.Mensaje(QString::fromUtf8(m.mensaje.data(), m.mensaje.size()),
-                      QString::fromUtf8(m.titulo.data(), m.titulo.size()));
+    Avisar(dialogos_, MensajeDe(resultado.papel));
   } else if (!resultado.estado.isEmpty()) {
     MostrarEnBarraEstado(*statusBar(), resultado.estado);
   }

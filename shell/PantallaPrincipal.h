@@ -7,8 +7,8 @@
 #include <QPointer>
 #include <optional>
 
+#include "league/AbrirGuardar.h"
 #include "league/Liga.h"
-#include "league/Procedimientos.h"
 #include "ui/Aplicacion.h"
 
 namespace tornelo {

@@ -6,10 +6,10 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
-#include "ui/TextoQt.h"
+#include "tactics/Tacticas.h"
 #include "ui/Aplicacion.h"
 #include "ui/Dialogos.h"
-#include "tactics/Tacticas.h"
+#include "ui/TextoQt.h"
 
 namespace tornelo {
 

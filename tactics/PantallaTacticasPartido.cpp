@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/UnidadesVista.h"
+
 namespace tornelo {
 
 namespace {
@@ -58,7 +60,8 @@ PantallaTacticasPartido::PantallaTacticasPartido(Partido& partido, int lado,
   portero_->setStyleSheet(kEstiloEtiqueta);
   portero_->setFont(letra);
   portero_->setAlignment(Qt::AlignCenter);
-  portero_->setGeometry(Px(85), Px(975), Px(kAnchoEtiqueta), Px(kAltoEtiqueta));
+  portero_->setGeometry(PixelesCampo(85), PixelesCampo(975), PixelesCampo(kAnchoEtiqueta),
+                        PixelesCampo(kAltoEtiqueta));
   for (int p = 0; p < kPosicionesLado; ++p) {
     etiquetas_[p] = new EtiquetaCampo(this, p);
     etiquetas_[p]->setObjectName(QString("Etiqueta%1").arg(p));
@@ -66,11 +69,11 @@ PantallaTacticasPartido::PantallaTacticasPartido(Partido& partido, int lado,
     etiquetas_[p]->setFont(letra);
     etiquetas_[p]->setAlignment(Qt::AlignCenter);
     etiquetas_[p]->setCursor(Qt::OpenHandCursor);
-    etiquetas_[p]->resize(Px(kAnchoEtiqueta), Px(kAltoEtiqueta));
+    etiquetas_[p]->resize(PixelesCampo(kAnchoEtiqueta), PixelesCampo(kAltoEtiqueta));
     etiquetas_[p]->hide();
   }
   auto* capa = new QGridLayout(this);
-  capa->setContentsMargins(4, Px(kAltoCampo) + 6, 4, 4);
+  capa->setContentsMargins(4, PixelesCampo(kAltoCampo) + 6, 4, 4);
   for (int l = 0; l < kLineasTactica; ++l) {
     capa->addWidget(
         new QLabel(QString::fromUtf8(kNombresLinea[l].data(), kNombresLinea[l].size()), this), 0, l,
@@ -87,16 +90,17 @@ PantallaTacticasPartido::PantallaTacticasPartido(Partido& partido, int lado,
     connect(lineas_[l], &QComboBox::currentIndexChanged, this,
             &PantallaTacticasPartido::ColocarAlineacion);
   }
-  setFixedSize(Px(kAnchoCampo), Px(kAltoCampo) + capa->sizeHint().height() - Px(kAltoCampo));
+  setFixedSize(PixelesCampo(kAnchoCampo),
+               PixelesCampo(kAltoCampo) + capa->sizeHint().height() - PixelesCampo(kAltoCampo));
   ColocarAlineacion();
 }
 
-int PantallaTacticasPartido::Px(int twips) const {
-  return qRound(twips * kEscala * logicalDpiX() / 1440.0);
+int PantallaTacticasPartido::PixelesCampo(int twips) const {
+  return Pixeles(this, twips * kEscala);
 }
 
-int PantallaTacticasPartido::Twips(int px) const {
-  return qRound(px * 1440.0 / (kEscala * logicalDpiX()));
+int PantallaTacticasPartido::TwipsCampo(int px) const {
+  return TwipsDe(this, px / kEscala);
 }
 
 QLabel* PantallaTacticasPartido::Etiqueta(int posicion) const {
@@ -114,8 +118,8 @@ void PantallaTacticasPartido::Soltar(int posicion, QPoint desplazamiento, bool i
   EtiquetaTactica& e = estado_[posicion];
   int izquierda = e.izquierda, arriba = e.arriba;
   if (izquierdo) {
-    izquierda += Twips(desplazamiento.x());
-    arriba += Twips(desplazamiento.y());
+    izquierda += TwipsCampo(desplazamiento.x());
+    arriba += TwipsCampo(desplazamiento.y());
   }
   SoltarEtiqueta(posicion, izquierda, arriba, posiciones_, estado_);
   Mostrar();
@@ -127,7 +131,7 @@ void PantallaTacticasPartido::Mostrar() {
     QLabel* et = etiquetas_[p];
     const int dorsal = e.fila > 0 ? partido_.Alineacion[lado_][e.fila - 1].Dorsal : 0;
     et->setText(dorsal ? QString::number(dorsal) : QString());
-    et->move(Px(e.izquierda), Px(e.arriba));
+    et->move(PixelesCampo(e.izquierda), PixelesCampo(e.arriba));
     et->setVisible(e.visible);
   }
 }
@@ -136,8 +140,8 @@ void PantallaTacticasPartido::paintEvent(QPaintEvent*) {
   QPainter pintor(this);
   // The SVG icon engine draws the pitch sharp at the window's size.
   QIcon(QStringLiteral(":/partido/campo.svg"))
-      .paint(&pintor, QRect(0, 0, Px(kAnchoCampo), Px(kAltoCampo)), Qt::AlignCenter, QIcon::Normal,
-             QIcon::Off);
+      .paint(&pintor, QRect(0, 0, PixelesCampo(kAnchoCampo), PixelesCampo(kAltoCampo)),
+             Qt::AlignCenter, QIcon::Normal, QIcon::Off);
 }
 
 }  // namespace tornelo

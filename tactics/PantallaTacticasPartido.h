@@ -25,9 +25,9 @@ class PantallaTacticasPartido : public QWidget {
   QLabel* EtiquetaPortero() const { return portero_; }
   // Label of position 0-15: defence 0-4, midfield 5-9, third line 10-12, fourth line 13-15.
   QLabel* Etiqueta(int posicion) const;
-  // Twips of the window to pixels and back.
-  int Px(int twips) const;
-  int Twips(int px) const;
+  // Twips of the pitch to pixels and back: the pitch is drawn at twice its size.
+  int PixelesCampo(int twips) const;
+  int TwipsCampo(int px) const;
 
   void ColocarAlineacion();
   // A label dragged and dropped by (dx, dy) pixels; `izquierdo` when the left button moved it.

@@ -5,6 +5,9 @@
 #include <QString>
 #include <optional>
 
+#include "league/TextoAviso.h"
+#include "ui/TextoQt.h"
+
 namespace tornelo {
 
 enum class Botones { SiNo, SiNoCancelar, ReintentarCancelar };
@@ -30,5 +33,10 @@ class Dialogos {
   virtual QString FicheroAbrir(const QString& filtro) = 0;
   virtual QString FicheroGuardar(const QString& filtro, const QString& extension) = 0;
 };
+
+// Shows a message the core asked for.
+inline void Avisar(Dialogos& dialogos, const TextoAviso& aviso) {
+  dialogos.Mensaje(Q(aviso.mensaje), Q(aviso.titulo));
+}
 
 }  // namespace tornelo

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/UnidadesVista.h"
+
 namespace tornelo {
 namespace {
 
@@ -39,9 +41,9 @@ void PantLanzada::MostrarFoto(const QString& ruta) {
 }
 
 QSize PantLanzada::TamanoPintado() const {
-  const double aPixeles = logicalDpiX() / 1440.0 * escalaFoto_;
-  return QSize(qRound(Twips(fotoGuardada_.width(), fotoGuardada_.dotsPerMeterX()) * aPixeles),
-               qRound(Twips(fotoGuardada_.height(), fotoGuardada_.dotsPerMeterY()) * aPixeles));
+  return QSize(
+      Pixeles(this, Twips(fotoGuardada_.width(), fotoGuardada_.dotsPerMeterX()) * escalaFoto_),
+      Pixeles(this, Twips(fotoGuardada_.height(), fotoGuardada_.dotsPerMeterY()) * escalaFoto_));
 }
 
 void PantLanzada::mouseReleaseEvent(QMouseEvent* ev) {

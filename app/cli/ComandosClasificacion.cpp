@@ -11,9 +11,9 @@
 #include "competition/Clasificacion.h"
 #include "competition/RejillaClasificacion.h"
 #include "competition/Zonas.h"
+#include "league/AbrirGuardar.h"
 #include "league/Calendario.h"
 #include "league/FicheroLiga.h"
-#include "league/Procedimientos.h"
 
 namespace tornelo::cli {
 namespace {

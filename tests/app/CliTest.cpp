@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "FicheroAntiguo.h"
-#include "tests/app/EjecutarCli.h"
+#include "tests/app/PruebaCli.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -20,21 +20,14 @@ SalidaCli Ejecutar(const std::string& argumentos) {
   return EjecutarCli(argumentos, Flujo::Ambos);
 }
 
-class Cli : public ::testing::Test {
+class Cli : public PruebaCli {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("tornelo-cli-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    PruebaCli::SetUp();
     auto v4 = tornelo::prueba::Fichero({4});
     std::ofstream(Ruta("v4.mpw"), std::ios::binary)
         .write(reinterpret_cast<const char*>(v4.data()), v4.size());
   }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string Ruta(const std::string& n) const { return (dir_ / n).string(); }
-  fs::path dir_;
 };
 
 TEST_F(Cli, JsonDescribesAConvertedVersion4League) {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "league/AbrirGuardar.h"
 #include "league/FicheroLiga.h"
-#include "league/Procedimientos.h"
-#include "tests/app/EjecutarCli.h"
+#include "tests/app/PruebaCli.h"
 #include "tests/comun/LigaDePrueba.h"
 
 namespace tornelo {
@@ -27,14 +27,8 @@ std::vector<std::string> Lineas(const std::string& texto) {
   return lineas;
 }
 
-class ClasificacionCli : public ::testing::Test {
+class ClasificacionCli : public PruebaCli {
  protected:
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("tornelo-cli-" + std::to_string(::getpid()));
-  void SetUp() override { std::filesystem::create_directories(dir); }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-  std::string Ruta(const char* nombre) { return (dir / nombre).string(); }
-
   std::string Guardar(const LigaDePrueba& l, const char* nombre) {
     const std::string ruta = Ruta(nombre);
     EXPECT_TRUE(EscribirConCopia(ruta, EscribirFicheroLiga(l.liga.liga, l.liga.NumEquipos)));

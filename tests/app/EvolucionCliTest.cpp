@@ -7,7 +7,7 @@
 
 #include "league/Calendario.h"
 #include "league/FicheroLiga.h"
-#include "tests/app/EjecutarCli.h"
+#include "tests/app/PruebaCli.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -19,25 +19,9 @@ struct Salida {
   std::string err;
 };
 
-class EvolucionCli : public ::testing::Test {
+class EvolucionCli : public PruebaCli {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("tornelo-evolucion-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string Escribir(const Liga& liga) {
-    const std::string ruta = (dir_ / "liga.mpw").string();
-    const auto datos = EscribirFicheroLiga(liga, 4);
-    std::ofstream(ruta, std::ios::binary)
-        .write(reinterpret_cast<const char*>(datos.data()),
-               static_cast<std::streamsize>(datos.size()));
-    return ruta;
-  }
+  std::string Escribir(const Liga& liga) { return PruebaCli::Escribir(liga, 4); }
 
   // The command's output and its messages, each read from a run of its own.
   static Salida Ejecutar(const std::string& argumentos) {
@@ -45,8 +29,6 @@ class EvolucionCli : public ::testing::Test {
     return {salida.codigo, salida.texto,
             EjecutarCli("evolution " + argumentos, Flujo::Errores).texto};
   }
-
-  fs::path dir_;
 };
 
 void Jugar(Partido& p, int local, int visitante) {

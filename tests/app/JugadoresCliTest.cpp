@@ -9,7 +9,8 @@
 
 #include "league/Calendario.h"
 #include "league/FicheroLiga.h"
-#include "tests/app/EjecutarCli.h"
+#include "tests/app/PruebaCli.h"
+#include "tests/comun/LigaDePrueba.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -20,46 +21,24 @@ SalidaCli Ejecutar(const std::string& argumentos, bool errores = false) {
   return EjecutarCli(argumentos, errores ? Flujo::Errores : Flujo::Salida);
 }
 
-Jugador Jugador1(int dorsal, int demarcacion, const char* apodo, int goles, int jugados) {
-  Jugador j;
-  j.Dorsal = static_cast<uint8_t>(dorsal);
-  j.Demarcacion = static_cast<uint8_t>(demarcacion);
-  j.Apodo.Asignar(apodo);
-  j.GolesJugador = static_cast<int16_t>(goles);
-  j.Jugados = static_cast<uint8_t>(jugados);
-  return j;
-}
+using prueba::JugadorAMano;
 
-class JugadoresCli : public ::testing::Test {
+class JugadoresCli : public PruebaCli {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("tornelo-jugadores-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    PruebaCli::SetUp();
     liga_ = CrearLigaNueva({"C\xF3rdoba", "Betis"});
-    Jugador nueve = Jugador1(9, 3,
-                             "NU\xD1"
-                             "EZ",
-                             3, 2);
+    Jugador nueve = JugadorAMano(9, 3,
+                                 "NU\xD1"
+                                 "EZ",
+                                 3, 2);
     nueve.Altura = 180;
     nueve.Nacionalidad = 2;
     liga_.Equipos[0].Plantilla.Agregar(nueve);
-    liga_.Equipos[1].Plantilla.Agregar(Jugador1(1, 0, "META", 1004, 3));
+    liga_.Equipos[1].Plantilla.Agregar(JugadorAMano(1, 0, "META", 1004, 3));
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  std::string Escribir() { return PruebaCli::Escribir(liga_, 2); }
 
-  std::string Escribir() {
-    const std::string ruta = (dir_ / "liga.mpw").string();
-    const auto datos = EscribirFicheroLiga(liga_, 2);
-    std::ofstream(ruta, std::ios::binary)
-        .write(reinterpret_cast<const char*>(datos.data()),
-               static_cast<std::streamsize>(datos.size()));
-    return ruta;
-  }
-
-  fs::path dir_;
   Liga liga_;
 };
 

@@ -11,7 +11,8 @@
 
 #include "league/Calendario.h"
 #include "league/FicheroLiga.h"
-#include "tests/app/EjecutarCli.h"
+#include "tests/app/PruebaCli.h"
+#include "tests/comun/LigaDePrueba.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -29,33 +30,24 @@ std::vector<std::string> Lineas(const std::string& texto) {
 }
 
 Jugador Nuevo(int dorsal, int demarcacion, const char* apodo, int nacimiento) {
-  Jugador j;
-  j.Dorsal = static_cast<uint8_t>(dorsal);
-  j.Demarcacion = static_cast<uint8_t>(demarcacion);
-  j.Apodo.Asignar(apodo);
-  j.Nacimiento = static_cast<int16_t>(nacimiento);
-  j.GolesJugador = demarcacion == 0 ? 3 : 1002;  // typed by hand: 3 conceded; 2 goals, 1 own
-  return j;
+  // Typed by hand: 3 conceded; 2 goals, 1 own.
+  return prueba::JugadorNuevo({.dorsal = dorsal,
+                               .demarcacion = demarcacion,
+                               .apodo = apodo,
+                               .contrastado = false,
+                               .goles = demarcacion == 0 ? 3 : 1002,
+                               .nacimiento = nacimiento});
 }
 
-class SquadCli : public ::testing::Test {
+class SquadCli : public PruebaCli {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("tornelo-squad-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    PruebaCli::SetUp();
     Liga l = CrearLigaNueva({"Uno", "Dos"});
     for (const Jugador& j : {Nuevo(10, 3, "DIEZ, EL", 1990), Nuevo(1, 0, "PORTERO", 1991)})
       l.Equipos[1].Plantilla.Agregar(j);
-    ruta_ = (dir_ / "l.mpw").string();
-    const auto datos = EscribirFicheroLiga(l, 2);
-    std::ofstream(ruta_, std::ios::binary)
-        .write(reinterpret_cast<const char*>(datos.data()), datos.size());
+    ruta_ = Escribir(l, 2, "l.mpw");
   }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
   std::string ruta_;
 };
 

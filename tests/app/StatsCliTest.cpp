@@ -10,7 +10,7 @@
 
 #include "league/Calendario.h"
 #include "league/FicheroLiga.h"
-#include "tests/app/EjecutarCli.h"
+#include "tests/app/PruebaCli.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -20,28 +20,7 @@ SalidaCli Ejecutar(const std::string& argumentos) {
   return EjecutarCli(argumentos);
 }
 
-class StatsCli : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("tornelo-stats-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string Escribir(const Liga& liga, int numEquipos) {
-    const std::string ruta = (dir_ / "liga.mpw").string();
-    const auto datos = EscribirFicheroLiga(liga, static_cast<uint8_t>(numEquipos));
-    std::ofstream(ruta, std::ios::binary)
-        .write(reinterpret_cast<const char*>(datos.data()),
-               static_cast<std::streamsize>(datos.size()));
-    return ruta;
-  }
-
-  fs::path dir_;
-};
+class StatsCli : public PruebaCli {};
 
 // "Córdoba" v "Atlético" 3-2 and "Sevilla" v "Betis" 1-1 in round 1; a two-yellow sending-off.
 Liga LigaDeCuatro() {

@@ -362,7 +362,7 @@ TEST(Evolucion, FontSizeAndPalette) {
   std::set<uint32_t> colores;
   for (int t = 0; t < kMaxEquipos; ++t) colores.insert(ColorEvolucion(t));
   EXPECT_EQ(colores.size(), 26u);
-  EXPECT_EQ(ColorEvolucion(0), Rgb(0, 202, 0));
+  EXPECT_EQ(ColorEvolucion(0), ColorRgb(0, 202, 0));
 }
 
 TEST(Evolucion, PrintedChart) {

@@ -12,11 +12,16 @@
 
 namespace tornelo::prueba {
 
+// `raiz` followed by 1 … n.
+inline std::vector<std::string> NombresNumerados(int n, const std::string& raiz) {
+  std::vector<std::string> v;
+  for (int t = 0; t < n; ++t) v.push_back(raiz + std::to_string(t + 1));
+  return v;
+}
+
 // "equipo 1" … "equipo n", the names the new-league dialog proposes.
 inline std::vector<std::string> NombresPorDefecto(int n) {
-  std::vector<std::string> v;
-  for (int t = 0; t < n; ++t) v.push_back("equipo " + std::to_string(t + 1));
-  return v;
+  return NombresNumerados(n, "equipo ");
 }
 
 // "Equipo A" … : names that show their team number at a glance in expected texts.
@@ -88,16 +93,52 @@ inline Partido& Enfrentar(EstadoLiga& e, int local, int visitante, int gl, int g
   return JugarEquipo(e, JornadaDe(e, local, visitante), local, gl, gv);
 }
 
+// The fields a test sets on a new player; the rest stay as a new record has them.
+struct CamposJugador {
+  int dorsal = 0;
+  int demarcacion = 0;  // 0 goalkeeper
+  const char* apodo = "";
+  bool contrastado = true;
+  const char* nombre = nullptr;  // none: left blank
+  int goles = 0;                 // GolesJugador, as typed on the card
+  int jugados = 0;
+  int nacionalidad = 0;
+  int nacimiento = 0;
+  int altura = 0;
+};
+
+inline Jugador JugadorNuevo(const CamposJugador& c) {
+  Jugador j;
+  j.Dorsal = static_cast<uint8_t>(c.dorsal);
+  j.Demarcacion = static_cast<uint8_t>(c.demarcacion);
+  j.Apodo.Asignar(c.apodo);
+  if (c.nombre) j.Nombre.Asignar(c.nombre);
+  j.Contrastado = c.contrastado ? kVerdadero : kFalso;
+  j.GolesJugador = static_cast<int16_t>(c.goles);
+  j.Jugados = static_cast<uint8_t>(c.jugados);
+  j.Nacionalidad = static_cast<uint8_t>(c.nacionalidad);
+  j.Nacimiento = static_cast<int16_t>(c.nacimiento);
+  j.Altura = static_cast<uint8_t>(c.altura);
+  return j;
+}
+
 // A player with his shirt number, position (0 goalkeeper) and football name; contrasted unless
 // said otherwise.
 inline Jugador JugadorNuevo(int dorsal, int demarcacion, const char* apodo,
                             bool contrastado = true) {
-  Jugador j;
-  j.Dorsal = static_cast<uint8_t>(dorsal);
-  j.Demarcacion = static_cast<uint8_t>(demarcacion);
-  j.Apodo.Asignar(apodo);
-  j.Contrastado = contrastado ? kVerdadero : kFalso;
-  return j;
+  return JugadorNuevo(
+      {.dorsal = dorsal, .demarcacion = demarcacion, .apodo = apodo, .contrastado = contrastado});
+}
+
+// A player typed in by hand (not contrasted): his totals are what the lists read.
+inline Jugador JugadorAMano(int dorsal, int demarcacion, const char* apodo, int goles,
+                            int jugados) {
+  return JugadorNuevo({.dorsal = dorsal,
+                       .demarcacion = demarcacion,
+                       .apodo = apodo,
+                       .contrastado = false,
+                       .goles = goles,
+                       .jugados = jugados});
 }
 
 // Adds a player to the squad of `equipo`; the reference holds until that squad grows again.

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "LigaEjemplo.h"
+#include "league/AbrirGuardar.h"
 #include "league/FicheroLiga.h"
-#include "league/Procedimientos.h"
 
 namespace tornelo {
 namespace {

@@ -16,13 +16,11 @@ namespace {
 constexpr int A = 0, B = 1;
 
 Jugador Nuevo(int dorsal, int demarcacion, const char* apodo, bool contrastado = true) {
-  Jugador j;
-  j.Dorsal = static_cast<uint8_t>(dorsal);
-  j.Demarcacion = static_cast<uint8_t>(demarcacion);
-  j.Apodo.Asignar(apodo);
-  j.Nombre.Asignar(apodo);
-  j.Contrastado = contrastado ? kVerdadero : kFalso;
-  return j;
+  return prueba::JugadorNuevo({.dorsal = dorsal,
+                               .demarcacion = demarcacion,
+                               .apodo = apodo,
+                               .contrastado = contrastado,
+                               .nombre = apodo});
 }
 
 void Poner(Partido& p, int lado, int k, int dorsal, int tarjeta, int marca) {

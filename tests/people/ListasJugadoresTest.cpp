@@ -8,6 +8,7 @@
 #include "people/ListasJugadores.h"
 #include "people/Marca.h"
 #include "reports/PaginaGrabadora.h"
+#include "tests/comun/LigaDePrueba.h"
 
 namespace tornelo {
 namespace {
@@ -15,16 +16,7 @@ namespace {
 constexpr int kEquipos = 2;
 constexpr int kDelantero = 3;
 
-// A player typed in by hand (not contrasted): his totals are what the lists read.
-Jugador Mano(int dorsal, int demarcacion, const char* apodo, int goles, int jugados) {
-  Jugador j;
-  j.Dorsal = static_cast<uint8_t>(dorsal);
-  j.Demarcacion = static_cast<uint8_t>(demarcacion);
-  j.Apodo.Asignar(apodo);
-  j.GolesJugador = static_cast<int16_t>(goles);
-  j.Jugados = static_cast<uint8_t>(jugados);
-  return j;
-}
+using prueba::JugadorAMano;
 
 Liga LigaVacia() {
   return CrearLigaNueva({"Rojos", "Azules"});
@@ -51,7 +43,7 @@ struct CasoCondicion {
 
 TEST(ListasJugadores, EachListTakesOnlyThePlayersItsConditionNames) {
   const auto portero = [](Liga& l, int goles) {
-    Jugador j = Mano(1, kPosicionPortero, "PORTERO", 0, 10);
+    Jugador j = JugadorAMano(1, kPosicionPortero, "PORTERO", 0, 10);
     j.GolesPortero = static_cast<uint8_t>(goles);
     l.Equipos[0].Plantilla.Agregar(j);
   };
@@ -61,31 +53,33 @@ TEST(ListasJugadores, EachListTakesOnlyThePlayersItsConditionNames) {
       {"an outfield scorer brings in the scoring goalkeeper",
        [&](Liga& l) {
          portero(l, 2);
-         l.Equipos[1].Plantilla.Agregar(Mano(9, kDelantero, "NUEVE", 3, 4));
-         l.Equipos[1].Plantilla.Agregar(Mano(8, kDelantero, "SIN PARTIDOS", 5, 0));
+         l.Equipos[1].Plantilla.Agregar(JugadorAMano(9, kDelantero, "NUEVE", 3, 4));
+         l.Equipos[1].Plantilla.Agregar(JugadorAMano(8, kDelantero, "SIN PARTIDOS", 5, 0));
        },
        TipoLista::Goleadores,
        {"NUEVE (9)", "PORTERO (1)"}},
       {"own goals are not goals",
-       [](Liga& l) { l.Equipos[0].Plantilla.Agregar(Mano(4, kDelantero, "PP", 2000, 3)); },
+       [](Liga& l) { l.Equipos[0].Plantilla.Agregar(JugadorAMano(4, kDelantero, "PP", 2000, 3)); },
        TipoLista::Goleadores,
        {}},
       {"a goalkeeper who never played is no goalkeeper of the list",
-       [](Liga& l) { l.Equipos[0].Plantilla.Agregar(Mano(1, kPosicionPortero, "P", 0, 0)); },
+       [](Liga& l) {
+         l.Equipos[0].Plantilla.Agregar(JugadorAMano(1, kPosicionPortero, "P", 0, 0));
+       },
        TipoLista::Porteros,
        {}},
       {"yellow cards",
        [](Liga& l) {
-         Jugador j = Mano(5, 1, "AMARILLO", 0, 0);
+         Jugador j = JugadorAMano(5, 1, "AMARILLO", 0, 0);
          j.Amarillas = 2;
          l.Equipos[0].Plantilla.Agregar(j);
-         l.Equipos[0].Plantilla.Agregar(Mano(6, 1, "LIMPIO", 0, 9));
+         l.Equipos[0].Plantilla.Agregar(JugadorAMano(6, 1, "LIMPIO", 0, 9));
        },
        TipoLista::Amonestados,
        {"AMARILLO (5)"}},
       {"red cards",
        [](Liga& l) {
-         Jugador j = Mano(5, 1, "AMARILLO", 0, 3);
+         Jugador j = JugadorAMano(5, 1, "AMARILLO", 0, 3);
          j.Amarillas = 2;
          l.Equipos[0].Plantilla.Agregar(j);
        },
@@ -109,8 +103,8 @@ TEST(ListasJugadores, EachListTakesOnlyThePlayersItsConditionNames) {
 // B 2/5 + 20/5 − 1 = 3.4, so A comes first although B concedes fewer per match.
 TEST(ListasJugadores, GoalkeeperCoefficientPenalisesTheMatchesNotPlayed) {
   Liga liga = LigaVacia();
-  liga.Equipos[0].Plantilla.Agregar(Mano(13, kPosicionPortero, "B", 2, 5));
-  liga.Equipos[1].Plantilla.Agregar(Mano(1, kPosicionPortero, "A", 10, 20));
+  liga.Equipos[0].Plantilla.Agregar(JugadorAMano(13, kPosicionPortero, "B", 2, 5));
+  liga.Equipos[1].Plantilla.Agregar(JugadorAMano(1, kPosicionPortero, "A", 10, 20));
   const ListaGoles l = Construir(liga, TipoLista::Porteros);
   EXPECT_EQ(l.titulo, "Porteros");
   EXPECT_EQ(Columna(l.tabla, kColPrimera), (std::vector<std::string>{"A (1)", "B (13)"}));
@@ -122,8 +116,8 @@ TEST(ListasJugadores, GoalkeeperCoefficientPenalisesTheMatchesNotPlayed) {
 // A goalkeeper typed by hand keeps his goals conceded in `GolesJugador` beside his own goals.
 TEST(ListasJugadores, HandTypedGoalkeeperShowsGoalsConcededWithoutHisOwnGoals) {
   Liga liga = LigaVacia();
-  liga.Equipos[0].Plantilla.Agregar(Mano(1, kPosicionPortero, "ZAMORA", 2015, 10));
-  liga.Equipos[0].Plantilla.Agregar(Mano(9, kDelantero, "PICHICHI", 1007, 10));
+  liga.Equipos[0].Plantilla.Agregar(JugadorAMano(1, kPosicionPortero, "ZAMORA", 2015, 10));
+  liga.Equipos[0].Plantilla.Agregar(JugadorAMano(9, kDelantero, "PICHICHI", 1007, 10));
   for (TipoLista tipo : {TipoLista::Porteros, TipoLista::Todos}) {
     const ListaGoles l = Construir(liga, tipo);
     const int col = tipo == TipoLista::Todos ? kColSegunda : kColPrimera;
@@ -142,9 +136,9 @@ TEST(ListasJugadores, HandTypedGoalkeeperShowsGoalsConcededWithoutHisOwnGoals) {
 
 TEST(ListasJugadores, CountsCaptionsAndRatiosAsTheGridShowsThem) {
   Liga liga = LigaVacia();
-  liga.Equipos[0].Plantilla.Agregar(Mano(9, kDelantero, "NUEVE", 12, 8));
-  liga.Equipos[1].Plantilla.Agregar(Mano(7, kDelantero, "SIETE", 5, 3));
-  Jugador tarjetas = Mano(4, 1, "DURO", 0, 0);  // cards typed in, no match
+  liga.Equipos[0].Plantilla.Agregar(JugadorAMano(9, kDelantero, "NUEVE", 12, 8));
+  liga.Equipos[1].Plantilla.Agregar(JugadorAMano(7, kDelantero, "SIETE", 5, 3));
+  Jugador tarjetas = JugadorAMano(4, 1, "DURO", 0, 0);  // cards typed in, no match
   tarjetas.Amarillas = 3;
   tarjetas.Rojas = 1;
   liga.Equipos[1].Plantilla.Agregar(tarjetas);
@@ -172,9 +166,9 @@ TEST(ListasJugadores, CountsCaptionsAndRatiosAsTheGridShowsThem) {
 // "Equipos" orders on the team and then on the count as text, so " 9" comes before "10".
 TEST(ListasJugadores, OrderingByTeamsComparesTheCountAsText) {
   Liga liga = LigaVacia();
-  liga.Equipos[0].Plantilla.Agregar(Mano(10, kDelantero, "DIEZ", 10, 20));
-  liga.Equipos[0].Plantilla.Agregar(Mano(9, kDelantero, "NUEVE", 9, 20));
-  liga.Equipos[1].Plantilla.Agregar(Mano(2, kDelantero, "DOS", 2, 20));
+  liga.Equipos[0].Plantilla.Agregar(JugadorAMano(10, kDelantero, "DIEZ", 10, 20));
+  liga.Equipos[0].Plantilla.Agregar(JugadorAMano(9, kDelantero, "NUEVE", 9, 20));
+  liga.Equipos[1].Plantilla.Agregar(JugadorAMano(2, kDelantero, "DOS", 2, 20));
   ListaGoles l = Construir(liga, TipoLista::Goleadores);
   EXPECT_EQ(Columna(l.tabla, kColPrimera),
             (std::vector<std::string>{"DIEZ (10)", "NUEVE (9)", "DOS (2)"}));
@@ -187,9 +181,9 @@ TEST(ListasJugadores, OrderingByTeamsComparesTheCountAsText) {
 // "Orden Ascendente" re-sorts on the tag: goals, then matches, both the same way.
 TEST(ListasJugadores, AscendingReSortsOnGoalsThenMatches) {
   Liga liga = LigaVacia();
-  liga.Equipos[0].Plantilla.Agregar(Mano(1, kDelantero, "A", 3, 10));
-  liga.Equipos[0].Plantilla.Agregar(Mano(2, kDelantero, "B", 3, 4));
-  liga.Equipos[0].Plantilla.Agregar(Mano(3, kDelantero, "C", 1, 7));
+  liga.Equipos[0].Plantilla.Agregar(JugadorAMano(1, kDelantero, "A", 3, 10));
+  liga.Equipos[0].Plantilla.Agregar(JugadorAMano(2, kDelantero, "B", 3, 4));
+  liga.Equipos[0].Plantilla.Agregar(JugadorAMano(3, kDelantero, "C", 1, 7));
   ListaGoles l = Construir(liga, TipoLista::Goleadores);
   EXPECT_EQ(Columna(l.tabla, kColPrimera), (std::vector<std::string>{"A (1)", "B (2)", "C (3)"}));
   OrdenarPorEtiqueta(l, l.orden, true);
@@ -198,7 +192,7 @@ TEST(ListasJugadores, AscendingReSortsOnGoalsThenMatches) {
 
 TEST(ListasJugadores, ColoursAndContractColumnsFollowTheirSwitches) {
   Liga liga = LigaVacia();
-  Jugador j = Mano(1, kPosicionPortero, "P", 0, 3);
+  Jugador j = JugadorAMano(1, kPosicionPortero, "P", 0, 3);
   j.Altura = 190;
   liga.Equipos[0].Plantilla.Agregar(j);
   ListaGoles l = Construir(liga, TipoLista::Todos);
@@ -217,7 +211,7 @@ TEST(ListasJugadores, FiftyLinesToAPrintedPage) {
     SCOPED_TRACE(jugadores);
     Liga liga = LigaVacia();
     for (int k = 0; k < jugadores; ++k)
-      liga.Equipos[k % 2].Plantilla.Agregar(Mano(k + 1, kDelantero, "X", 0, 0));
+      liga.Equipos[k % 2].Plantilla.Agregar(JugadorAMano(k + 1, kDelantero, "X", 0, 0));
     const ListaGoles l = Construir(liga, TipoLista::Todos);
     PaginaGrabadora pagina(11500, 16000);
     ASSERT_EQ(ImprimirTablaGoles(l.tabla, l.titulo, pagina), ResultadoPapel::Correcto);
@@ -238,7 +232,7 @@ TEST(ListasJugadores, FiftyLinesToAPrintedPage) {
 
 TEST(ListasJugadores, PrintedLineLayout) {
   Liga liga = LigaVacia();
-  liga.Equipos[0].Plantilla.Agregar(Mano(9, kDelantero, "NUEVE", 5, 2));
+  liga.Equipos[0].Plantilla.Agregar(JugadorAMano(9, kDelantero, "NUEVE", 5, 2));
   const ListaGoles l = Construir(liga, TipoLista::Goleadores);
   PaginaGrabadora pagina(12000, 16000);
   ImprimirTablaGoles(l.tabla, l.titulo, pagina);
@@ -266,10 +260,10 @@ TEST(ListasJugadores, MatchesBehindATotalDependOnTheList) {
   e.liga = LigaVacia();
   e.NumEquipos = 2;
   e.NumJornadas = 2;
-  Jugador portero = Mano(1, kPosicionPortero, "META", 0, 2);
+  Jugador portero = JugadorAMano(1, kPosicionPortero, "META", 0, 2);
   portero.GolesPortero = 1;
   e.liga.Equipos[0].Plantilla.Agregar(portero);
-  e.liga.Equipos[0].Plantilla.Agregar(Mano(9, kDelantero, "NUEVE", 1, 2));
+  e.liga.Equipos[0].Plantilla.Agregar(JugadorAMano(9, kDelantero, "NUEVE", 1, 2));
   Partido& ida = e.liga.Partidos[0][0];
   ASSERT_EQ(ida.Equipos[0], 0);
   ida.Jugado = kVerdadero;

@@ -46,12 +46,12 @@ TEST_F(RejillaPartidoTest, RowsShowEntriesInPositionColours) {
   EXPECT_EQ(r.En(1, kColTarjeta).Imagen, ":/partido/tarjeta4.svg");
   EXPECT_EQ(r.En(1, kColGoles).Texto, "1");
   EXPECT_EQ(r.En(1, kColPropios).Texto, "1");
-  EXPECT_EQ(r.En(1, kColPropios).ColorFondo, static_cast<int32_t>(Rgb(0, 128, 128)));
+  EXPECT_EQ(r.En(1, kColPropios).ColorFondo, static_cast<int32_t>(ColorRgb(0, 128, 128)));
   // A forward on the substitutes' bench, "Nacional" (no flag), no own goals (empty).
   EXPECT_EQ(r.En(13, kColGoles).Texto, "2");
   EXPECT_EQ(r.En(13, kColPropios).Texto, "");
   EXPECT_EQ(r.En(13, kColNombre).Imagen, "");
-  EXPECT_EQ(r.En(13, kColDorsal).ColorFondo, static_cast<int32_t>(Rgb(255, 0, 255)));
+  EXPECT_EQ(r.En(13, kColDorsal).ColorFondo, static_cast<int32_t>(ColorRgb(255, 0, 255)));
   // An empty entry leaves its row empty, with the grid's own colours.
   EXPECT_EQ(r.En(2, kColDorsal).Texto, "");
   EXPECT_EQ(r.En(2, kColNombre).ColorFondo, 0);

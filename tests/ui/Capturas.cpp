@@ -21,19 +21,19 @@
 #include "competition/PantallaTablaX.h"
 #include "league/Texto.h"
 #include "people/CajaFoto.h"
-#include "people/PantPartido.h"
 #include "people/PantArbitros.h"
 #include "people/PantGoles.h"
 #include "people/PantJugador.h"
+#include "people/PantPartido.h"
 #include "people/PantPlantilla.h"
 #include "people/PantallaInfo.h"
-#include "ui/DialogosQt.h"
 #include "shell/PantallaEquipos.h"
 #include "shell/PantallaNombres.h"
 #include "shell/PantallaPrincipal.h"
-#include "tactics/PantallaTacticasPartido.h"
 #include "tactics/PantTacticas.h"
+#include "tactics/PantallaTacticasPartido.h"
 #include "tactics/Tacticas.h"
+#include "ui/DialogosQt.h"
 
 using namespace tornelo;
 

@@ -24,7 +24,6 @@ class EstLigaTest : public PruebaVentana {
   Q_OBJECT
 
  private:
-
   // Plays slot `s` of round `r` (1-based).
   void Jugar(int r, int s, int local, int visitante) {
     Partido& p = Liga().liga.Partidos[r - 1][s];
@@ -62,7 +61,7 @@ class EstLigaTest : public PruebaVentana {
     QVERIFY(est->isVisible());
     QVERIFY(est->isEnabled());
     QCOMPARE(est->windowTitle(), QString("Estadísticas de La Liga"));
-    QCOMPARE(est->Area()->size(), QSize(est->Px(8610), est->Px(4485)));
+    QCOMPARE(est->Area()->size(), QSize(Pixeles(est, 8610), Pixeles(est, 4485)));
     QCOMPARE(est->Area()->palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(est->MenuImprimir()->text(), QString("Imprimir"));
     const QString coma = QLocale::system().decimalPoint();
@@ -95,8 +94,8 @@ class EstLigaTest : public PruebaVentana {
       QVERIFY2(l, c.nombre);
       QCOMPARE(l->objectName(), QString(c.nombre));
       QCOMPARE(l->text(), c.texto);
-      QCOMPARE(l->geometry(),
-               QRect(est->Px(c.izquierda), est->Px(c.arriba), est->Px(c.ancho), est->Px(250)));
+      QCOMPARE(l->geometry(), QRect(Pixeles(est, c.izquierda), Pixeles(est, c.arriba),
+                                    Pixeles(est, c.ancho), Pixeles(est, 250)));
       QCOMPARE(l->alignment() & Qt::AlignHorizontal_Mask, c.alineacion);
       QVERIFY2(l->styleSheet().contains(QString("color: ") + c.color), c.nombre);
       QVERIFY(l->font().bold());
@@ -159,3 +158,4 @@ class EstLigaTest : public PruebaVentana {
 
 QTEST_MAIN(EstLigaTest)
 #include "EstLigaTest.moc"
+#include "ui/UnidadesVista.h"

@@ -159,7 +159,7 @@ class EvolucionTest : public PruebaVentana {
     for (int s = 0; s < 3; ++s) Jugar(2, s, 1, 1);
     PantallaEvolucion* evol = AbrirEvolucion();
     evol->ElegirEquipos({0, 1});
-    VistaEvolucion* barras = evol->Barras();
+    VistaGraficoEvolucion* barras = evol->Barras();
     QVERIFY(QTest::qWaitForWindowExposed(evol));
     QCOMPARE(barras->Lineas(), 2);
 

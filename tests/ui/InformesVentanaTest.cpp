@@ -50,7 +50,7 @@ class InformesVentanaTest : public QObject {
     vista.Mostrar(r);
     QCOMPARE(vista.rowCount(), 3);
     QCOMPARE(vista.columnCount(), 3);
-    QCOMPARE(vista.columnWidth(1), vista.Pixeles(2200));
+    QCOMPARE(vista.columnWidth(1), Pixeles(&vista, 2200));
     const QTableWidgetItem* e = vista.item(1, 1);
     QCOMPARE(e->text(), QString("Año"));
     QCOMPARE(e->background().color(), QColor(255, 0, 0));
@@ -88,7 +88,7 @@ class InformesVentanaTest : public QObject {
     QCOMPARE(vista.item(0, 1)->background().color(), QColor(Qt::white));
     QVERIFY(vista.item(0, 1)->flags() & Qt::ItemIsSelectable);
     QCOMPARE(vista.item(2, 0)->font().family(), QString("Courier New"));
-    QCOMPARE(vista.columnWidth(0), vista.Pixeles(2000));
+    QCOMPARE(vista.columnWidth(0), Pixeles(&vista, 2000));
 
     vista.Mostrar(otra);
     QCOMPARE(vista.item(1, 1)->text(), QString("2"));
@@ -204,3 +204,4 @@ class InformesVentanaTest : public QObject {
 
 QTEST_MAIN(tornelo::InformesVentanaTest)
 #include "InformesVentanaTest.moc"
+#include "ui/UnidadesVista.h"

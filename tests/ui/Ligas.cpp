@@ -6,18 +6,13 @@
 
 #include "league/Calendario.h"
 #include "league/FicheroLiga.h"
+#include "tests/comun/LigaDePrueba.h"
 
 namespace tornelo {
 
-std::vector<std::string> NombresDePrueba(int numEquipos) {
-  std::vector<std::string> nombres;
-  for (int t = 1; t <= numEquipos; ++t) nombres.push_back("Equipo " + std::to_string(t));
-  return nombres;
-}
-
 QString EscribirLigaDePrueba(const QString& ruta, int numEquipos) {
-  const auto datos = EscribirFicheroLiga(CrearLigaNueva(NombresDePrueba(numEquipos)),
-                                         static_cast<uint8_t>(numEquipos));
+  const Liga liga = CrearLigaNueva(prueba::NombresNumerados(numEquipos, "Equipo "));
+  const auto datos = EscribirFicheroLiga(liga, static_cast<uint8_t>(numEquipos));
   std::ofstream f(QFile::encodeName(ruta).toStdString(), std::ios::binary);
   f.write(reinterpret_cast<const char*>(datos.data()), static_cast<std::streamsize>(datos.size()));
   return ruta;

@@ -9,10 +9,8 @@
 
 namespace tornelo {
 
-// Names "Equipo 1" ... "Equipo n".
-std::vector<std::string> NombresDePrueba(int numEquipos);
-
-// Writes a new league of `numEquipos` teams to `ruta`; returns the path.
+// Writes a new league of `numEquipos` teams, "Equipo 1" … "Equipo n", to `ruta`; returns the
+// path.
 QString EscribirLigaDePrueba(const QString& ruta, int numEquipos);
 
 // Reads the league file at `ruta`; an empty league when it cannot be read.

@@ -34,9 +34,9 @@
 #include "people/PantLista.h"
 #include "people/PantallaInfo.h"
 #include "reports/SalidaInformes.h"
+#include "shell/PantallaPrincipal.h"
 #include "ui/Companera.h"
 #include "ui/Dialogos.h"
-#include "shell/PantallaPrincipal.h"
 
 namespace tornelo {
 namespace {

@@ -30,13 +30,8 @@ class PantGolesTest : public PruebaVentana {
     auto& l = ventana_->Estado().liga;
     const auto jugador = [&](int equipo, int dorsal, int posicion, const char* apodo, int goles,
                              int jugados) {
-      Jugador j;
-      j.Dorsal = static_cast<uint8_t>(dorsal);
-      j.Demarcacion = static_cast<uint8_t>(posicion);
-      j.Apodo.Asignar(apodo);
-      j.GolesJugador = static_cast<int16_t>(goles);
-      j.Jugados = static_cast<uint8_t>(jugados);
-      l.Equipos[equipo].Plantilla.Agregar(j);
+      l.Equipos[equipo].Plantilla.Agregar(
+          prueba::JugadorAMano(dorsal, posicion, apodo, goles, jugados));
     };
     jugador(0, 1, kPosicionPortero, "PORTERO", 1, 1);
     jugador(0, 9, 3, "NUEVE", 3, 1);
@@ -104,7 +99,7 @@ class PantGolesTest : public PruebaVentana {
     QCOMPARE(Columna(v, kColSegunda), (QStringList{"EQUIPO 1", "EQUIPO 1", "EQUIPO 2"}));
     QCOMPARE(v->Lista().orden, int(kColSegunda));
 
-    const QColor delantero = VistaRejilla::ColorDe(static_cast<int32_t>(ColoresDemarcacion(3)));
+    const QColor delantero = ColorQt(ColoresDemarcacion(3));
     QCOMPARE(v->TablaGoles()->item(1, 0)->background().color(), delantero);
     v->Accion("MenuColor")->trigger();
     QCOMPARE(v->Accion("MenuColor")->text(), QString("COLOR"));
@@ -138,7 +133,8 @@ class PantGolesTest : public PruebaVentana {
     QVERIFY(v);
     QCOMPARE(v->windowTitle(), QString("Porteros"));
     v->Accion("MenuExtraer")->trigger();
-    const auto carpeta = CarpetaExtraccion(SalidaInformes::CarpetaBase(), ventana_->Estado().TituloFichero);
+    const auto carpeta =
+        CarpetaExtraccion(SalidaInformes::CarpetaBase(), ventana_->Estado().TituloFichero);
     QVERIFY(carpeta);
     QFile html(SalidaInformes::Texto(*carpeta / "TablaGoles.htm"));
     QVERIFY(html.open(QIODevice::ReadOnly));
@@ -192,3 +188,5 @@ class PantGolesTest : public PruebaVentana {
 
 QTEST_MAIN(PantGolesTest)
 #include "PantGolesTest.moc"
+#include "tests/comun/LigaDePrueba.h"
+#include "ui/UnidadesVista.h"

@@ -14,7 +14,6 @@
 
 #include "PruebaVentana.h"
 #include "board/EstJornada.h"
-#include "people/PantallaBlock.h"
 #include "board/TableroJornada.h"
 #include "competition/GestorTablas.h"
 #include "competition/PantallaClasificacion.h"
@@ -23,6 +22,7 @@
 #include "people/PantJugador.h"
 #include "people/PantLista.h"
 #include "people/PantPartido.h"
+#include "people/PantallaBlock.h"
 #include "people/PantallaUnArbitro.h"
 #include "people/RejillaPartido.h"
 #include "reports/ExportacionHTML.h"
@@ -54,15 +54,13 @@ class PantPartidoTest : public PruebaVentana {
   }
   void Anadir(int equipo, int dorsal, int demarcacion, const char* apodo, int nacionalidad = 1,
               int nacimiento = 0, int altura = 0) {
-    Jugador j;
-    j.Dorsal = static_cast<uint8_t>(dorsal);
-    j.Demarcacion = static_cast<uint8_t>(demarcacion);
-    j.Apodo.Asignar(apodo);
-    j.Nacionalidad = static_cast<uint8_t>(nacionalidad);
-    j.Nacimiento = static_cast<int16_t>(nacimiento);
-    j.Altura = static_cast<uint8_t>(altura);
-    j.Contrastado = kVerdadero;
-    Liga().liga.Equipos[equipo].Plantilla.Agregar(j);
+    Liga().liga.Equipos[equipo].Plantilla.Agregar(
+        prueba::JugadorNuevo({.dorsal = dorsal,
+                              .demarcacion = demarcacion,
+                              .apodo = apodo,
+                              .nacionalidad = nacionalidad,
+                              .nacimiento = nacimiento,
+                              .altura = altura}));
   }
   EstadoLiga& Liga() { return ventana_->Estado(); }
   Partido& Guardado() { return Liga().liga.Partidos[0][0]; }
@@ -476,7 +474,7 @@ class PantPartidoTest : public PruebaVentana {
     tactica->Linea(0)->setCurrentIndex(4);  // "4a": rows 2 to 5
     QVERIFY(tactica->Etiqueta(3)->isVisible());
     QCOMPARE(tactica->Etiqueta(3)->text(), QString("2"));
-    tactica->Soltar(3, QPoint(tactica->Px(200), 0), true);
+    tactica->Soltar(3, QPoint(tactica->PixelesCampo(200), 0), true);
     tactica->close();
     QTRY_VERIFY(h->isEnabled());
     QCOMPARE(h->Hoja().PartidoEnEdicion.Tactica[0][0], uint8_t(4));
@@ -505,3 +503,4 @@ class PantPartidoTest : public PruebaVentana {
 
 QTEST_MAIN(tornelo::PantPartidoTest)
 #include "PantPartidoTest.moc"
+#include "tests/comun/LigaDePrueba.h"

@@ -1,4 +1,4 @@
-#include "league/Procedimientos.h"
+#include "league/AbrirGuardar.h"
 
 #include <cerrno>
 #include <filesystem>

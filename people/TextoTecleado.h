@@ -16,7 +16,10 @@ double ValorCaja(std::string_view texto);
 // large for its field never wraps round into another one.
 int64_t EnteroCaja(std::string_view texto, int64_t minimo, int64_t maximo);
 
-// Line ends of a multi-line box ("\n") and of the stored text ("\r\n", as the files hold them).
+// Line ends of a multi-line box ("\n") and of the stored text ("\r\n", as the Windows text
+// boxes that wrote the files hold them). Only CR LF pairs and lone LFs change: a lone CR of a
+// stored text is kept both ways, so the bytes of a note opened and accepted unchanged stay
+// as they were.
 std::string SaltosAlmacenados(std::string_view texto);
 std::string SaltosDeCaja(std::string_view texto);
 

@@ -20,11 +20,11 @@ namespace tornelo {
 
 class Dialogos;
 
-class VistaEvolucion : public QChartView {
+class VistaGraficoEvolucion : public QChartView {
   Q_OBJECT
 
  public:
-  explicit VistaEvolucion(QWidget* padre);
+  explicit VistaGraficoEvolucion(QWidget* padre);
 
   // The picture of the windows' print button: a small printer.
   static QIcon IconoImprimir();

@@ -1,4 +1,4 @@
-#include "competition/VistaEvolucion.h"
+#include "competition/VistaGraficoEvolucion.h"
 
 #include <QChart>
 #include <QClipboard>
@@ -13,6 +13,7 @@
 #include <QValueAxis>
 
 #include "ui/Dialogos.h"
+#include "ui/UnidadesVista.h"
 
 namespace tornelo {
 namespace {
@@ -21,10 +22,6 @@ constexpr int kGrosorLinea = 3;         // pixels
 constexpr int kGrosorSeleccionada = 6;  // pixels
 constexpr int kMarcador = 11;           // pixels
 constexpr int kAnillo = 22;             // pixels, the ring round a selected point
-
-QColor ColorDe(uint32_t rgb) {
-  return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
 
 // A round marker in the line's colour with a dark ring, so that the pale colours of the
 // palette (yellow, cyan, light grey) still stand out on white.
@@ -50,7 +47,7 @@ QFont Fuente(int puntos, bool negrita = false) {
 
 }  // namespace
 
-QIcon VistaEvolucion::IconoImprimir() {
+QIcon VistaGraficoEvolucion::IconoImprimir() {
   QPixmap imagen(32, 32);
   imagen.fill(Qt::transparent);
   QPainter p(&imagen);
@@ -68,7 +65,7 @@ QIcon VistaEvolucion::IconoImprimir() {
   return QIcon(imagen);
 }
 
-VistaEvolucion::VistaEvolucion(QWidget* padre) : QChartView(padre) {
+VistaGraficoEvolucion::VistaGraficoEvolucion(QWidget* padre) : QChartView(padre) {
   setObjectName("Barras");
   setRenderHint(QPainter::Antialiasing);
   setFocusPolicy(Qt::StrongFocus);
@@ -77,8 +74,8 @@ VistaEvolucion::VistaEvolucion(QWidget* padre) : QChartView(padre) {
   chart()->legend()->setAlignment(Qt::AlignRight);
 }
 
-void VistaEvolucion::Dibujar(const GraficoEvolucion& g, const QString& titulo, bool puestos,
-                             int puntosFuente) {
+void VistaGraficoEvolucion::Dibujar(const GraficoEvolucion& g, const QString& titulo, bool puestos,
+                                    int puntosFuente) {
   QChart* c = chart();
   c->removeAllSeries();
   for (QAbstractAxis* eje : c->axes()) {
@@ -123,7 +120,7 @@ void VistaEvolucion::Dibujar(const GraficoEvolucion& g, const QString& titulo, b
   for (const LineaGrafico& l : g.lineas) {
     auto* s = new QLineSeries(c);
     s->setName(QString::fromStdString(l.nombre));
-    const QColor color = ColorDe(l.color);
+    const QColor color = ColorQt(l.color);
     s->setPen(QPen(color, kGrosorLinea));
     s->setMarkerSize(kMarcador);
     s->setLightMarker(Marcador(color, QColor(40, 40, 40), 1.5));
@@ -158,7 +155,7 @@ void VistaEvolucion::Dibujar(const GraficoEvolucion& g, const QString& titulo, b
   EspaciarEtiquetas();
 }
 
-void VistaEvolucion::Resaltar(SeleccionGrafico s) {
+void VistaGraficoEvolucion::Resaltar(SeleccionGrafico s) {
   for (int i = 0; i < lineas_.size(); ++i) {
     QLineSeries* l = lineas_[i];
     const bool elegida = s.tipo == SeleccionGrafico::Tipo::Serie && s.serie == i;
@@ -173,26 +170,26 @@ void VistaEvolucion::Resaltar(SeleccionGrafico s) {
     marca_->append(l->at(s.punto));
 }
 
-QPoint VistaEvolucion::Posicion(int linea, int punto) const {
+QPoint VistaGraficoEvolucion::Posicion(int linea, int punto) const {
   QLineSeries* l = lineas_.value(linea);
   if (!l || punto < 0 || punto >= l->count()) return {};
   return mapFromScene(chart()->mapToScene(chart()->mapToPosition(l->at(punto), l)));
 }
 
-QPixmap VistaEvolucion::Imagen() {
+QPixmap VistaGraficoEvolucion::Imagen() {
   return grab();
 }
 
-void VistaEvolucion::CopiarPortaPapeles() {
+void VistaGraficoEvolucion::CopiarPortaPapeles() {
   QClipboard* portapapeles = QGuiApplication::clipboard();
   if (!portapapeles) return;
   portapapeles->clear();
   portapapeles->setPixmap(Imagen());
 }
 
-void VistaEvolucion::Imprimir(const EstadoLiga& liga, const std::string& titulo,
-                              const std::string& nombrePdf, Dialogos& dialogos,
-                              QStatusBar* estado) {
+void VistaGraficoEvolucion::Imprimir(const EstadoLiga& liga, const std::string& titulo,
+                                     const std::string& nombrePdf, Dialogos& dialogos,
+                                     QStatusBar* estado) {
   CopiarPortaPapeles();
   // The page takes the picture from a file of its own, gone with the print.
   QTemporaryDir carpeta;
@@ -206,9 +203,7 @@ void VistaEvolucion::Imprimir(const EstadoLiga& liga, const std::string& titulo,
         return papel;
       });
   if (r.papel != ResultadoPapel::Correcto) {
-    const MensajePapel m = MensajeDe(r.papel);
-    dialogos.Mensaje(QString::fromUtf8(m.mensaje.data(), m.mensaje.size()),
-                     QString::fromUtf8(m.titulo.data(), m.titulo.size()));
+    Avisar(dialogos, MensajeDe(r.papel));
   } else if (!r.impreso) {
     dialogos.Mensaje("No se puede imprimir", "");
   } else if (estado && !r.estado.isEmpty()) {
@@ -217,7 +212,7 @@ void VistaEvolucion::Imprimir(const EstadoLiga& liga, const std::string& titulo,
 }
 
 // A press on a marker reports that exact point; anywhere else on the line, a point between.
-void VistaEvolucion::Pulsada(int linea, const QPointF& p) {
+void VistaGraficoEvolucion::Pulsada(int linea, const QPointF& p) {
   tocada_ = true;
   const QLineSeries* l = lineas_.value(linea);
   const int i = qRound(p.x()) - primera_;
@@ -227,7 +222,7 @@ void VistaEvolucion::Pulsada(int linea, const QPointF& p) {
     emit LineaPulsada(linea);
 }
 
-void VistaEvolucion::mousePressEvent(QMouseEvent* ev) {
+void VistaGraficoEvolucion::mousePressEvent(QMouseEvent* ev) {
   tocada_ = false;
   QChartView::mousePressEvent(ev);
   if (!tocada_) emit ClicFuera();
@@ -242,7 +237,7 @@ static double Paso(double pixeles, double unidades, double etiqueta, double unid
   return 100 * unidad;
 }
 
-void VistaEvolucion::EspaciarEtiquetas() {
+void VistaGraficoEvolucion::EspaciarEtiquetas() {
   if (!ejeX_ || !ejeY_) return;
   const QFontMetrics fx(ejeX_->labelsFont());
   const QFontMetrics fy(ejeY_->labelsFont());
@@ -259,12 +254,12 @@ void VistaEvolucion::EspaciarEtiquetas() {
   ejeY_->setMinorTickCount(std::max(0, qRound(ejeY_->tickInterval() / unidad) - 1));
 }
 
-void VistaEvolucion::resizeEvent(QResizeEvent* ev) {
+void VistaGraficoEvolucion::resizeEvent(QResizeEvent* ev) {
   QChartView::resizeEvent(ev);
   EspaciarEtiquetas();
 }
 
-void VistaEvolucion::keyPressEvent(QKeyEvent* ev) {
+void VistaGraficoEvolucion::keyPressEvent(QKeyEvent* ev) {
   switch (ev->key()) {
     case Qt::Key_Home:
       emit Tecla(TeclaGrafico::Inicio);

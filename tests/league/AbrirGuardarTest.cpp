@@ -5,8 +5,8 @@
 #include <iterator>
 
 #include "LigaEjemplo.h"
+#include "league/AbrirGuardar.h"
 #include "league/FicheroLiga.h"
-#include "league/Procedimientos.h"
 
 namespace tornelo {
 namespace {
@@ -22,7 +22,7 @@ void Escribir(const fs::path& p, const std::vector<uint8_t>& datos) {
       .write(reinterpret_cast<const char*>(datos.data()), datos.size());
 }
 
-class Procedimientos : public ::testing::Test {
+class AbrirGuardar : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ =
@@ -51,7 +51,7 @@ TEST(RutasLiga, BackupReplacesTheLastCharacter) {
   EXPECT_EQ(TituloDe("/ligas/temporada.mpw"), "temporada.mpw");
 }
 
-TEST_F(Procedimientos, OpeningSetsTheOpenLeagueValues) {
+TEST_F(AbrirGuardar, OpeningSetsTheOpenLeagueValues) {
   EstadoLiga e = Abierta("liga.mpw");
   EXPECT_TRUE(e.LigaAbierta);
   EXPECT_FALSE(e.Cambiado);
@@ -64,7 +64,7 @@ TEST_F(Procedimientos, OpeningSetsTheOpenLeagueValues) {
   EXPECT_EQ(e.liga, prueba::LigaCompleta());
 }
 
-TEST_F(Procedimientos, MissingAndEmptyFilesDoNotExistAndLeaveNothingBehind) {
+TEST_F(AbrirGuardar, MissingAndEmptyFilesDoNotExistAndLeaveNothingBehind) {
   EstadoLiga e;
   EXPECT_EQ(AbrirFicheroLiga(Ruta("nada.mpw"), e), Aviso::FicheroNoExiste);
   EXPECT_FALSE(fs::exists(Ruta("nada.mpw")));
@@ -74,7 +74,7 @@ TEST_F(Procedimientos, MissingAndEmptyFilesDoNotExistAndLeaveNothingBehind) {
   EXPECT_FALSE(e.LigaAbierta);
 }
 
-TEST_F(Procedimientos, UnreadableFilesLeaveTheOpenLeagueAsItWas) {
+TEST_F(AbrirGuardar, UnreadableFilesLeaveTheOpenLeagueAsItWas) {
   EstadoLiga e = Abierta("buena.mpw");
   Escribir(Ruta("mala.mpw"), {9, 4, 1, 2, 3});
   EXPECT_EQ(AbrirFicheroLiga(Ruta("mala.mpw"), e), Aviso::ErrorApertura);
@@ -85,7 +85,7 @@ TEST_F(Procedimientos, UnreadableFilesLeaveTheOpenLeagueAsItWas) {
   EXPECT_EQ(TextosDe(Aviso::ErrorApertura).titulo, "Error");
 }
 
-TEST_F(Procedimientos, VersionLessFilesOpenByTheirLength) {
+TEST_F(AbrirGuardar, VersionLessFilesOpenByTheirLength) {
   EstadoLiga origen = Abierta("liga.mpw");
   origen.JornadaActual = 3;
   Escribir(Ruta("vieja.mpw"), EscribirVersion3x(origen));
@@ -95,7 +95,7 @@ TEST_F(Procedimientos, VersionLessFilesOpenByTheirLength) {
   EXPECT_EQ(e.JornadaActual, 3);
 }
 
-TEST_F(Procedimientos, SavingTwiceKeepsTheFirstSaveAsBackup) {
+TEST_F(AbrirGuardar, SavingTwiceKeepsTheFirstSaveAsBackup) {
   EstadoLiga e = Abierta("liga.mpw");
   auto nunca = [] {
     ADD_FAILURE() << "nothing failed, nothing to retry";
@@ -113,7 +113,7 @@ TEST_F(Procedimientos, SavingTwiceKeepsTheFirstSaveAsBackup) {
   EXPECT_FALSE(fs::exists(Ruta("liga.mpw.guardando")));
 }
 
-TEST_F(Procedimientos, AFailedWriteLeavesFileAndBackupAsTheyWereAndRetriesOnce) {
+TEST_F(AbrirGuardar, AFailedWriteLeavesFileAndBackupAsTheyWereAndRetriesOnce) {
   EstadoLiga e = Abierta("liga.mpw");
   Escribir(Ruta("liga.mp$"), {1, 2, 3});
   const auto fichero = Contenido(Ruta("liga.mpw"));
@@ -136,7 +136,7 @@ TEST_F(Procedimientos, AFailedWriteLeavesFileAndBackupAsTheyWereAndRetriesOnce) 
   EXPECT_EQ(Contenido(Ruta("liga.mpw")), fichero);
 }
 
-TEST_F(Procedimientos, RetryAfterAPassingFailureSaves) {
+TEST_F(AbrirGuardar, RetryAfterAPassingFailureSaves) {
   EstadoLiga e = Abierta("liga.mpw");
   fs::create_directory(Ruta("liga.mpw.guardando"));
   e.Cambiado = true;
@@ -146,7 +146,7 @@ TEST_F(Procedimientos, RetryAfterAPassingFailureSaves) {
   EXPECT_TRUE(fs::exists(Ruta("liga.mp$")));
 }
 
-TEST_F(Procedimientos, SaveAndClose) {
+TEST_F(AbrirGuardar, SaveAndClose) {
   EstadoLiga e;
   EXPECT_EQ(GuardarYCerrar(e), Aviso::NoHayFicheroAbierto);
   EXPECT_EQ(TextosDe(Aviso::NoHayFicheroAbierto).mensaje, "No hay fichero abierto");
@@ -158,7 +158,7 @@ TEST_F(Procedimientos, SaveAndClose) {
   EXPECT_TRUE(fs::exists(Ruta("liga.mp$")));
 }
 
-TEST_F(Procedimientos, VersionLessSaveReplacesTheFileButNotTheModel) {
+TEST_F(AbrirGuardar, VersionLessSaveReplacesTheFileButNotTheModel) {
   EstadoLiga e = Abierta("liga.mpw");
   const Liga antes = e.liga;
   ASSERT_EQ(GuardarVersion3x(e, [] { return false; }), Aviso::Ninguno);
@@ -169,7 +169,7 @@ TEST_F(Procedimientos, VersionLessSaveReplacesTheFileButNotTheModel) {
   EXPECT_EQ(LeerFicheroLiga(Contenido(Ruta("liga.mpw")))->liga, antes);
 }
 
-TEST_F(Procedimientos, ASavedRoundOutsideTheLeagueOpensOnRoundOne) {
+TEST_F(AbrirGuardar, ASavedRoundOutsideTheLeagueOpensOnRoundOne) {
   Liga l = prueba::LigaCompleta();
   for (uint8_t guardada : {0, 7, 200}) {
     l.JornadaGuardada = guardada;

@@ -7,19 +7,19 @@
 #include <QPushButton>
 
 #include "competition/Evolucion.h"
-#include "competition/VistaEvolucion.h"
+#include "competition/VistaGraficoEvolucion.h"
 
 namespace tornelo {
 
 class Dialogos;
 
-class VentanaEvolucion : public QMainWindow {
+class BaseEvolucion : public QMainWindow {
   Q_OBJECT
 
  public:
   SeleccionGrafico Seleccion() const { return seleccion_; }
   const GraficoEvolucion& Grafico() const { return grafico_; }
-  VistaEvolucion* Barras() const { return barras_; }
+  VistaGraficoEvolucion* Barras() const { return barras_; }
   QPushButton* Boton(const char* nombre) const;
 
   // The chart's answers to the mouse and the keys.
@@ -36,13 +36,11 @@ class VentanaEvolucion : public QMainWindow {
  protected:
   // `nombre` is the window's object name, `titulo` its caption; `actualizar` the caption of the
   // button that asks for a new computation.
-  VentanaEvolucion(const EstadoLiga& liga, Dialogos& dialogos, const char* nombre,
-                   const QString& titulo, const QString& actualizar, QWidget* padre);
+  BaseEvolucion(const EstadoLiga& liga, Dialogos& dialogos, const char* nombre,
+                const QString& titulo, const QString& actualizar, QWidget* padre);
 
   // Shows the selection on the chart, in the caption and in the status line.
   virtual void MostrarSeleccion() = 0;
-  // Twips to this screen's pixels.
-  int Px(int twips) const;
   void closeEvent(QCloseEvent* ev) override;
 
   const EstadoLiga& liga_;
@@ -52,7 +50,7 @@ class VentanaEvolucion : public QMainWindow {
   QPushButton* actualizar_ = nullptr;
   QPushButton* imprimir_ = nullptr;
   QPushButton* portapapeles_ = nullptr;
-  VistaEvolucion* barras_ = nullptr;  // hidden until there is something to chart
+  VistaGraficoEvolucion* barras_ = nullptr;  // hidden until there is something to chart
 };
 
 }  // namespace tornelo

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "league/Liga.h"
+#include "league/TextoAviso.h"
 
 namespace tornelo {
 
@@ -19,11 +20,6 @@ enum class Aviso {
   NoSePudoGuardar,       // "No se pudo guardar el archivo" (Retry/Cancel)
   ErrorAlCerrar,         // "Error al cerrar el fichero"
   NoHayFicheroAbierto,   // "No hay fichero abierto"
-};
-
-struct TextoAviso {
-  std::string_view mensaje;
-  std::string_view titulo;  // empty: no title
 };
 
 // The message box text and title of `aviso`, in UTF-8.

@@ -1,4 +1,4 @@
-#include "people/Cajas.h"
+#include "people/TextoTecleado.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,18 +29,18 @@ int64_t EnteroCaja(std::string_view texto, int64_t minimo, int64_t maximo) {
 
 std::string SaltosAlmacenados(std::string_view texto) {
   std::string r;
-  for (char c : texto) {
-    if (c == '\r') continue;
-    if (c == '\n') r += '\r';
-    r += c;
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    if (texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') continue;
+    if (texto[i] == '\n') r += '\r';
+    r += texto[i];
   }
   return r;
 }
 
 std::string SaltosDeCaja(std::string_view texto) {
   std::string r;
-  for (char c : texto)
-    if (c != '\r') r += c;
+  for (std::size_t i = 0; i < texto.size(); ++i)
+    if (!(texto[i] == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n')) r += texto[i];
   return r;
 }
 

@@ -1,12 +1,14 @@
-#include "competition/VentanaEvolucion.h"
+#include "competition/BaseEvolucion.h"
 
 #include <QCloseEvent>
 #include <QStyle>
 
+#include "ui/UnidadesVista.h"
+
 namespace tornelo {
 
-VentanaEvolucion::VentanaEvolucion(const EstadoLiga& liga, Dialogos& dialogos, const char* nombre,
-                                   const QString& titulo, const QString& actualizar, QWidget* padre)
+BaseEvolucion::BaseEvolucion(const EstadoLiga& liga, Dialogos& dialogos, const char* nombre,
+                             const QString& titulo, const QString& actualizar, QWidget* padre)
     : QMainWindow(padre, Qt::Window), liga_(liga), dialogos_(dialogos) {
   setObjectName(nombre);
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -18,39 +20,35 @@ VentanaEvolucion::VentanaEvolucion(const EstadoLiga& liga, Dialogos& dialogos, c
   imprimir_ = new QPushButton(central);
   imprimir_->setObjectName("BotonImprimir");
   imprimir_->setToolTip("Imprimir");
-  imprimir_->setIcon(VistaEvolucion::IconoImprimir());
+  imprimir_->setIcon(VistaGraficoEvolucion::IconoImprimir());
   portapapeles_ = new QPushButton(central);
   portapapeles_->setObjectName("BotonPortaPapeles");
   portapapeles_->setToolTip("Copiar al PortaPapeles");
   portapapeles_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-  barras_ = new VistaEvolucion(central);
+  barras_ = new VistaGraficoEvolucion(central);
   barras_->hide();
 
-  connect(actualizar_, &QPushButton::clicked, this, &VentanaEvolucion::ActualizarPedido);
+  connect(actualizar_, &QPushButton::clicked, this, &BaseEvolucion::ActualizarPedido);
   connect(imprimir_, &QPushButton::clicked, this, [this] { Imprimir(); });
-  connect(portapapeles_, &QPushButton::clicked, this, &VentanaEvolucion::CopiarPortaPapeles);
-  connect(barras_, &VistaEvolucion::ClicFuera, this, &VentanaEvolucion::ClicFuera);
-  connect(barras_, &VistaEvolucion::Tecla, this, [this](TeclaGrafico t) { Tecla(t); });
+  connect(portapapeles_, &QPushButton::clicked, this, &BaseEvolucion::CopiarPortaPapeles);
+  connect(barras_, &VistaGraficoEvolucion::ClicFuera, this, &BaseEvolucion::ClicFuera);
+  connect(barras_, &VistaGraficoEvolucion::Tecla, this, [this](TeclaGrafico t) { Tecla(t); });
 }
 
-int VentanaEvolucion::Px(int twips) const {
-  return qRound(twips * logicalDpiX() / 1440.0);
-}
-
-QPushButton* VentanaEvolucion::Boton(const char* nombre) const {
+QPushButton* BaseEvolucion::Boton(const char* nombre) const {
   return findChild<QPushButton*>(nombre);
 }
 
-void VentanaEvolucion::ClicFuera() {
+void BaseEvolucion::ClicFuera() {
   seleccion_ = {};
   MostrarSeleccion();
 }
 
-void VentanaEvolucion::CopiarPortaPapeles() {
+void BaseEvolucion::CopiarPortaPapeles() {
   if (!barras_->isHidden()) barras_->CopiarPortaPapeles();
 }
 
-void VentanaEvolucion::closeEvent(QCloseEvent* ev) {
+void BaseEvolucion::closeEvent(QCloseEvent* ev) {
   QMainWindow::closeEvent(ev);
   emit Cerrada();
 }
