@@ -17,7 +17,7 @@ import re
 import sys
 import tempfile
 
-NUCLEO = ["league", "competition", "board", "people", "reports", "tactics"]
+NUCLEO = ["league", "competition", "board", "people", "reports", "site", "tactics"]
 PROGRAMA = NUCLEO + ["shell", "app", "uninstaller"]
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
 BLOQUE_UI = re.compile(r"target_sources\(\s*tornelo_ui\s+PRIVATE([^)]*)\)", re.S)
