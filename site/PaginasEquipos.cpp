@@ -147,12 +147,12 @@ std::string GraficoPuestos(const Contexto& c, const EvolucionEquipos& evolucion,
                   Numero(arriba + alto + 30) +
                   "\" role=\"img\" aria-label=\"Puesto de " + nombre + " jornada a jornada\">\n";
   h += "<g stroke=\"#d0d6dc\" stroke-width=\"1\">\n";
-  const int cadaPuesto = n > 14 ? 2 : 1;
+  const int cadaPuesto = n > 14 ? 5 : 1;
   std::string etiquetas;
   for (int p = 1; p <= n; ++p) {
     h += "<line x1=\"" + Numero(izq) + "\" y1=\"" + num(y(p)) + "\" x2=\"" +
          Numero(izq + ancho) + "\" y2=\"" + num(y(p)) + "\"/>\n";
-    if ((p - 1) % cadaPuesto == 0 || p == n)
+    if (p == 1 || p % cadaPuesto == 0)
       etiquetas += "<text x=\"" + Numero(izq - 6) + "\" y=\"" + num(y(p) + 4) +
                    "\" text-anchor=\"end\">" + Numero(p) + "</text>\n";
   }

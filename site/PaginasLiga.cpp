@@ -189,11 +189,11 @@ std::string IndiceJornadas(const Contexto& c, int actual) {
     h += r == actual ? "<li><span class=\"actual\">" + Numero(r + 1) + "</span></li>\n"
                      : "<li><a href=\"" + PaginaJornada(r) + "\">" + Numero(r + 1) + "</a></li>\n";
   h += "</ul></nav>\n<div class=\"pasos\">";
-  h += actual > 0 ? "<a href=\"" + PaginaJornada(actual - 1) + "\">« Jornada " + Numero(actual) +
-                        "</a>"
-                  : "<span></span>";
+  if (actual > 0)
+    h += "<a href=\"" + PaginaJornada(actual - 1) + "\">« Jornada " + Numero(actual) + "</a>";
   if (actual + 1 < c.Jornadas())
-    h += "<a href=\"" + PaginaJornada(actual + 1) + "\">Jornada " + Numero(actual + 2) + " »</a>";
+    h += "<a class=\"siguiente\" href=\"" + PaginaJornada(actual + 1) + "\">Jornada " +
+         Numero(actual + 2) + " »</a>";
   return h + "</div>\n";
 }
 
@@ -217,7 +217,7 @@ std::string Goleadores(const Contexto& c) {
 }  // namespace
 
 void PaginaPrincipal(Contexto& c) {
-  std::string h = Seccion("Clasificación", TablaClasificacion(c));
+  std::string h = Seccion("", TablaClasificacion(c));
   std::string jornadas;
   if (c.ultimaJugada >= 0)
     jornadas += Seccion("Última jornada jugada: " + EnlaceJornada(c.ultimaJugada),

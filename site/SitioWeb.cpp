@@ -48,10 +48,10 @@ a { color: #0a5a8c; }
 header { background: #0b3d2e; color: #fff; padding: .5rem 1rem .6rem; }
 header .liga { margin: 0; font-size: 1.25rem; font-weight: bold; overflow-wrap: anywhere; }
 header a { color: #fff; text-decoration: none; }
-nav ul { list-style: none; margin: .35rem 0 0; padding: 0; display: flex; flex-wrap: wrap;
+header nav ul { list-style: none; margin: .35rem 0 0; padding: 0; display: flex; flex-wrap: wrap;
   gap: .2rem 1rem; }
-nav a { color: #e8f5ee; }
-nav a.actual { color: #fff; font-weight: bold; text-decoration: underline; }
+header nav a { color: #e8f5ee; }
+header nav a.actual { color: #fff; font-weight: bold; text-decoration: underline; }
 main { max-width: 72rem; margin: 0 auto; padding: .75rem; }
 h1 { font-size: 1.5rem; margin: .4rem 0 .75rem; overflow-wrap: anywhere; }
 h2 { font-size: 1.15rem; margin: 0 0 .5rem; overflow-wrap: anywhere; }
@@ -64,6 +64,7 @@ table { border-collapse: collapse; font-size: .9rem; background: #fff; }
 th, td { border: 1px solid #b8c0c8; padding: .15rem .4rem; white-space: nowrap; }
 th { background: #dde3e8; }
 caption { text-align: left; font-weight: bold; padding: .2rem 0; }
+td[style] a { color: inherit; }
 .c { text-align: center; }
 .d { text-align: right; }
 .n { font-weight: bold; }
@@ -81,7 +82,8 @@ caption { text-align: left; font-weight: bold; padding: .2rem 0; }
 .jornadas a, .jornadas span { display: inline-block; min-width: 2.3em; text-align: center;
   padding: .15rem .3rem; border: 1px solid #b8c0c8; background: #fff; text-decoration: none; }
 .jornadas span { background: #0b3d2e; color: #fff; font-weight: bold; }
-.pasos { display: flex; justify-content: space-between; gap: 1rem; margin: 0 0 .75rem; }
+.pasos { display: flex; gap: 1rem; margin: 0 0 .75rem; }
+.pasos .siguiente { margin-left: auto; }
 .columnas { display: grid; grid-template-columns: repeat(auto-fit, minmax(18rem, 1fr));
   gap: 0 1rem; }
 dl.datos { display: grid; grid-template-columns: max-content minmax(0, 1fr); gap: .15rem 1rem;
