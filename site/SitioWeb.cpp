@@ -61,7 +61,8 @@ section { background: #fff; border-radius: 6px; padding: .75rem; margin: 0 0 1re
 p { margin: .3rem 0; }
 .caja { overflow-x: auto; max-width: 100%; }
 table { border-collapse: collapse; font-size: .9rem; background: #fff; }
-th, td { border: 1px solid #b8c0c8; padding: .15rem .4rem; white-space: nowrap; }
+th, td { border: 1px solid #b8c0c8; padding: .15rem .4rem; white-space: nowrap;
+  vertical-align: top; }
 th { background: #dde3e8; }
 caption { text-align: left; font-weight: bold; padding: .2rem 0; }
 td[style] a { color: inherit; }
@@ -69,6 +70,7 @@ td[style] a { color: inherit; }
 .d { text-align: right; }
 .n { font-weight: bold; }
 .fija { position: sticky; left: 0; z-index: 1; background: #fff; min-width: 8em; }
+th.fija { background: #dde3e8; }
 .flecha { font-size: .75rem; text-align: center; }
 .sube { color: #00a000; }
 .igual { color: #0000c8; }
