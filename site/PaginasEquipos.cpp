@@ -14,11 +14,6 @@
 namespace tornelo::sitio {
 namespace {
 
-std::string Seccion(const std::string& titulo, const std::string& contenido) {
-  return "<section>\n" + (titulo.empty() ? "" : "<h2>" + titulo + "</h2>\n") + contenido +
-         "</section>\n";
-}
-
 std::string Dato(std::string_view nombre, const std::string& valor) {
   if (valor.empty() || valor == "0") return {};
   return "<dt>" + std::string(nombre) + "</dt><dd>" + Esc(valor) + "</dd>\n";

@@ -17,13 +17,6 @@ namespace {
 
 constexpr int kGoleadoresPortada = 10;
 
-std::string Seccion(const std::string& titulo, const std::string& contenido,
-                    const std::string& id = {}) {
-  std::string h = id.empty() ? "<section>\n" : "<section id=\"" + id + "\">\n";
-  if (!titulo.empty()) h += "<h2>" + titulo + "</h2>\n";
-  return h + contenido + "</section>\n";
-}
-
 std::string AnclaPartido(int hueco) {
   return "partido-" + Numero(hueco + 1);
 }

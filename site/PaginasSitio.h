@@ -70,6 +70,10 @@ struct EstiloTabla {
 };
 std::string TablaDeRejilla(const Rejilla& r, const EstiloTabla& estilo);
 
+// A <section> with its heading (`titulo` is markup: escape league text first) and an id.
+std::string Seccion(const std::string& titulo, const std::string& contenido,
+                    const std::string& id = {});
+
 // A table in a box that scrolls sideways on its own when the page is narrower than the table.
 std::string Caja(const std::string& tabla);
 

@@ -274,6 +274,13 @@ std::string TablaDeRejilla(const Rejilla& r, const EstiloTabla& estilo) {
   return h;
 }
 
+std::string Seccion(const std::string& titulo, const std::string& contenido,
+                    const std::string& id) {
+  std::string h = id.empty() ? "<section>\n" : "<section id=\"" + id + "\">\n";
+  if (!titulo.empty()) h += "<h2>" + titulo + "</h2>\n";
+  return h + contenido + "</section>\n";
+}
+
 std::string Caja(const std::string& tabla) {
   return "<div class=\"caja\">\n" + tabla + "</div>\n";
 }
