@@ -58,8 +58,9 @@ std::string DatosDelClub(Contexto& c, int t) {
   h += Dato("Puntos de sanción", campos.Sancion);
   h += "</dl>\n";
   std::string fotos;
-  const std::array<std::pair<FotoEquipo, const char*>, 3> cuales{
-      {{kFotoPresidente, "presidente"}, {kFotoEntrenador, "entrenador"}, {kFotoEstadio, "estadio"}}};
+  const std::array<std::pair<FotoEquipo, const char*>, 3> cuales{{{kFotoPresidente, "presidente"},
+                                                                  {kFotoEntrenador, "entrenador"},
+                                                                  {kFotoEstadio, "estadio"}}};
   const std::array<const char*, 3> pies{"Presidente", "Entrenador", "Estadio"};
   for (std::size_t i = 0; i < cuales.size(); ++i)
     if (auto foto = c.Imagen(campos.Fotos[cuales[i].first], base + cuales[i].second))
@@ -73,8 +74,7 @@ std::string DatosDelClub(Contexto& c, int t) {
 
 std::string PlantillaDe(Contexto& c, int t) {
   const Liga& liga = c.e.liga;
-  if (liga.Equipos[t].Plantilla.Entradas() == 0)
-    return "<p class=\"nada\">Sin jugadores.</p>\n";
+  if (liga.Equipos[t].Plantilla.Entradas() == 0) return "<p class=\"nada\">Sin jugadores.</p>\n";
   const Rejilla r = TablaPlantilla(c.e, t, true, true, c.o.separador);
   EstiloTabla estilo;
   estilo.clase = "plantilla";
@@ -114,9 +114,10 @@ std::string ResultadosDe(const Contexto& c, int t) {
       resultado = Numero(p.Goles[0]) + " - " + Numero(p.Goles[1]);
       signo = favor > contra ? "G" : favor == contra ? "E" : "P";
     }
-    h += "<tr><td><a href=\"" + PaginaJornada(r) + "\">" + Numero(r + 1) + "</a></td><td class=\"d\">" +
-         EnlaceEquipo(c, p.Equipos[0]) + "</td><td class=\"c n\">" + resultado + "</td><td>" +
-         EnlaceEquipo(c, p.Equipos[1]) + "</td><td class=\"c\">" + signo + "</td></tr>\n";
+    h += "<tr><td><a href=\"" + PaginaJornada(r) + "\">" + Numero(r + 1) +
+         "</a></td><td class=\"d\">" + EnlaceEquipo(c, p.Equipos[0]) + "</td><td class=\"c n\">" +
+         resultado + "</td><td>" + EnlaceEquipo(c, p.Equipos[1]) + "</td><td class=\"c\">" + signo +
+         "</td></tr>\n";
   }
   return h + "</tbody>\n</table>\n</div>\n";
 }
@@ -139,14 +140,14 @@ std::string GraficoPuestos(const Contexto& c, const EvolucionEquipos& evolucion,
   };
   const std::string nombre = Esc(NombreCorto(c, t));
   std::string h = "<svg class=\"evolucion\" viewBox=\"0 0 " + Numero(izq + ancho + 12) + " " +
-                  Numero(arriba + alto + 30) +
-                  "\" role=\"img\" aria-label=\"Puesto de " + nombre + " jornada a jornada\">\n";
+                  Numero(arriba + alto + 30) + "\" role=\"img\" aria-label=\"Puesto de " + nombre +
+                  " jornada a jornada\">\n";
   h += "<g stroke=\"#d0d6dc\" stroke-width=\"1\">\n";
   const int cadaPuesto = n > 14 ? 5 : 1;
   std::string etiquetas;
   for (int p = 1; p <= n; ++p) {
-    h += "<line x1=\"" + Numero(izq) + "\" y1=\"" + num(y(p)) + "\" x2=\"" +
-         Numero(izq + ancho) + "\" y2=\"" + num(y(p)) + "\"/>\n";
+    h += "<line x1=\"" + Numero(izq) + "\" y1=\"" + num(y(p)) + "\" x2=\"" + Numero(izq + ancho) +
+         "\" y2=\"" + num(y(p)) + "\"/>\n";
     if (p == 1 || p % cadaPuesto == 0)
       etiquetas += "<text x=\"" + Numero(izq - 6) + "\" y=\"" + num(y(p) + 4) +
                    "\" text-anchor=\"end\">" + Numero(p) + "</text>\n";
@@ -160,15 +161,19 @@ std::string GraficoPuestos(const Contexto& c, const EvolucionEquipos& evolucion,
   h += "</g>\n";
   std::string puntos;
   for (int i = 0; i < rondas; ++i) puntos += num(x(i)) + "," + num(y(-valores[i])) + " ";
-  h += "<polyline points=\"" + puntos + "\" fill=\"none\" stroke=\"#333\" stroke-width=\"5\" "
+  h += "<polyline points=\"" + puntos +
+       "\" fill=\"none\" stroke=\"#333\" stroke-width=\"5\" "
        "stroke-linejoin=\"round\"/>\n";
   h += "<polyline points=\"" + puntos + "\" fill=\"none\" stroke=\"" +
        ColorCss(static_cast<int32_t>(g.lineas[0].color)) +
        "\" stroke-width=\"3\" stroke-linejoin=\"round\"/>\n<g fill=\"#333\">\n";
   for (int i = 0; i < rondas; ++i)
-    h += "<circle cx=\"" + num(x(i)) + "\" cy=\"" + num(y(-valores[i])) + "\" r=\"3\"><title>Jornada " +
-         Numero(g.categorias[i]) + ": " + Numero(-valores[i]) + "º</title></circle>\n";
-  return h + "</g>\n</svg>\n<p>Eje horizontal: jornada; eje vertical: puesto en la clasificación.</p>\n";
+    h += "<circle cx=\"" + num(x(i)) + "\" cy=\"" + num(y(-valores[i])) +
+         "\" r=\"3\"><title>Jornada " + Numero(g.categorias[i]) + ": " + Numero(-valores[i]) +
+         "º</title></circle>\n";
+  return h +
+         "</g>\n</svg>\n<p>Eje horizontal: jornada; eje vertical: puesto en la "
+         "clasificación.</p>\n";
 }
 
 void PaginaDeEquipo(Contexto& c, int t, const EvolucionEquipos* evolucion) {
@@ -188,8 +193,9 @@ struct ListaPagina {
 
 std::string TablaLista(const Contexto& c, const ListaPagina& l) {
   auto lista = ConstruirListaGoles(c.e.liga, c.Equipos(), l.tipo, false, true, c.o.separador);
-  if (!lista) return Seccion(Esc(kNombresListas[static_cast<int>(l.tipo)]),
-                             "<p class=\"nada\">" + std::string(l.vacia) + "</p>\n");
+  if (!lista)
+    return Seccion(Esc(kNombresListas[static_cast<int>(l.tipo)]),
+                   "<p class=\"nada\">" + std::string(l.vacia) + "</p>\n");
   const Rejilla& t = lista->tabla;
   EstiloTabla estilo;
   estilo.columnaFija = kColPrimera;
@@ -222,7 +228,8 @@ void PaginasEquipos(Contexto& c) {
       "class=\"fija\">Equipo</th><th scope=\"col\">Nombre corto</th><th scope=\"col\">Ciudad</th>"
       "<th scope=\"col\">Puesto</th></tr>\n</thead>\n<tbody>\n" +
       filas + "</tbody>\n</table>\n</div>\n";
-  c.ficheros.push_back({"equipos.html", Documento(c, "equipos.html", "Equipos", Seccion("", tabla))});
+  c.ficheros.push_back(
+      {"equipos.html", Documento(c, "equipos.html", "Equipos", Seccion("", tabla))});
 }
 
 void PaginasJugadores(Contexto& c) {
@@ -239,8 +246,8 @@ void PaginasJugadores(Contexto& c) {
                                                        "<p>Coef.: goles encajados por partido más "
                                                        "los partidos no jugados respecto al "
                                                        "portero más utilizado.</p>\n")});
-  c.ficheros.push_back({"tarjetas.html",
-                        Documento(c, "tarjetas.html", "Tarjetas",
+  c.ficheros.push_back(
+      {"tarjetas.html", Documento(c, "tarjetas.html", "Tarjetas",
                                   TablaLista(c, amonestados) + TablaLista(c, expulsados))});
 }
 
@@ -266,15 +273,17 @@ void PaginaArbitros(Contexto& c) {
                       Numero(r + 1) + " " + Esc(NombreCorto(c, p.Equipos[0])) + " - " +
                       Esc(NombreCorto(c, p.Equipos[1])) + "</a></li>\n";
         }
-      filas += "<tr><td class=\"fija\">" + Esc(a.texto) + "</td><td class=\"c\">" +
-               Numero(cuenta) + "</td><td>" +
-               (partidos.empty() ? std::string() : "<ul class=\"sucesos\">\n" + partidos + "</ul>") +
-               "</td></tr>\n";
+      filas +=
+          "<tr><td class=\"fija\">" + Esc(a.texto) + "</td><td class=\"c\">" + Numero(cuenta) +
+          "</td><td>" +
+          (partidos.empty() ? std::string() : "<ul class=\"sucesos\">\n" + partidos + "</ul>") +
+          "</td></tr>\n";
     }
-    h = Seccion("", "<div class=\"caja\">\n<table>\n<thead>\n<tr><th scope=\"col\" class=\"fija\">"
-                    "Árbitro</th><th scope=\"col\">Partidos</th><th scope=\"col\">Dirigidos"
-                    "</th></tr>\n</thead>\n<tbody>\n" +
-                        filas + "</tbody>\n</table>\n</div>\n");
+    h = Seccion("",
+                "<div class=\"caja\">\n<table>\n<thead>\n<tr><th scope=\"col\" class=\"fija\">"
+                "Árbitro</th><th scope=\"col\">Partidos</th><th scope=\"col\">Dirigidos"
+                "</th></tr>\n</thead>\n<tbody>\n" +
+                    filas + "</tbody>\n</table>\n</div>\n");
   }
   c.ficheros.push_back({"arbitros.html", Documento(c, "arbitros.html", "Árbitros", h)});
 }

@@ -65,8 +65,7 @@ std::string TablaClasificacion(const Contexto& c) {
         if (std::find(vistas.begin(), vistas.end(), m.zona) == vistas.end())
           vistas.push_back(m.zona);
     h += "<ul class=\"leyenda\">\n";
-    for (Zona z : vistas)
-      h += "<li>" + ZonaHtml(z) + " " + Esc(EtiquetaDe(z).tooltip) + "</li>\n";
+    for (Zona z : vistas) h += "<li>" + ZonaHtml(z) + " " + Esc(EtiquetaDe(z).tooltip) + "</li>\n";
     h += "</ul>\n";
   }
   for (const std::string& linea : LineasSancion(c.e, c.clas)) h += "<p>" + Esc(linea) + "</p>\n";
@@ -99,9 +98,7 @@ std::string TablaJornada(const Contexto& c, int jornada, bool enLaPagina) {
       return (enLaPagina ? std::string() : PaginaJornada(jornada)) + "#" + AnclaPartido(f);
     return {};
   };
-  estilo.despues = [&](int f) {
-    return "<td>" + Esc(TextoDeFecha(ronda[f].Fecha)) + "</td>";
-  };
+  estilo.despues = [&](int f) { return "<td>" + Esc(TextoDeFecha(ronda[f].Fecha)) + "</td>"; };
   return Caja(TablaDeRejilla(r, estilo));
 }
 
@@ -170,9 +167,8 @@ std::string HojaDePartido(const Contexto& c, int jornada, int hueco) {
   if (!propios.empty()) h += "<div><h3>Goles en propia puerta</h3>\n" + Lista(propios) + "</div>\n";
   h += "<div><h3>Tarjetas</h3>\n" + Lista(tarjetas) + "</div>\n</div>\n";
   if (!alineaciones.empty()) h += "<div class=\"columnas\">\n" + alineaciones + "</div>\n";
-  const std::string titulo = Esc(NombreCorto(c, p.Equipos[0])) + " " + Numero(p.Goles[0]) +
-                             " - " + Numero(p.Goles[1]) + " " +
-                             Esc(NombreCorto(c, p.Equipos[1]));
+  const std::string titulo = Esc(NombreCorto(c, p.Equipos[0])) + " " + Numero(p.Goles[0]) + " - " +
+                             Numero(p.Goles[1]) + " " + Esc(NombreCorto(c, p.Equipos[1]));
   return Seccion(titulo, h, AnclaPartido(hueco));
 }
 
@@ -191,8 +187,8 @@ std::string IndiceJornadas(const Contexto& c, int actual) {
 }
 
 std::string Goleadores(const Contexto& c) {
-  auto lista = ConstruirListaGoles(c.e.liga, c.Equipos(), TipoLista::Goleadores, false, true,
-                                   c.o.separador);
+  auto lista =
+      ConstruirListaGoles(c.e.liga, c.Equipos(), TipoLista::Goleadores, false, true, c.o.separador);
   if (!lista) return "<p class=\"nada\">Todavía no hay goleadores.</p>\n";
   Rejilla& t = lista->tabla;
   t.Redimensionar(std::min(t.Filas(), kGoleadoresPortada + 1), t.Columnas());
@@ -216,8 +212,8 @@ void PaginaPrincipal(Contexto& c) {
     jornadas += Seccion("Última jornada jugada: " + EnlaceJornada(c.ultimaJugada),
                         TablaJornada(c, c.ultimaJugada, false));
   if (c.proxima >= 0)
-    jornadas += Seccion("Próxima jornada: " + EnlaceJornada(c.proxima),
-                        TablaJornada(c, c.proxima, false));
+    jornadas +=
+        Seccion("Próxima jornada: " + EnlaceJornada(c.proxima), TablaJornada(c, c.proxima, false));
   if (c.ultimaJugada < 0 && c.proxima < 0)
     jornadas += Seccion("Jornadas", "<p class=\"nada\">No hay jornadas.</p>\n");
   h += "<div class=\"columnas\">\n" + jornadas + "</div>\n";
@@ -255,9 +251,10 @@ void PaginasTablas(Contexto& c) {
     return PaginaJornada(jornada - 1) +
            (TieneHoja(c.e.liga, p) ? "#" + AnclaPartido(hueco) : std::string());
   };
-  std::string h = Seccion("", "<p>Equipos locales en las filas, visitantes en las columnas, "
-                              "por orden alfabético.</p>\n" +
-                                  Caja(TablaDeRejilla(x, estilo)));
+  std::string h = Seccion("",
+                          "<p>Equipos locales en las filas, visitantes en las columnas, "
+                          "por orden alfabético.</p>\n" +
+                              Caja(TablaDeRejilla(x, estilo)));
   c.ficheros.push_back({"tabla.html", Documento(c, "tabla.html", "Tabla de Resultados", h)});
 
   std::string lista;
@@ -280,7 +277,8 @@ void PaginasTablas(Contexto& c) {
     };
     lista += Seccion(EnlaceJornada(r), Caja(TablaDeRejilla(rejilla, e)));
   }
-  if (lista.empty()) lista = Seccion("", "<p class=\"nada\">Todavía no se ha jugado ningún partido.</p>\n");
+  if (lista.empty())
+    lista = Seccion("", "<p class=\"nada\">Todavía no se ha jugado ningún partido.</p>\n");
   c.ficheros.push_back({"partidos.html", Documento(c, "partidos.html", "Partidos", lista)});
 }
 

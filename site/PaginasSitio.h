@@ -64,9 +64,9 @@ struct EstiloTabla {
   int cabecera = 1;
   bool colores = true;
   int columnaFija = -1;  // stays in view while the table scrolls sideways
-  std::function<std::string(int columna)> textoCabecera;           // in place of the cell's
-  std::function<std::string(int fila, int columna)> enlace;        // href, or empty
-  std::function<std::string(int fila)> antes, despues;             // extra cells of a row
+  std::function<std::string(int columna)> textoCabecera;     // in place of the cell's
+  std::function<std::string(int fila, int columna)> enlace;  // href, or empty
+  std::function<std::string(int fila)> antes, despues;       // extra cells of a row
 };
 std::string TablaDeRejilla(const Rejilla& r, const EstiloTabla& estilo);
 

@@ -1,8 +1,6 @@
 // The season site built in memory: markup in league texts comes out as text, file names come
 // from numbers, pictures are copied only when they can be shown, and the standings page follows
 // the league's own settings.
-#include "site/SitioWeb.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +9,7 @@
 
 #include "../comun/LigaDePrueba.h"
 #include "people/Marca.h"
+#include "site/SitioWeb.h"
 
 namespace tornelo {
 namespace {
@@ -37,7 +36,10 @@ EstadoLiga LigaHostil() {
   EstadoLiga e = EstadoDe({"A<script>x</script>", "Dos", "Tres", "Cuatro"});
   e.TituloFichero = "<Liga & \"Cup\">.mpw";
   Jugador& j = AnadirJugador(e.liga, 0, 9);
-  j.Nombre.Asignar("<b>\xD1" "and\xFA & \"C\xED" "a\"</b>");
+  j.Nombre.Asignar(
+      "<b>\xD1"
+      "and\xFA & \"C\xED"
+      "a\"</b>");
   j.Demarcacion = 3;
   e.liga.Equipos[0].Memo.Asignar("<img src=x onerror=alert(1)>");
   Arbitro a;
@@ -61,7 +63,8 @@ TEST(SitioWeb, LosTextosDeLaLigaSalenComoTextoEnTodasLasPaginas) {
     if (!f.nombre.ends_with(".html")) continue;
     for (const char* marcado : {"<script", "<SCRIPT", "<b>", "<Liga", "<u>", "<img src=x"})
       EXPECT_EQ(f.contenido.find(marcado), std::string::npos) << f.nombre << ": " << marcado;
-    EXPECT_NE(f.contenido.find("&lt;Liga &amp; &quot;Cup&quot;&gt;"), std::string::npos) << f.nombre;
+    EXPECT_NE(f.contenido.find("&lt;Liga &amp; &quot;Cup&quot;&gt;"), std::string::npos)
+        << f.nombre;
   }
   EXPECT_NE(Pagina(sitio, "index.html").find("A&lt;SCRIPT&gt;X&lt;/SCRIPT<"), std::string::npos);
   EXPECT_NE(Pagina(sitio, "equipo-01.html").find("<h1>A&lt;script&gt;x&lt;/script&gt;</h1>"),
@@ -118,10 +121,10 @@ class SitioConFotos : public ::testing::Test {
 
 TEST_F(SitioConFotos, SoloSeCopianLasImagenesQueSePuedenLeer) {
   EstadoLiga e = EstadoDe(4);
-  e.liga.Equipos[0].Escudo.Asignar("fotos/escudo.png");           // relative to the league
+  e.liga.Equipos[0].Escudo.Asignar("fotos/escudo.png");  // relative to the league
   e.liga.Equipos[1].Escudo.Asignar((carpeta / "fotos/escudo.png").string());  // absolute
-  e.liga.Equipos[2].Escudo.Asignar("fotos/nota.txt");             // not a picture
-  e.liga.Equipos[3].Escudo.Asignar("fotos/no-existe.png");        // missing
+  e.liga.Equipos[2].Escudo.Asignar("fotos/nota.txt");                         // not a picture
+  e.liga.Equipos[3].Escudo.Asignar("fotos/no-existe.png");                    // missing
   AnadirJugador(e.liga, 0, 5).Foto.Asignar("fotos/escudo.png");
   OpcionesSitio o;
   o.carpetaLiga = carpeta;
@@ -172,19 +175,16 @@ TEST(SitioWeb, LaClasificacionSigueLasOpcionesDeLaLiga) {
   for (bool particulares : {false, true}) {
     const std::string index =
         Pagina(ConstruirSitio(LigaParticulares(particulares), OpcionesSitio{}), "index.html");
-    const bool unoAntes =
-        Posicion(index, "equipo-02.html") < Posicion(index, "equipo-01.html");
+    const bool unoAntes = Posicion(index, "equipo-02.html") < Posicion(index, "equipo-01.html");
     EXPECT_EQ(unoAntes, particulares);
   }
 }
 
 TEST(SitioWeb, LasFlechasSalenSoloConLaOpcion) {
   EstadoLiga e = LigaParticulares(false);
-  EXPECT_NE(Pagina(ConstruirSitio(e, {}), "index.html").find("class=\"flecha "),
-            std::string::npos);
+  EXPECT_NE(Pagina(ConstruirSitio(e, {}), "index.html").find("class=\"flecha "), std::string::npos);
   e.liga.Flechas = kFalso;
-  EXPECT_EQ(Pagina(ConstruirSitio(e, {}), "index.html").find("class=\"flecha "),
-            std::string::npos);
+  EXPECT_EQ(Pagina(ConstruirSitio(e, {}), "index.html").find("class=\"flecha "), std::string::npos);
 }
 
 }  // namespace
