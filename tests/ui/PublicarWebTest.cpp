@@ -57,10 +57,13 @@ class PublicarWebTest : public PruebaVentana {
 
   void cancelarNoEscribeNada() {
     AbrirPrincipal(4);
+    const auto contenido = [this] {
+      return QDir(dir_.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    };
+    const QStringList antes = contenido();
     guion_.EsperaCarpeta(QString());
     Publicar()->trigger();
-    QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
-             QStringList{NombreLiga()});
+    QCOMPARE(contenido(), antes);
   }
 
   // A folder that already holds a site is replaced only when the user says so.
@@ -72,7 +75,7 @@ class PublicarWebTest : public PruebaVentana {
   void preguntaAntesDeReemplazarUnSitio() {
     QFETCH(bool, reemplazar);
     AbrirPrincipal(4);
-    const QString carpeta = Ruta("web");
+    const QString carpeta = Ruta(reemplazar ? "web reemplazada" : "web conservada");
     QVERIFY(QDir().mkpath(carpeta));
     QFile viejo(QDir(carpeta).filePath("index.html"));
     QVERIFY(viejo.open(QIODevice::WriteOnly));
