@@ -38,7 +38,6 @@ int PuestoDe(const Contexto& c, int equipo) {
 
 std::string DatosDelClub(Contexto& c, int t) {
   const CamposEquipo campos = CamposDeEquipo(c.e.liga, t);
-  const Equipo& equipo = c.e.liga.Equipos[t];
   std::string h;
   const std::string base = "equipo-" + Nombre2(t + 1) + "-";
   if (auto escudo = c.Imagen(campos.Fotos[kFotoEscudo], base + "escudo"))
@@ -68,7 +67,6 @@ std::string DatosDelClub(Contexto& c, int t) {
   if (!fotos.empty()) h += "<div class=\"fotos\">\n" + fotos + "</div>\n";
   if (c.o.notas && !Recortar(campos.Memo).empty())
     h += "<h3>Notas</h3>\n<p class=\"memo\">" + Esc(Recortar(campos.Memo)) + "</p>\n";
-  (void)equipo;
   return h;
 }
 
