@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
   tornelo::cli::RegistrarComandoJugadores(app, codigo);
   tornelo::cli::RegistrarComandoPlantilla(app, codigo);
   tornelo::cli::RegistrarComandoEvolucion(app, codigo);
+  tornelo::cli::RegistrarComandoSitio(app, codigo);
   CLI11_PARSE(app, argc, argv);
   return codigo;
 }

@@ -23,6 +23,7 @@
 #include "shell/CicloLiga.h"
 #include "shell/PantallaEquipos.h"
 #include "shell/PantallaNombres.h"
+#include "shell/PublicarWeb.h"
 #include "shell/VentanaAyuda.h"
 #include "tactics/PantTacticas.h"
 #include "ui/BarraEstado.h"
@@ -158,6 +159,8 @@ void PantallaPrincipal::CrearMenuArchivo() {
   NuevaAccion(menuComo_, "MenuArchivoGuardar4x", "Versión 4.x")->setEnabled(false);
   connect(NuevaAccion(m, "MenuArchivoNuevo", "Nuevo", QKeySequence("Ctrl+N")), &QAction::triggered,
           ciclo_, &CicloLiga::Nueva);
+  connect(NuevaAccion(m, "MenuArchivoPublicarWeb", "Publicar Web…"), &QAction::triggered, this,
+          [this] { PublicarWeb(estado_, dialogos_); });
   m->addSeparator();
   connect(NuevaAccion(m, "MenuArchivoSalir", "Salir"), &QAction::triggered, this, &QWidget::close);
 }
@@ -248,7 +251,8 @@ void PantallaPrincipal::CrearMenuAyuda() {
 
 void PantallaPrincipal::PonerEstadoMenus(bool abierta) {
   for (const char* nombre : {"MenuArchivoCerrar", "MenuArchivoGuardar", "MenuArchivoComo",
-                             "MenuOpcionesZonas", "MenuOpcionesArbitros"})
+                             "MenuArchivoPublicarWeb", "MenuOpcionesZonas",
+                             "MenuOpcionesArbitros"})
     Accion(nombre)->setEnabled(abierta);
   menuEstadisticas_->menuAction()->setEnabled(abierta);
   menuEspecial_->menuAction()->setVisible(abierta);

@@ -32,6 +32,14 @@ class Dialogos {
   // or an empty text when the user cancelled.
   virtual QString FicheroAbrir(const QString& filtro) = 0;
   virtual QString FicheroGuardar(const QString& filtro, const QString& extension) = 0;
+
+  // A folder chooser opening at `inicial`: the chosen folder, or an empty text when the user
+  // cancelled. Stand-ins that never publish anything need not answer it.
+  virtual QString Carpeta(const QString& titulo, const QString& inicial) {
+    (void)titulo;
+    (void)inicial;
+    return {};
+  }
 };
 
 // Shows a message the core asked for.

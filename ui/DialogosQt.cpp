@@ -95,4 +95,8 @@ QString DialogosQt::FicheroGuardar(const QString& filtro, const QString& extensi
   return dialogo.selectedFiles().first();
 }
 
+QString DialogosQt::Carpeta(const QString& titulo, const QString& inicial) {
+  return QFileDialog::getExistingDirectory(Padre(), titulo, inicial);
+}
+
 }  // namespace tornelo

@@ -20,6 +20,7 @@ class DialogosQt : public Dialogos {
                                  const QString& inicial) override;
   QString FicheroAbrir(const QString& filtro) override;
   QString FicheroGuardar(const QString& filtro, const QString& extension) override;
+  QString Carpeta(const QString& titulo, const QString& inicial) override;
 
  private:
   QWidget* Padre() const;

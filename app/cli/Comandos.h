@@ -30,6 +30,9 @@ void RegistrarComandoPlantilla(CLI::App& app, int& codigo);
 // evolution
 void RegistrarComandoEvolucion(CLI::App& app, int& codigo);
 
+// site
+void RegistrarComandoSitio(CLI::App& app, int& codigo);
+
 // Options shared by standings and evolution. A round interval "A-B" (1-based, within the
 // league; otherwise the reason on stderr); the names of the orders; "on", "off" or the default.
 std::optional<IntervaloJornadas> LeerJornadas(const std::string& texto, int numJornadas);

@@ -20,7 +20,7 @@ import sys
 import tempfile
 
 # Folders with a core part and a window part.
-NUCLEO = ["league", "competition", "board", "people", "reports", "tactics"]
+NUCLEO = ["league", "competition", "board", "people", "reports", "site", "tactics"]
 # Subsystems whose windows must not include one another's windows. reports/ is below them:
 # every window may show and print a grid through it.
 SUBSISTEMAS = ["competition", "board", "people", "tactics"]

@@ -17,6 +17,8 @@ const char* Nombre(DialogosGuion::Tipo t) {
       return "abrir fichero";
     case DialogosGuion::Tipo::Guardar:
       return "guardar fichero";
+    case DialogosGuion::Tipo::Carpeta:
+      return "elegir carpeta";
   }
   return "?";
 }
@@ -46,6 +48,11 @@ DialogosGuion& DialogosGuion::EsperaAbrir(const QString& ruta) {
 
 DialogosGuion& DialogosGuion::EsperaGuardar(const QString& ruta) {
   esperadas_.append({Tipo::Guardar, {}, {}, Respuesta::Cancelar, ruta});
+  return *this;
+}
+
+DialogosGuion& DialogosGuion::EsperaCarpeta(const QString& ruta) {
+  esperadas_.append({Tipo::Carpeta, {}, {}, Respuesta::Cancelar, ruta});
   return *this;
 }
 
@@ -94,6 +101,12 @@ QString DialogosGuion::FicheroAbrir(const QString& filtro) {
 
 QString DialogosGuion::FicheroGuardar(const QString& filtro, const QString& extension) {
   const auto e = Siguiente({Tipo::Guardar, filtro, extension}, false);
+  return e && e->valor ? *e->valor : QString();
+}
+
+// The title is the text; the folder it opens at, the second.
+QString DialogosGuion::Carpeta(const QString& titulo, const QString& inicial) {
+  const auto e = Siguiente({Tipo::Carpeta, titulo, inicial}, false);
   return e && e->valor ? *e->valor : QString();
 }
 

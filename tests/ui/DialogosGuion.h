@@ -12,7 +12,7 @@ namespace tornelo {
 
 class DialogosGuion : public Dialogos {
  public:
-  enum class Tipo { Mensaje, Pregunta, Entrada, Abrir, Guardar };
+  enum class Tipo { Mensaje, Pregunta, Entrada, Abrir, Guardar, Carpeta };
 
   struct Peticion {
     Tipo tipo;
@@ -28,6 +28,7 @@ class DialogosGuion : public Dialogos {
   DialogosGuion& EsperaEntrada(std::optional<QString> respuesta);
   DialogosGuion& EsperaAbrir(const QString& ruta);    // empty: the user cancels
   DialogosGuion& EsperaGuardar(const QString& ruta);  // empty: the user cancels
+  DialogosGuion& EsperaCarpeta(const QString& ruta);  // empty: the user cancels
 
   // Expected interactions not asked yet.
   int Pendientes() const { return static_cast<int>(esperadas_.size()); }
@@ -47,6 +48,7 @@ class DialogosGuion : public Dialogos {
                                  const QString& inicial) override;
   QString FicheroAbrir(const QString& filtro) override;
   QString FicheroGuardar(const QString& filtro, const QString& extension) override;
+  QString Carpeta(const QString& titulo, const QString& inicial) override;
 
  private:
   struct Esperada {

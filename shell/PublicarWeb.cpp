@@ -1,0 +1,52 @@
+#include "shell/PublicarWeb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <filesystem>
+
+#include "ui/PunteroEspera.h"
+#include "site/SitioWeb.h"
+
+namespace tornelo {
+namespace {
+
+const QString kTitulo = QStringLiteral("Publicar Web");
+
+std::filesystem::path Ruta(const QString& texto) {
+  return std::filesystem::path(texto.toStdU16String());
+}
+
+}  // namespace
+
+void PublicarWeb(const EstadoLiga& estado, Dialogos& dialogos) {
+  const QFileInfo liga(QFile::decodeName(estado.RutaFichero.c_str()));
+  const QString carpeta =
+      dialogos.Carpeta(QStringLiteral("Carpeta del sitio web"), liga.absolutePath());
+  if (carpeta.isEmpty()) return;
+  const QString nativa = QDir::toNativeSeparators(carpeta);
+  if (QFileInfo::exists(QDir(carpeta).filePath("index.html")) &&
+      dialogos.Pregunta(
+          "La carpeta " + nativa + " ya tiene un sitio web.\n¿Desea reemplazar sus páginas?",
+          kTitulo, Botones::SiNo, Respuesta::No) != Respuesta::Si)
+    return;
+
+  OpcionesSitio opciones;
+  opciones.separador = QLocale().decimalPoint().toStdString();
+  opciones.carpetaLiga = Ruta(liga.absolutePath());
+  ResultadoSitio r;
+  {
+    const PunteroEspera espera;
+    r = PublicarSitio(estado, Ruta(carpeta), opciones);
+  }
+  if (!r.hecho) {
+    dialogos.Mensaje(QString::fromStdString(r.error), QStringLiteral("Error"));
+    return;
+  }
+  dialogos.Mensaje(
+      "Sitio web publicado en " + nativa + ".\nAbra index.html con el navegador para verlo.",
+      kTitulo);
+}
+
+}  // namespace tornelo
