@@ -57,6 +57,8 @@ bench: build
 	@$(BUILD)/bench/tornelo-bench
 	@scripts/arranque $(BUILD)
 	@$(BUILD)/bench/tornelo-clic -platform offscreen 2>/dev/null
+	@$(BUILD)/bench/tornelo-ventanas -platform offscreen 2>/dev/null
+	@scripts/bench-cli $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz
