@@ -6,7 +6,7 @@ FUZZ_SECS  ?= 60
 MONKEY_SECS ?= 600
 PREFIX     ?= /usr/local
 
-.PHONY: all deps configure build run test check fuzz bench shots install monkey clean
+.PHONY: all deps configure build run test check fuzz bench shots install monkey clean deb package-check
 
 all: build
 
@@ -57,6 +57,17 @@ bench: build
 	@$(BUILD)/bench/tornelo-bench
 	@scripts/arranque $(BUILD)
 	@$(BUILD)/bench/tornelo-clic -platform offscreen 2>/dev/null
+	@$(BUILD)/bench/tornelo-ventanas -platform offscreen 2>/dev/null
+	@scripts/bench-cli $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-asan $(BUILD)-fuzz
+
+# The Debian package tornelo_<version>_<arch>.deb, in $(BUILD)/paquete-deb.
+deb: build
+	@cd $(BUILD) && cpack -G DEB >/dev/null
+	@ls $(BUILD)/paquete-deb/tornelo_*.deb
+
+# The package's checks: software-centre entry, menu entry, lintian, its file list, the manuals.
+package-check: deb
+	@scripts/comprobar-paquete $(BUILD)

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "league/FormatoNumeros.h"
@@ -289,13 +290,19 @@ std::optional<ListaGoles> ConstruirListaGoles(const Liga& liga, int numEquipos, 
   Rejilla& t = l.tabla = Rejilla(std::string(kNombreTablaGoles), 1, kColumnasGoles);
   t.FilasFijas = 1;
   Cabecera(t, tipo);
+  // The listed players first, then the grid sized once: growing it row by row copied it whole
+  // each time, seconds on a league of 26 squads of 50.
+  std::vector<std::pair<int, int>> listados;
   for (int e = 0; e < numEquipos; ++e)
-    for (int k = 0; k < Plantilla(liga, e); ++k) {
-      if (!CifrasDe(liga, numEquipos, tipo, e, k).listado) continue;
-      t.Redimensionar(t.Filas() + 1, kColumnasGoles);
-      RellenarFila(t, t.Filas() - 1, tipo, liga, numEquipos, e, k, separador);
-      DarFormatoFila(t, t.Filas() - 1);
-    }
+    for (int k = 0; k < Plantilla(liga, e); ++k)
+      if (CifrasDe(liga, numEquipos, tipo, e, k).listado) listados.emplace_back(e, k);
+  t.Redimensionar(1 + static_cast<int>(listados.size()), kColumnasGoles);
+  for (std::size_t i = 0; i < listados.size(); ++i) {
+    const int fila = static_cast<int>(i) + 1;
+    RellenarFila(t, fila, tipo, liga, numEquipos, listados[i].first, listados[i].second,
+                 separador);
+    DarFormatoFila(t, fila);
+  }
   l.titulo = Titulo(l, liga, numEquipos);
   if (tipo == TipoLista::Porteros) {
     OrdenarTablaGoles(t, kColJugados, std::nullopt, true, true);
@@ -332,11 +339,14 @@ void OrdenarTablaGoles(Rejilla& tabla, int columna, std::optional<int> desempate
     if (r == 0 && desempate) r = Comparar(tabla, a, b, *desempate, numerico);
     return ascendente ? r < 0 : r > 0;
   });
-  Rejilla ordenada = tabla;
+  // The cells move to their new rows; nothing else of the grid is copied.
+  std::vector<Celda> celdas(filas.size() * tabla.Columnas());
   for (std::size_t i = 0; i < filas.size(); ++i)
     for (int c = 0; c < tabla.Columnas(); ++c)
-      ordenada.En(static_cast<int>(i) + 1, c) = tabla.En(filas[i], c);
-  tabla = std::move(ordenada);
+      celdas[i * tabla.Columnas() + c] = std::move(tabla.En(filas[i], c));
+  for (std::size_t i = 0; i < filas.size(); ++i)
+    for (int c = 0; c < tabla.Columnas(); ++c)
+      tabla.En(static_cast<int>(i) + 1, c) = std::move(celdas[i * tabla.Columnas() + c]);
 }
 
 void OrdenarPorEtiqueta(ListaGoles& lista, int etiqueta, bool ascendente) {

@@ -13,6 +13,12 @@ Rejilla::Rejilla(std::string nombre, int filas, int columnas) : nombre_(std::mov
 
 void Rejilla::Redimensionar(int filas, int columnas) {
   if (filas < 0 || columnas < 0) throw std::out_of_range("Rejilla: negative size");
+  if (columnas == columnas_) {
+    // Same columns: rows are added or dropped at the end, in place (growth is amortised).
+    celdas_.resize(static_cast<std::size_t>(filas) * columnas);
+    filas_ = filas;
+    return;
+  }
   std::vector<Celda> nuevas(static_cast<std::size_t>(filas) * columnas);
   for (int f = 0; f < std::min(filas, filas_); ++f) {
     for (int c = 0; c < std::min(columnas, columnas_); ++c) {

@@ -20,6 +20,15 @@ TEST(RejillaTest, ResizingKeepsCellsAndWidthsThatStayInside) {
   EXPECT_EQ(r.AnchoColumna(2), Rejilla::kAnchoInicial);
   EXPECT_THROW(r.En(3, 0), std::out_of_range);
   EXPECT_THROW(r.En(0, -1), std::out_of_range);
+  // Rows alone: the ones that stay keep their cells, a dropped row comes back blank.
+  r.En(2, 2).Texto = "z";
+  r.Redimensionar(1, 3);
+  EXPECT_THROW(r.En(1, 0), std::out_of_range);
+  r.Redimensionar(4, 3);
+  EXPECT_EQ(r.En(0, 0).Texto, "a");
+  EXPECT_EQ(r.En(2, 2).Texto, "");
+  EXPECT_EQ(r.AnchoColumna(1), 2200);
+  EXPECT_EQ(r.Filas(), 4);
 }
 
 TEST(RejillaTest, CellsWithoutColourOrFontShowTheGridOnes) {
