@@ -67,7 +67,7 @@ std::string Utf8(const std::string& cp1252) {
 // " 5" below 10, "10" from there, and nothing for no goals.
 std::string TextoCuenta(int n) {
   if (n == 0) return {};
-  return n < 10 ? " " + std::to_string(n) : std::to_string(n);
+  return n > 0 && n < 10 ? " " + std::to_string(n) : std::to_string(n);
 }
 
 std::string SiNoCero(int n) {
