@@ -1,5 +1,6 @@
 #include "people/PantPartido.h"
 
+#include <QDate>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -426,7 +427,7 @@ void PantPartido::Aceptar() {
   if (!isEnabled()) return;
   app_.MarcarCambio();
   Partido& p = hoja_.PartidoEnEdicion;
-  p.Fecha = FechaDeTexto(fecha_->displayText().toStdString(), p.Fecha);
+  p.Fecha = FechaDeTexto(fecha_->displayText().toStdString(), p.Fecha, QDate::currentDate().year());
   p.Asistencia = AsistenciaDeTexto(asistencia_->text().toStdString());
   EstadoLiga& estado = app_.Estado();
   AceptarHoja(estado, hoja_, [this](const PreguntaEncajados& pregunta) {
