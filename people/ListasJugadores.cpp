@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "league/FormatoNumeros.h"
+#include "league/Orden.h"
 #include "people/Contraste.h"
 #include "people/Imagenes.h"
 #include "people/Marca.h"
@@ -213,12 +214,6 @@ void PrimerOrden(ListaGoles& l) {
   }
 }
 
-std::string Minusculas(const std::string& s) {
-  std::string r = s;
-  for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return r;
-}
-
 // The number a cell shows; either decimal separator is read, and an empty cell is 0.
 double Valor(const std::string& texto) {
   std::string t = texto;
@@ -232,8 +227,7 @@ int Comparar(const Rejilla& t, int a, int b, int c, bool numerico) {
     const double x = Valor(t.En(a, c).Texto), y = Valor(t.En(b, c).Texto);
     return x < y ? -1 : (x > y ? 1 : 0);
   }
-  const int r = Minusculas(t.En(a, c).Texto).compare(Minusculas(t.En(b, c).Texto));
-  return r < 0 ? -1 : (r > 0 ? 1 : 0);
+  return CompararEspanol(t.En(a, c).Texto, t.En(b, c).Texto);
 }
 
 }  // namespace

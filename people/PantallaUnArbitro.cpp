@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/PantallaBlock.h"
+#include "league/Orden.h"
 #include "league/Texto.h"
 
 namespace tornelo {
@@ -18,14 +19,14 @@ struct Opcion {
   int codigo;
 };
 
-// "(Ninguno)" and every referee by name, sorted as a sorted list box sorts (case apart).
+// "(Ninguno)" and every referee by name, in Spanish alphabetical order.
 std::vector<Opcion> Opciones(const Liga& liga) {
   std::vector<Opcion> v{{"(Ninguno)", kSinArbitro}};
   for (int i = 0; i < liga.Arbitros.Entradas(); ++i)
     v.push_back({QString::fromStdString(Utf8DesdeCp1252(liga.Arbitros[i].NombreVisible())),
                  liga.Arbitros[i].Codigo()});
   std::stable_sort(v.begin(), v.end(), [](const Opcion& a, const Opcion& b) {
-    return QString::compare(a.nombre, b.nombre, Qt::CaseInsensitive) < 0;
+    return MenorEspanol(a.nombre.toStdString(), b.nombre.toStdString());
   });
   return v;
 }

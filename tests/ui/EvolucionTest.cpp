@@ -154,7 +154,18 @@ class EvolucionTest : public PruebaVentana {
     QCOMPARE(Valor(evol->Grafico(), 0, 0), 2);
   }
 
-  void elRatonYLasTeclasCambianElTitulo() {
+  // The team list is in Spanish order: ÁVILA with the A's, ÑORA after NUMANCIA.
+  void laListaDeEquiposEnOrdenEspanol() {
+    const char* nombres[] = {"ZARAGOZA", "\xD1ORA", "\xC1VILA", "OVIEDO", "NUMANCIA", "BETIS"};
+    for (int t = 0; t < 6; ++t) LigaAbierta().liga.NombresCortos[t].Asignar(nombres[t]);
+    PantallaEvolucion* evol = AbrirEvolucion();
+    QVERIFY(evol);
+    QStringList lista;
+    for (int i = 0; i < evol->ListaEquipos()->count(); ++i)
+      lista << evol->ListaEquipos()->item(i)->text();
+    QCOMPARE(lista, (QStringList{"ÁVILA", "BETIS", "NUMANCIA", "ÑORA", "OVIEDO", "ZARAGOZA"}));
+    QCOMPARE(evol->ListaEquipos()->item(0)->data(Qt::UserRole).toInt(), 2);
+  }  void elRatonYLasTeclasCambianElTitulo() {
     for (int s = 0; s < 3; ++s) Jugar(1, s, 2, 0);
     for (int s = 0; s < 3; ++s) Jugar(2, s, 1, 1);
     PantallaEvolucion* evol = AbrirEvolucion();

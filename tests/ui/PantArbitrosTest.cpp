@@ -42,7 +42,7 @@ class PantArbitrosTest : public PruebaVentana {
     QVERIFY(!ventana_->Tablero()->isEnabled());
     Nuevo(v, "  Zubieta ");
     Nuevo(v, "Álvarez");
-    QCOMPARE(Textos(v), (QStringList{"Zubieta", "Álvarez"}));
+    QCOMPARE(Textos(v), (QStringList{"Álvarez", "Zubieta"}));
     QCOMPARE(ventana_->Estado().liga.Arbitros[1].Codigo(), 1);
     QVERIFY(ventana_->windowTitle().endsWith("*"));
 
