@@ -45,14 +45,13 @@ PantallaUnArbitro::PantallaUnArbitro(const Liga& liga, int16_t& arbitro, std::st
   setAttribute(Qt::WA_QuitOnClose, false);
   lista_ = new QComboBox(this);
   lista_->setObjectName("ListaArbitro");
-  int elegir = 0;
+  int elegir = -1;
   for (const Opcion& o : Opciones(liga)) {
     if (o.codigo == arbitro) elegir = lista_->count();
     lista_->addItem(o.nombre, o.codigo);
   }
+  // A code that names no listed referee shows an empty box and is kept until the user picks.
   lista_->setCurrentIndex(elegir);
-  // An unknown code starts on the first entry, and that is what "Aceptar" stores.
-  elegido_ = lista_->currentData().toInt();
   connect(lista_, &QComboBox::activated, this,
           [this](int i) { elegido_ = lista_->itemData(i).toInt(); });
   texto_ = new QPlainTextEdit(this);
