@@ -1,5 +1,6 @@
 #include "people/PantPartido.h"
 
+#include <QAbstractButton>
 #include <QDate>
 #include <QFrame>
 #include <QHeaderView>
@@ -453,7 +454,12 @@ void PantPartido::Terminar() {
 
 void PantPartido::keyPressEvent(QKeyEvent* ev) {
   if (ev->key() == Qt::Key_Return || ev->key() == Qt::Key_Enter) {
-    Aceptar();
+    // Enter presses the button that has the focus ("NO" does not save); elsewhere it is "OK".
+    auto* enfocado = qobject_cast<QAbstractButton*>(focusWidget());
+    if (enfocado && enfocado->isEnabled() && isAncestorOf(enfocado))
+      enfocado->click();
+    else
+      Aceptar();
     return;
   }
   QWidget::keyPressEvent(ev);

@@ -381,7 +381,27 @@ class PantPartidoTest : public PruebaVentana {
     QCOMPARE(NoEncajadosDeMarca(Guardado().Alineacion[1][11].Marca), 2);
   }
 
-  // With the standings' date filter on, a date typed on the sheet moves the standings at "OK".
+  // Enter presses the focused button: a user who tabs to "NO" and presses Enter does not save;
+  // from a text box Enter is still "OK".
+  void enterPulsaElBotonEnfocado() {
+    const Partido antes = Guardado();
+    PantPartido* h = AbrirDesdeGuion();
+    QVERIFY(QTest::qWaitForWindowActive(h));
+    QTest::keyClicks(h->TextoAsistencia(), "300");
+    h->BotonCancelar()->setFocus();
+    QTest::keyClick(h->BotonCancelar(), Qt::Key_Return);
+    QVERIFY(!Hoja());
+    QCOMPARE(Guardado(), antes);
+    QVERIFY(!Liga().Cambiado);
+
+    h = AbrirDesdeGuion();
+    QVERIFY(QTest::qWaitForWindowActive(h));
+    QTest::keyClicks(h->TextoAsistencia(), "300");
+    h->TextoAsistencia()->setFocus();
+    QTest::keyClick(h->TextoAsistencia(), Qt::Key_Enter);
+    QVERIFY(!Hoja());
+    QCOMPARE(Guardado().Asistencia, 300);
+  }  // With the standings' date filter on, a date typed on the sheet moves the standings at "OK".
   void laClasificacionSigueLaFecha() {
     Guardado().Fecha = 45100;  // June 2023: outside the filter
     ventana_->Tablero()->BotonClasificacion()->click();
