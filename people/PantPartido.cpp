@@ -99,7 +99,8 @@ void TablaTitulares::mouseDoubleClickEvent(QMouseEvent* ev) {
   if (i.isValid() && ev->button() == Qt::LeftButton) emit DobleClic(i.row(), i.column());
 }
 
-PantPartido* PantPartido::Abrir(Aplicacion& app, int slot, QWidget* tablaX) {
+PantPartido* PantPartido::Abrir(Aplicacion& app, int slot, QWidget* tablaX,
+                                const QList<QWidget*>& esperan) {
   EstadoLiga& estado = app.Estado();
   const Partido& p = estado.liga.Partidos.at(estado.JornadaActual - 1).at(slot);
   if (!EsCierto(p.Jugado) || p.Bloqueado()) return nullptr;
@@ -107,7 +108,7 @@ PantPartido* PantPartido::Abrir(Aplicacion& app, int slot, QWidget* tablaX) {
   if (tablaX)
     Companera::Abrir(hoja, {tablaX}, tablaX);
   else
-    Companera::Abrir(hoja, app.ControlesPrincipales(), app.Ventana());
+    Companera::Abrir(hoja, esperan.isEmpty() ? app.ControlesPrincipales() : esperan, app.Ventana());
   hoja->activateWindow();
   hoja->aceptar_->setFocus();
   return hoja;

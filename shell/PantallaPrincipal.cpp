@@ -14,9 +14,9 @@
 #include "competition/Clasificacion.h"
 #include "competition/GestorTablas.h"
 #include "competition/PantallaClasificacion.h"
-#include "people/PantPartido.h"
 #include "people/PantArbitros.h"
 #include "people/PantGoles.h"
+#include "people/PantPartido.h"
 #include "people/PantallaInfo.h"
 #include "reports/PunteroEspera.h"
 #include "reports/SalidaInformes.h"
@@ -75,7 +75,7 @@ PantallaPrincipal::PantallaPrincipal(Dialogos& dialogos, QWidget* padre)
           &PantallaPrincipal::RefrescarClasificacion);
   // The match sheet, from a match's dash on the board or a result in the cross-table.
   connect(tablero_, &TableroJornada::PartidoPedido, this,
-          [this](int slot) { PantPartido::Abrir(*this, slot); });
+          [this](int slot) { PantPartido::Abrir(*this, slot, nullptr, EsperanEdicion()); });
   connect(tablas_, &GestorTablas::PartidoPedido, this,
           [this](int hueco, QWidget* tablaX) { PantPartido::Abrir(*this, hueco, tablaX); });
   connect(tablero_, &TableroJornada::AyudaPedida, this, &PantallaPrincipal::MostrarAyuda);
@@ -327,9 +327,7 @@ void PantallaPrincipal::MostrarEstadisticasLiga() {
   connect(est, &EstLiga::Cerrada, this, &PantallaPrincipal::EstLigaCerrada);
   // The main window itself stays enabled: disabling it would disable the statistics window too,
   // which is one of its children.
-  QList<QWidget*> esperan = ControlesPrincipales();
-  if (QWidget* clasificacion = tablas_->Clasificacion()) esperan.append(clasificacion);
-  Companera::Abrir(est, esperan, this);
+  Companera::Abrir(est, EsperanEdicion(), this);
 }
 
 void PantallaPrincipal::EstLigaCerrada() {
@@ -376,7 +374,7 @@ void PantallaPrincipal::AbrirFichaEquipo(int equipo) {
           [this](int e) { AbrirDesdeFicha(new PantEstEquipo(*this, e, this)); });
   connect(fichaEquipo_, &PantallaInfo::TacticasPedidas, this,
           [this](int e) { AbrirDesdeFicha(new PantTacticas(*this, e, this)); });
-  Companera::Abrir(fichaEquipo_, ControlesPrincipales(), this);
+  Companera::Abrir(fichaEquipo_, EsperanEdicion(), this);
 }
 
 // The team chart and the team's tactics: the card waits while they are open.
@@ -387,6 +385,14 @@ void PantallaPrincipal::AbrirDesdeFicha(QWidget* ventana) {
 
 PantallaInfo* PantallaPrincipal::FichaEquipo() const {
   return fichaEquipo_;
+}
+
+// The main controls and the standings window, when open: what waits while a window that edits
+// the league (match sheet, team card) or counts it whole (league statistics) is open.
+QList<QWidget*> PantallaPrincipal::EsperanEdicion() {
+  QList<QWidget*> esperan = ControlesPrincipales();
+  if (QWidget* clasificacion = tablas_->Clasificacion()) esperan.append(clasificacion);
+  return esperan;
 }
 
 // ---- What the windows see ----

@@ -118,6 +118,7 @@ class PantallaPrincipal : public QMainWindow, public Aplicacion {
   void AjustarAltura();
   void EstLigaCerrada();
   void AbrirDesdeFicha(QWidget* ventana);
+  QList<QWidget*> EsperanEdicion();
 
   Dialogos& dialogos_;
   EstadoLiga estado_;

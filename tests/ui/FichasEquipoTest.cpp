@@ -93,7 +93,18 @@ class FichasEquipoTest : public PruebaVentana {
     QVERIFY(!Est().Cambiado);
   }
 
-  // "Estadísticas" and "Tácticas" open the team chart and the team's tactics; the card waits.
+  // The standings window waits with the board while the team card is open.
+  void laClasificacionEsperaALaFicha() {
+    ventana_->Tablero()->BotonClasificacion()->click();
+    PantallaClasificacion* clas = ventana_->Tablas()->Clasificacion();
+    QVERIFY(clas && clas->isEnabled());
+    PantallaInfo* ficha = AbrirFicha(3);
+    QVERIFY(ficha);
+    QVERIFY(!clas->isEnabled());
+    Pulsar(ficha, "BotonCancelar");
+    QVERIFY(clas->isEnabled());
+    clas->close();
+  }  // "Estadísticas" and "Tácticas" open the team chart and the team's tactics; the card waits.
   void laFichaAbreElGraficoYLasTacticasDelEquipo() {
     PantallaInfo* ficha = AbrirFicha(3);
     for (const char* boton : {"Command2", "BotonTacticas"}) {

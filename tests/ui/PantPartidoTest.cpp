@@ -401,6 +401,17 @@ class PantPartidoTest : public PruebaVentana {
     QTest::keyClick(h->TextoAsistencia(), Qt::Key_Enter);
     QVERIFY(!Hoja());
     QCOMPARE(Guardado().Asistencia, 300);
+  }  // The standings window waits with the board while a match sheet is open.
+  void laClasificacionEsperaALaHoja() {
+    ventana_->Tablero()->BotonClasificacion()->click();
+    PantallaClasificacion* clas = ventana_->Tablas()->Clasificacion();
+    QVERIFY(clas && clas->isEnabled());
+    PantPartido* h = AbrirDesdeGuion();
+    QVERIFY(h);
+    QVERIFY(!clas->isEnabled());
+    h->BotonCancelar()->click();
+    QVERIFY(clas->isEnabled());
+    clas->close();
   }  // With the standings' date filter on, a date typed on the sheet moves the standings at "OK".
   void laClasificacionSigueLaFecha() {
     Guardado().Fecha = 45100;  // June 2023: outside the filter
