@@ -310,6 +310,7 @@ void PantJugador::Aceptar() {
     return;
   }
   app_.MarcarCambio();
+  app_.RefrescarEvoluciones();  // positions and totals feed the players' series
   terminada_ = true;
   emit Aceptada(r.jugador, e.liga.Equipos[ficha_.equipo].Plantilla[r.jugador].Dorsal);
   close();

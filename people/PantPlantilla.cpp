@@ -223,6 +223,7 @@ void PantPlantilla::Eliminar(int jugador) {
     return;
   EliminarJugador(app_.Estado(), equipo_, jugador);
   app_.MarcarCambio();
+  app_.RefrescarEvoluciones();
   Redibujar();
 }
 

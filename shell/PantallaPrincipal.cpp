@@ -339,6 +339,10 @@ void PantallaPrincipal::PartidoAceptado() {
   tablas_->PartidoAceptado();
 }
 
+void PantallaPrincipal::RefrescarEvoluciones() {
+  tablas_->RefrescarEvoluciones();
+}
+
 // Skipped by the standings while their window is closed.
 void PantallaPrincipal::RefrescarClasificacion() {
   tablas_->RefrescarClasificacion();
