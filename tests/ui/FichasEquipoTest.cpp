@@ -2,6 +2,7 @@
 // edited with the keyboard and the mouse, the team and player files, with scripted dialogs.
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -431,6 +432,27 @@ class FichasEquipoTest : public PruebaVentana {
     PantJugador* card = plantilla->VentanaJugador();
     guion_.EsperaGuardar(Ruta("nueve.dju"));
     Pulsar(card, "BotonGuardar");
+
+    // Saving over an existing file asks first: "No" shows the dialog again and a cancel there
+    // leaves the file as it was; "Sí" replaces it.
+    const QString preguntaSobreescribir = "Ya existe. ¿Quieres sobreescribirlo?";
+    for (const QString& fichero : {QString("equipo.deq"), QString("nueve.dju")}) {
+      QFile f(Ruta(fichero));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("viejo");
+      f.close();
+      guion_.EsperaGuardar(Ruta(fichero))
+          .EsperaPregunta(preguntaSobreescribir, "Aviso", Respuesta::No)
+          .EsperaGuardar(QString());
+      Pulsar(fichero.endsWith("deq") ? static_cast<QWidget*>(ficha) : card,
+             fichero.endsWith("deq") ? "BotonGrabar" : "BotonGuardar");
+      QCOMPARE(QFileInfo(Ruta(fichero)).size(), 5);
+      guion_.EsperaGuardar(Ruta(fichero))
+          .EsperaPregunta(preguntaSobreescribir, "Aviso", Respuesta::Si);
+      Pulsar(fichero.endsWith("deq") ? static_cast<QWidget*>(ficha) : card,
+             fichero.endsWith("deq") ? "BotonGrabar" : "BotonGuardar");
+      QVERIFY(QFileInfo(Ruta(fichero)).size() > 5);
+    }
     Pulsar(card, "Command2");
     plantilla->close();
     Pulsar(ficha, "BotonCancelar");
