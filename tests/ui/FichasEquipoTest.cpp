@@ -105,7 +105,30 @@ class FichasEquipoTest : public PruebaVentana {
     Pulsar(ficha, "BotonCancelar");
     QVERIFY(clas->isEnabled());
     clas->close();
-  }  // "Estadísticas" and "Tácticas" open the team chart and the team's tactics; the card waits.
+  }  // The release clause takes the digits its 32-bit field holds whichever way the card opened:
+  // a new player, a player without a clause, a player with a long one.
+  void laClausulaAdmiteLasCifrasDelCampo() {
+    PantallaInfo* ficha = AbrirFicha(0);
+    PantPlantilla* plantilla = AbrirPlantilla(ficha);
+    PantJugador* card = NuevoJugador(plantilla, "7", "Siete");
+    QVERIFY(card);
+    Teclear(card->Caja("TextoClausula"), "25000000");
+    Pulsar(card, "Command1");
+    QCOMPARE(E(0).Plantilla[0].Clausula, 25000000);
+    for (int32_t guardada : {0, 12345678}) {
+      E(0).Plantilla[0].Clausula = guardada;
+      plantilla->DobleClic(1, 1);
+      card = plantilla->VentanaJugador();
+      QVERIFY(card);
+      Teclear(card->Caja("TextoClausula"), "2147483647");
+      QCOMPARE(card->Caja("TextoClausula")->text(), QString("2147483647"));
+      Pulsar(card, "Command1");
+      QCOMPARE(E(0).Plantilla[0].Clausula, 2147483647);
+    }
+    plantilla->close();
+    Pulsar(ficha, "BotonCancelar");
+  }
+  // "Estadísticas" and "Tácticas" open the team chart and the team's tactics; the card waits.
   void laFichaAbreElGraficoYLasTacticasDelEquipo() {
     PantallaInfo* ficha = AbrirFicha(3);
     for (const char* boton : {"Command2", "BotonTacticas"}) {
