@@ -242,6 +242,7 @@ bool PantPlantilla::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void PantPlantilla::Imprimir() {
+  const int arriba = tabla_->verticalScrollBar()->value();
   tabla_->verticalScrollBar()->setValue(0);
   if (!orden_.empty()) tabla_->setCurrentCell(1, 0);
   if (orden_.empty()) {
@@ -253,6 +254,7 @@ void PantPlantilla::Imprimir() {
       app_.Estado(), "Plantilla", [&](Pagina& pagina, bool& impreso) {
         return ImprimirPlantilla(nombre, tabla_->Contenido(), pagina, impreso);
       });
+  tabla_->verticalScrollBar()->setValue(arriba);  // the grid's top row as the user left it
   if (r.papel != ResultadoPapel::Correcto) {
     const MensajePapel m = MensajeDe(r.papel);
     app_.Cuadros().Mensaje(Q(m.mensaje), Q(m.titulo));

@@ -374,10 +374,15 @@ void PantallaPrincipal::AbrirFichaEquipo(int equipo) {
     const PunteroEspera espera;
     fichaEquipo_ = new PantallaInfo(*this, equipo, this);
   }
-  connect(fichaEquipo_, &PantallaInfo::EstadisticasPedidas, this,
-          [this](int e) { AbrirDesdeFicha(new PantEstEquipo(*this, e, this)); });
-  connect(fichaEquipo_, &PantallaInfo::TacticasPedidas, this,
-          [this](int e) { AbrirDesdeFicha(new PantTacticas(*this, e, this)); });
+  // Both count or draw before they show: the busy pointer until they are up.
+  connect(fichaEquipo_, &PantallaInfo::EstadisticasPedidas, this, [this](int e) {
+    const PunteroEspera espera;
+    AbrirDesdeFicha(new PantEstEquipo(*this, e, this));
+  });
+  connect(fichaEquipo_, &PantallaInfo::TacticasPedidas, this, [this](int e) {
+    const PunteroEspera espera;
+    AbrirDesdeFicha(new PantTacticas(*this, e, this));
+  });
   Companera::Abrir(fichaEquipo_, EsperanEdicion(), this);
 }
 

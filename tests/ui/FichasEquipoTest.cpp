@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -23,6 +25,20 @@
 #include "tactics/PantTacticas.h"
 
 using namespace tornelo;
+
+// The override pointer at the moment the team chart or the tactics window is shown.
+class PunteroAlMostrar : public QObject {
+ public:
+  QList<int> formas;
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::Show &&
+        (qobject_cast<PantEstEquipo*>(objeto) || qobject_cast<PantTacticas*>(objeto))) {
+      const QCursor* c = QGuiApplication::overrideCursor();
+      formas << (c ? int(c->shape()) : -1);
+    }
+    return false;
+  }
+};
 
 class FichasEquipoTest : public PruebaVentana {
   Q_OBJECT
@@ -105,7 +121,9 @@ class FichasEquipoTest : public PruebaVentana {
     Pulsar(ficha, "BotonCancelar");
     QVERIFY(clas->isEnabled());
     clas->close();
-  }  // The release clause takes the digits its 32-bit field holds whichever way the card opened:
+  }
+
+  // The release clause takes the digits its 32-bit field holds whichever way the card opened:
   // a new player, a player without a clause, a player with a long one.
   void laClausulaAdmiteLasCifrasDelCampo() {
     PantallaInfo* ficha = AbrirFicha(0);
@@ -128,11 +146,18 @@ class FichasEquipoTest : public PruebaVentana {
     plantilla->close();
     Pulsar(ficha, "BotonCancelar");
   }
-  // "Estadísticas" and "Tácticas" open the team chart and the team's tactics; the card waits.
+
+  // "Estadísticas" and "Tácticas" open the team chart and the team's tactics with the busy
+  // pointer until they show; the card waits.
   void laFichaAbreElGraficoYLasTacticasDelEquipo() {
     PantallaInfo* ficha = AbrirFicha(3);
+    PunteroAlMostrar puntero;
+    qApp->installEventFilter(&puntero);
     for (const char* boton : {"Command2", "BotonTacticas"}) {
+      puntero.formas.clear();
       Pulsar(ficha, boton);
+      QCOMPARE(puntero.formas, QList<int>{Qt::WaitCursor});
+      QVERIFY(!QGuiApplication::overrideCursor());
       QWidget* abierta = boton == QString("Command2")
                              ? static_cast<QWidget*>(ventana_->findChild<PantEstEquipo*>())
                              : ventana_->findChild<PantTacticas*>();
@@ -288,6 +313,27 @@ class FichasEquipoTest : public PruebaVentana {
     guion_.EsperaMensaje("Has llegado al límite de 50 jugadores", "");
     Pulsar(plantilla, "BotonSumar");
     QVERIFY(!plantilla->VentanaJugador());
+    plantilla->close();
+    Pulsar(ficha, "BotonCancelar");
+  }
+
+  // Printing scrolls the grid to its top for the page and gives the user back the top row he
+  // had.
+  void imprimirDevuelveLaFilaSuperior() {
+    for (int d = 1; d <= 40; ++d) {
+      Jugador j;
+      j.Dorsal = static_cast<uint8_t>(d);
+      j.Apodo.Asignar("J" + std::to_string(d));
+      E(0).Plantilla.Agregar(j);
+    }
+    PantallaInfo* ficha = AbrirFicha();
+    PantPlantilla* plantilla = AbrirPlantilla(ficha);
+    QScrollBar* barra = plantilla->TablaPlantilla()->verticalScrollBar();
+    QVERIFY(barra->maximum() > 10);
+    barra->setValue(10);
+    Pulsar(plantilla, "BotonImp");
+    QVERIFY(ventana_->statusBar()->currentMessage().contains("Plantilla"));
+    QCOMPARE(barra->value(), 10);
     plantilla->close();
     Pulsar(ficha, "BotonCancelar");
   }
