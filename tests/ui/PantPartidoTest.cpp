@@ -401,7 +401,9 @@ class PantPartidoTest : public PruebaVentana {
     QTest::keyClick(h->TextoAsistencia(), Qt::Key_Enter);
     QVERIFY(!Hoja());
     QCOMPARE(Guardado().Asistencia, 300);
-  }  // The standings window waits with the board while a match sheet is open.
+  }
+
+  // The standings window waits with the board while a match sheet is open.
   void laClasificacionEsperaALaHoja() {
     ventana_->Tablero()->BotonClasificacion()->click();
     PantallaClasificacion* clas = ventana_->Tablas()->Clasificacion();
@@ -412,7 +414,9 @@ class PantPartidoTest : public PruebaVentana {
     h->BotonCancelar()->click();
     QVERIFY(clas->isEnabled());
     clas->close();
-  }  // With the standings' date filter on, a date typed on the sheet moves the standings at "OK".
+  }
+
+  // With the standings' date filter on, a date typed on the sheet moves the standings at "OK".
   void laClasificacionSigueLaFecha() {
     Guardado().Fecha = 45100;  // June 2023: outside the filter
     ventana_->Tablero()->BotonClasificacion()->click();
