@@ -196,14 +196,14 @@ class EvolucionTest : public PruebaVentana {
     QCOMPARE(Valor(liga->Grafico(), 0, 0), 2);
 
     // 10 becomes a midfielder on his card.
-    auto* tarjeta = new PantJugador(*ventana_, Ficha{0, 1}, ventana_);
+    auto* tarjeta = new PantJugador(*ventana_, Ficha{0, 1}, ventana_.get());
     tarjeta->ListaDemarcacion()->setCurrentIndex(2);
     tarjeta->Aceptar();
     QCOMPARE(int(LigaAbierta().liga.Equipos[0].Plantilla[1].Demarcacion), 2);
     QCOMPARE(Valor(liga->Grafico(), 0, 0), 2);  // 10 scored nothing yet
 
     // 9 becomes a defender on his card: no forward goals left.
-    tarjeta = new PantJugador(*ventana_, Ficha{0, 0}, ventana_);
+    tarjeta = new PantJugador(*ventana_, Ficha{0, 0}, ventana_.get());
     tarjeta->ListaDemarcacion()->setCurrentIndex(1);
     tarjeta->Aceptar();
     QCOMPARE(Valor(liga->Grafico(), 0, 0), 0);
@@ -228,7 +228,9 @@ class EvolucionTest : public PruebaVentana {
     QVERIFY(plantilla);
     guion_.EsperaPregunta("¿Estás seguro de que quieres eliminar al Dorsal 10 DIEZ?", "",
                           Respuesta::Si);
-    plantilla->Eliminar(1);
+    plantilla->EmpezarArrastre(2);  // rows in shirt number order: 9, then 10
+    plantilla->SoltarEn(
+        plantilla->ImagenBasura()->mapToGlobal(plantilla->ImagenBasura()->rect().center()));
     QCOMPARE(LigaAbierta().liga.Equipos[0].Plantilla.Entradas(), 1);
     QCOMPARE(Valor(liga->Grafico(), 0, 0), 0);
     plantilla->close();
