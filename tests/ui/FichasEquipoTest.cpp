@@ -72,6 +72,23 @@ class FichasEquipoTest : public PruebaVentana {
   void Pulsar(QWidget* ventana, const char* boton) {
     ventana->findChild<QPushButton*>(boton)->click();
   }
+  // Saving over an existing file asks first: "No" shows the dialog again and a cancel there
+  // leaves the file as it was; "Sí" replaces it.
+  void SobreescribirPreguntando(QWidget* ventana, const char* boton, const QString& fichero) {
+    const QString pregunta = "Ya existe. ¿Quieres sobreescribirlo?";
+    QFile f(Ruta(fichero));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("viejo");
+    f.close();
+    guion_.EsperaGuardar(Ruta(fichero))
+        .EsperaPregunta(pregunta, "Aviso", Respuesta::No)
+        .EsperaGuardar(QString());
+    Pulsar(ventana, boton);
+    QCOMPARE(QFileInfo(Ruta(fichero)).size(), 5);
+    guion_.EsperaGuardar(Ruta(fichero)).EsperaPregunta(pregunta, "Aviso", Respuesta::Si);
+    Pulsar(ventana, boton);
+    QVERIFY(QFileInfo(Ruta(fichero)).size() > 5);
+  }
   // Both matches of round 1 played: team 0 beat team 2 with a goal of its number 9.
   void JugarJornada() {
     Jugador nueve;
@@ -496,32 +513,14 @@ class FichasEquipoTest : public PruebaVentana {
     PantallaInfo* ficha = AbrirFicha();
     guion_.EsperaGuardar(Ruta("equipo.deq"));
     Pulsar(ficha, "BotonGrabar");
+    SobreescribirPreguntando(ficha, "BotonGrabar", "equipo.deq");
     PantPlantilla* plantilla = AbrirPlantilla(ficha);
     plantilla->DobleClic(1, 1);
     PantJugador* card = plantilla->VentanaJugador();
     guion_.EsperaGuardar(Ruta("nueve.dju"));
     Pulsar(card, "BotonGuardar");
 
-    // Saving over an existing file asks first: "No" shows the dialog again and a cancel there
-    // leaves the file as it was; "Sí" replaces it.
-    const QString preguntaSobreescribir = "Ya existe. ¿Quieres sobreescribirlo?";
-    for (const QString& fichero : {QString("equipo.deq"), QString("nueve.dju")}) {
-      QFile f(Ruta(fichero));
-      QVERIFY(f.open(QIODevice::WriteOnly));
-      f.write("viejo");
-      f.close();
-      guion_.EsperaGuardar(Ruta(fichero))
-          .EsperaPregunta(preguntaSobreescribir, "Aviso", Respuesta::No)
-          .EsperaGuardar(QString());
-      Pulsar(fichero.endsWith("deq") ? static_cast<QWidget*>(ficha) : card,
-             fichero.endsWith("deq") ? "BotonGrabar" : "BotonGuardar");
-      QCOMPARE(QFileInfo(Ruta(fichero)).size(), 5);
-      guion_.EsperaGuardar(Ruta(fichero))
-          .EsperaPregunta(preguntaSobreescribir, "Aviso", Respuesta::Si);
-      Pulsar(fichero.endsWith("deq") ? static_cast<QWidget*>(ficha) : card,
-             fichero.endsWith("deq") ? "BotonGrabar" : "BotonGuardar");
-      QVERIFY(QFileInfo(Ruta(fichero)).size() > 5);
-    }
+    SobreescribirPreguntando(card, "BotonGuardar", "nueve.dju");
     Pulsar(card, "Command2");
     plantilla->close();
     Pulsar(ficha, "BotonCancelar");
