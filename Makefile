@@ -36,8 +36,8 @@ check: deps
 	@cmake --build $(BUILD)-asan
 	@ctest --test-dir $(BUILD)-asan --output-on-failure -j2 -L core
 
-# libFuzzer on the league, team and player file readers and the uninstaller's removal-script
-# parser and path resolver, FUZZ_SECS seconds each.
+# libFuzzer on the league, team and player file readers, the views built from a parsed league,
+# and the uninstaller's removal-script parser and path resolver, FUZZ_SECS seconds each.
 fuzz: deps
 	@CXX=clang++ cmake -S . -B $(BUILD)-fuzz $(GENERATOR) $(LAUNCHER) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DTORNELO_FUZZ=ON -DTORNELO_GUI=OFF -DTORNELO_UNINSTALLER=OFF >/dev/null

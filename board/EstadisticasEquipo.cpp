@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/EstadisticasJornada.h"
+#include "league/Orden.h"
 
 namespace tornelo {
 namespace {
@@ -204,10 +205,7 @@ std::vector<EntradaComparacion> ListaComparacion(const Liga& liga, int numEquipo
   for (int t = 0; t < numEquipos; ++t)
     if (t != equipo) cp1252.emplace_back(liga.NombresCortos[t].Texto(), t);
   std::stable_sort(cp1252.begin(), cp1252.end(), [](const auto& x, const auto& y) {
-    return std::lexicographical_compare(
-        x.first.begin(), x.first.end(), y.first.begin(), y.first.end(), [](char a, char b) {
-          return static_cast<unsigned char>(a) < static_cast<unsigned char>(b);
-        });
+    return CompararEspanolCp1252(x.first, y.first) < 0;
   });
   std::vector<EntradaComparacion> lista;
   for (const auto& [texto, numero] : cp1252) lista.push_back({Utf8DesdeCp1252(texto), numero});

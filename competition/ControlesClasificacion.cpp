@@ -34,7 +34,7 @@ void AplicarIntervalo(bool soloIntervalo, IntervaloJornadas i, int numJornadas,
 }
 
 FiltroFechas MarcarFechas(bool marcado, bool evolucionVisible, std::string_view textoInicio,
-                          std::string_view textoFin) {
+                          std::string_view textoFin, int anioActual) {
   FiltroFechas f;
   if (!marcado) return f;
   if (evolucionVisible) {
@@ -43,7 +43,7 @@ FiltroFechas MarcarFechas(bool marcado, bool evolucionVisible, std::string_view 
     f.tituloMensaje = "AVISO";
     return f;
   }
-  const auto inicio = LeerFecha(textoInicio), fin = LeerFecha(textoFin);
+  const auto inicio = LeerFecha(textoInicio, anioActual), fin = LeerFecha(textoFin, anioActual);
   if (!inicio || !fin) {
     f.accion = FiltroFechas::Accion::FechasIncorrectas;
     f.mensaje = "Error en las fechas introducidas";

@@ -50,7 +50,7 @@ struct FiltroFechas {
 };
 
 FiltroFechas MarcarFechas(bool marcado, bool evolucionVisible, std::string_view textoInicio,
-                          std::string_view textoFin);
+                          std::string_view textoFin, int anioActual);
 
 // Sets the state's filter from the outcome (a refusal leaves it off).
 void AplicarFiltroFechas(const FiltroFechas& filtro, EstadoClasificacion& estado);

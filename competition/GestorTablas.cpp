@@ -68,16 +68,19 @@ void GestorTablas::RefrescarEvoluciones() {
   if (clasificacion_) clasificacion_->RefrescarEvoluciones();
 }
 
+// The line-ups changed even when the standings did not: the evolution windows draw the
+// players' series again unless the standings' refresh already did.
 void GestorTablas::PartidoAceptado() {
-  if (estado_.Fechas) ResultadoCambiado();
+  if (!estado_.Fechas || !ResultadoCambiado()) RefrescarEvoluciones();
 }
 
-void GestorTablas::ResultadoCambiado() {
+bool GestorTablas::ResultadoCambiado() {
   const EstadoLiga& liga = app_.Estado();
   const int jornada = liga.JornadaActual;
-  if (!clasificacion_ || !EsCierto(liga.liga.VerificarCambios)) return;
-  if (jornada < 1 || jornada > kMaxJornadas || !estado_.JornadaIncluida[jornada - 1]) return;
+  if (!clasificacion_ || !EsCierto(liga.liga.VerificarCambios)) return false;
+  if (jornada < 1 || jornada > kMaxJornadas || !estado_.JornadaIncluida[jornada - 1]) return false;
   clasificacion_->Refrescar();
+  return true;
 }
 
 void GestorTablas::MostrarTablaX() {

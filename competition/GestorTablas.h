@@ -43,10 +43,11 @@ class GestorTablas : public QObject {
   void MostrarClasificacion();
   // A change that can move the standings; nothing while the window is closed.
   void RefrescarClasificacion();
-  // "Actualizar Evolución" switched on: the visible evolution windows follow at once.
+  // "Actualizar Evolución" switched on, or players changed: the visible evolution windows
+  // follow at once when the option is on.
   void RefrescarEvoluciones();
-  // The board's countdown after result clicks ran out.
-  void ResultadoCambiado();
+  // The board's countdown after result clicks ran out; true when the standings were refreshed.
+  bool ResultadoCambiado();
   // The main window's "Tabla".
   void MostrarTablaX();
   // "Marcado de Zonas" of the Options menu.

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -432,9 +433,9 @@ void PantallaClasificacion::RelojClasVencido() {
 
 void PantallaClasificacion::FechasSoltado() {
   Titulo("Clasificación");
-  const FiltroFechas f = MarcarFechas(fechas_->isChecked(), EvolucionVisible(),
-                                      fechaInicio_->displayText().toStdString(),
-                                      fechaFin_->displayText().toStdString());
+  const FiltroFechas f = MarcarFechas(
+      fechas_->isChecked(), EvolucionVisible(), fechaInicio_->displayText().toStdString(),
+      fechaFin_->displayText().toStdString(), QDate::currentDate().year());
   AplicarFiltroFechas(f, estado_);
   switch (f.accion) {
     case FiltroFechas::Accion::Quitar:

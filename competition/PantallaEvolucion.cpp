@@ -4,6 +4,7 @@
 #include <QStatusBar>
 #include <algorithm>
 
+#include "competition/TablaX.h"
 #include "league/Texto.h"
 #include "people/Contraste.h"
 #include "ui/TextoQt.h"
@@ -34,7 +35,6 @@ void PantallaEvolucion::CrearControles() {
   listaOpciones_->setObjectName("ListaOpciones");
   listaEquipos_ = new QListWidget(centralWidget());
   listaEquipos_->setObjectName("ListaEquipos");
-  listaEquipos_->setSortingEnabled(true);
   // A click adds or removes a team: several teams are charted together.
   listaEquipos_->setSelectionMode(QAbstractItemView::MultiSelection);
 
@@ -77,7 +77,7 @@ void PantallaEvolucion::Preparar() {
   const QSignalBlocker bloqueoEquipos(listaEquipos_);
   const QSignalBlocker bloqueoOpciones(listaOpciones_);
   listaEquipos_->clear();
-  for (int t = 0; t < liga_.NumEquipos; ++t) {
+  for (int t : OrdenAlfabetico(liga_)) {  // in Spanish order, not by character codes
     auto* item = new QListWidgetItem(
         QString::fromStdString(Utf8DesdeCp1252(liga_.liga.NombresCortos[t].Texto())));
     item->setData(Qt::UserRole, t);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "league/Orden.h"
 #include "league/Texto.h"
 
 namespace tornelo {
@@ -14,26 +15,6 @@ constexpr int32_t kAmarilloRGB = 0xFFFF00;
 constexpr int32_t kPlataRGB = 0xC0C0C0;
 constexpr int32_t kFondoRejilla = -1;
 constexpr std::size_t kLargoNombre = 18;
-
-// Sort key of one Windows-1252 character: accented vowels with their plain letter, Ñ between N
-// and O, lower case with upper case.
-int ClaveLetra(unsigned char c) {
-  static const std::string_view kAcentos[] = {
-      "A\xC0\xC1\xC2\xC3\xC4\xE0\xE1\xE2\xE3\xE4", "E\xC8\xC9\xCA\xCB\xE8\xE9\xEA\xEB",
-      "I\xCC\xCD\xCE\xCF\xEC\xED\xEE\xEF",         "O\xD2\xD3\xD4\xD5\xD6\xF2\xF3\xF4\xF5\xF6",
-      "U\xD9\xDA\xDB\xDC\xF9\xFA\xFB\xFC",         "C\xC7\xE7"};
-  for (std::string_view grupo : kAcentos)
-    if (grupo.find(static_cast<char>(c)) != std::string_view::npos) return grupo[0] * 2;
-  if (c == 0xD1 || c == 0xF1) return 'N' * 2 + 1;
-  if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
-  return c * 2;
-}
-
-std::vector<int> Clave(std::string_view nombre) {
-  std::vector<int> clave;
-  for (unsigned char c : nombre) clave.push_back(ClaveLetra(c));
-  return clave;
-}
 
 std::string NombreLista(const EstadoLiga& liga, int equipo) {
   return liga.liga.NombresCortos[equipo].Texto().substr(0, kLargoNombre);
@@ -70,12 +51,13 @@ void Resultados(ContenidoTablaX& c, const EstadoLiga& liga, int n) {
 
 std::vector<int> OrdenAlfabetico(const EstadoLiga& liga) {
   std::vector<int> orden(liga.NumEquipos);
-  std::vector<std::vector<int>> claves;
+  std::vector<std::string> nombres;
   for (int t = 0; t < liga.NumEquipos; ++t) {
     orden[t] = t;
-    claves.push_back(Clave(NombreLista(liga, t)));
+    nombres.push_back(Utf8DesdeCp1252(NombreLista(liga, t)));
   }
-  std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) { return claves[a] < claves[b]; });
+  std::stable_sort(orden.begin(), orden.end(),
+                   [&](int a, int b) { return MenorEspanol(nombres[a], nombres[b]); });
   return orden;
 }
 

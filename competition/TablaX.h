@@ -11,8 +11,8 @@
 
 namespace tornelo {
 
-// Team numbers in alphabetical order of their short names (`LNombres`). Accented letters sort
-// with their plain letter and Ñ after N, as a Spanish reader expects.
+// Team numbers in alphabetical order of their short names (`LNombres`), in Spanish order
+// (league/Orden.h): accented letters with their plain letter, Ñ after N.
 std::vector<int> OrdenAlfabetico(const EstadoLiga& liga);
 
 // Place (0-based) of `equipo` in `orden`; -1 when it is not there.

@@ -1,5 +1,6 @@
 // Writes the starting corpora of the fuzzers with the project's own writers: a few league files
-// into FOLDER/liga, team and player files into FOLDER/intercambio, removal scripts into
+// into FOLDER/liga, the same and a whole demo season (squads, line-ups, cards, referees) into
+// FOLDER/vistas, team and player files into FOLDER/intercambio, removal scripts into
 // FOLDER/guion.
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include "league/Calendario.h"
 #include "league/FicheroLiga.h"
 #include "league/Intercambio.h"
+#include "people/LigaDemo.h"
 #include "tests/uninstaller/ScriptBytes.h"
 
 namespace {
@@ -74,7 +76,7 @@ void SemillasGuion(const std::string& dir) {
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
   const std::string raiz = argv[1];
-  for (const char* sub : {"liga", "intercambio", "guion"}) {
+  for (const char* sub : {"liga", "vistas", "intercambio", "guion"}) {
     std::filesystem::create_directories(raiz + "/" + sub);
   }
   SemillasIntercambio(raiz + "/intercambio");
@@ -90,9 +92,14 @@ int main(int argc, char** argv) {
     e.liga.Partidos[0][0].Notas = "nota";
     Guardar(dir + "/liga" + std::to_string(n) + ".mpw",
             tornelo::EscribirFicheroLiga(e.liga, e.NumEquipos));
+    Guardar(raiz + "/vistas/liga" + std::to_string(n) + ".mpw",
+            tornelo::EscribirFicheroLiga(e.liga, e.NumEquipos));
     auto corto = tornelo::EscribirVersion3x(e);
     corto.resize(tornelo::kTamanoVersion3xCorto);
     Guardar(dir + "/v3x" + std::to_string(n) + ".mpw", corto);
   }
+  std::mt19937 azar(7);
+  Guardar(raiz + "/vistas/demo.mpw",
+          tornelo::EscribirFicheroLiga(tornelo::CrearLigaDemo(azar), tornelo::kEquiposDemo));
   return 0;
 }

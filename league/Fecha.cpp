@@ -13,16 +13,29 @@ int DosCifras(std::string_view t, std::size_t pos) {
   return (a - '0') * 10 + (b - '0');
 }
 
-constexpr int kUltimoAnioDelSigloXXI = 29;
+constexpr int kAniosAntes = 80;
+constexpr int kAniosDespues = 19;
 
 }  // namespace
 
-std::optional<double> LeerFecha(std::string_view t) {
+int AnioDeDosCifras(int dosCifras, int anioActual) {
+  const int ultimo = anioActual + kAniosDespues;
+  static_assert(kAniosAntes + kAniosDespues + 1 == 100);
+  return ultimo - ((ultimo - dosCifras) % 100 + 100) % 100;
+}
+
+int AnioDeHoy() {
+  using namespace std::chrono;
+  const year_month_day hoy{floor<days>(system_clock::now())};
+  return static_cast<int>(hoy.year());
+}
+
+std::optional<double> LeerFecha(std::string_view t, int anioActual) {
   if (t.size() != 8 || t[2] != '/' || t[5] != '/') return std::nullopt;
   const int d = DosCifras(t, 0), m = DosCifras(t, 3), a = DosCifras(t, 6);
   if (d < 0 || m < 0 || a < 0) return std::nullopt;
   using namespace std::chrono;
-  const int anio = a <= kUltimoAnioDelSigloXXI ? 2000 + a : 1900 + a;
+  const int anio = AnioDeDosCifras(a, anioActual);
   const year_month_day fecha{year{anio}, month{static_cast<unsigned>(m)},
                              day{static_cast<unsigned>(d)}};
   if (!fecha.ok()) return std::nullopt;

@@ -1,7 +1,8 @@
 #include "people/Arbitros.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "league/Orden.h"
 
 namespace tornelo {
 
@@ -9,11 +10,6 @@ namespace {
 
 constexpr int kLargoNombre = 49;  // the 50 characters less the code
 constexpr int16_t kBloqueadoSinArbitro = 999;
-
-std::string Minusculas(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 bool Posicion(const Liga& liga, int posicion) {
   return posicion >= 0 && posicion < liga.Arbitros.Entradas();
@@ -31,9 +27,8 @@ std::vector<EntradaArbitro> ListaArbitros(const Liga& liga) {
   std::vector<EntradaArbitro> lista;
   for (int i = 0; i < liga.Arbitros.Entradas(); ++i)
     lista.push_back({Utf8DesdeCp1252(liga.Arbitros[i].NombreVisible()), i});
-  std::stable_sort(lista.begin(), lista.end(), [](const auto& a, const auto& b) {
-    return Minusculas(a.texto) < Minusculas(b.texto);
-  });
+  std::stable_sort(lista.begin(), lista.end(),
+                   [](const auto& a, const auto& b) { return MenorEspanol(a.texto, b.texto); });
   return lista;
 }
 

@@ -1,5 +1,8 @@
 #include "people/Contraste.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "league/Texto.h"
 #include "people/Marca.h"
 
@@ -34,21 +37,31 @@ void PorLadosTodos(Liga& liga, int numEquipos, int equipo, F&& f) {
         if (liga.Partidos[r][s].Equipos[lado] == equipo) f(liga.Partidos[r][s], lado);
 }
 
-// Byte totals wrap as the 8-bit fields of the file do.
+// A total never goes below 0 nor past what its field holds. Undoing an entry can meet a total
+// that is already 0 (a signing who reuses a departed player's shirt number starts at 0).
 void Sumar(uint8_t& total, int cantidad) {
-  total = static_cast<uint8_t>(total + cantidad);
+  total = static_cast<uint8_t>(std::clamp(total + cantidad, 0, 255));
 }
-void Sumar(int16_t& total, int cantidad) {
-  total = static_cast<int16_t>(total + cantidad);
+
+// `GolesJugador` holds 1000 × own goals + goals: each part is kept from going below 0 (or below
+// where a damaged file already left it).
+int SumarParte(int parte, int cantidad) {
+  return cantidad < 0 ? std::max(parte + cantidad, std::min(parte, 0)) : parte + cantidad;
+}
+void SumarGoles(int16_t& total, int goles, int propios) {
+  const int nuevo = kMarcaPropia * SumarParte(GolesPropiosDeMarca(total), propios) +
+                    SumarParte(total % kMarcaPropia, goles);
+  total = static_cast<int16_t>(std::clamp(nuevo, int{INT16_MIN}, int{INT16_MAX}));
 }
 
 // What one line-up entry adds to its player's totals, times `signo` (+1 add, -1 take back).
 void AportarEntrada(Jugador& j, const EntradaAlineacion& e, int indice, int signo) {
+  const int propios = signo * GolesPropiosDeMarca(e.Marca);
   if (EsPortero(j)) {
-    Sumar(j.GolesJugador, signo * kMarcaPropia * GolesPropiosDeMarca(e.Marca));
+    SumarGoles(j.GolesJugador, 0, propios);
     Sumar(j.GolesPortero, signo * GolesDeMarca(e.Marca, true));
   } else {
-    Sumar(j.GolesJugador, signo * e.Marca);
+    SumarGoles(j.GolesJugador, signo * GolesDeMarca(e.Marca, false), propios);
   }
   Sumar(j.Jugados, signo);
   Sumar(EsTitular(indice) ? j.JugadosTitular : j.JugadosSuplente, signo);
@@ -99,7 +112,7 @@ void QuitarGolAlGoleador(Liga& liga, Partido& p, int lado) {
           if (portero)
             Sumar(j->GolesPortero, -1);
           else
-            Sumar(j->GolesJugador, -1);
+            SumarGoles(j->GolesJugador, -1, 0);
         }
         return;
       }
@@ -108,7 +121,7 @@ void QuitarGolAlGoleador(Liga& liga, Partido& p, int lado) {
     if (Jugador* j = JugadorDeEntrada(liga, p.Equipos[otro], rival)) {
       if (GolesPropiosDeMarca(rival.Marca) > 0) {
         rival.Marca = static_cast<int16_t>(rival.Marca - kMarcaPropia);
-        if (EsCierto(j->Contrastado)) Sumar(j->GolesJugador, -kMarcaPropia);
+        if (EsCierto(j->Contrastado)) SumarGoles(j->GolesJugador, 0, -1);
         return;
       }
     }

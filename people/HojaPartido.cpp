@@ -292,12 +292,12 @@ int32_t AsistenciaDeTexto(std::string_view texto) {
   return static_cast<int32_t>(std::nearbyint(v));
 }
 
-double FechaDeTexto(std::string_view texto, double fechaAnterior) {
+double FechaDeTexto(std::string_view texto, double fechaAnterior, int anioActual) {
   const bool conCifras = std::any_of(texto.begin(), texto.end(), [](char c) {
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
   });
   if (!conCifras) return 0;
-  return LeerFecha(texto).value_or(fechaAnterior);
+  return LeerFecha(texto, anioActual).value_or(fechaAnterior);
 }
 
 std::string TextoDeFecha(double fecha) {

@@ -129,8 +129,8 @@ EstadisticasLado CalcularEstadisticasLado(const Liga& liga, const Partido& parti
 int32_t AsistenciaDeTexto(std::string_view texto);
 
 // The date box "dd/mm/yy" (blanks shown as "_"): the date it holds; 0 when it holds no digit;
-// `fechaAnterior` when it does not parse.
-double FechaDeTexto(std::string_view texto, double fechaAnterior);
+// `fechaAnterior` when it does not parse. Two-digit years are read around `anioActual`.
+double FechaDeTexto(std::string_view texto, double fechaAnterior, int anioActual);
 // A league date as the box shows it, "dd/mm/yy"; empty for 0.
 std::string TextoDeFecha(double fecha);
 

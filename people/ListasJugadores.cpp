@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "league/FormatoNumeros.h"
+#include "league/Orden.h"
 #include "people/Contraste.h"
 #include "people/Imagenes.h"
 #include "people/Marca.h"
@@ -68,7 +69,7 @@ std::string Utf8(const std::string& cp1252) {
 // " 5" below 10, "10" from there, and nothing for no goals.
 std::string TextoCuenta(int n) {
   if (n == 0) return {};
-  return n < 10 ? " " + std::to_string(n) : std::to_string(n);
+  return n > 0 && n < 10 ? " " + std::to_string(n) : std::to_string(n);
 }
 
 std::string SiNoCero(int n) {
@@ -214,12 +215,6 @@ void PrimerOrden(ListaGoles& l) {
   }
 }
 
-std::string Minusculas(const std::string& s) {
-  std::string r = s;
-  for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return r;
-}
-
 // The number a cell shows; either decimal separator is read, and an empty cell is 0.
 double Valor(const std::string& texto) {
   std::string t = texto;
@@ -233,8 +228,7 @@ int Comparar(const Rejilla& t, int a, int b, int c, bool numerico) {
     const double x = Valor(t.En(a, c).Texto), y = Valor(t.En(b, c).Texto);
     return x < y ? -1 : (x > y ? 1 : 0);
   }
-  const int r = Minusculas(t.En(a, c).Texto).compare(Minusculas(t.En(b, c).Texto));
-  return r < 0 ? -1 : (r > 0 ? 1 : 0);
+  return CompararEspanol(t.En(a, c).Texto, t.En(b, c).Texto);
 }
 
 }  // namespace

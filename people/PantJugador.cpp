@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <limits>
 
 #include "league/Intercambio.h"
 #include "people/CajaFoto.h"
@@ -29,6 +30,8 @@ namespace {
 const char* const kFiltroJugadores = "Datos Jugadores (*.dju)";
 
 // Boxes emptied as soon as they hold a negative number, and boxes set to "0" instead.
+constexpr int kCifrasClausula = std::numeric_limits<int32_t>::digits10 + 1;  // 2147483647
+
 constexpr std::array<const char*, 5> kVaciasSiNegativo = {
     "TextoContrato", "TextoFicha", "TextoClausula", "TextoEdad", "TextoAltura"};
 constexpr std::array<const char*, 4> kCeroSiNegativo = {"TextoGoles", "TextoGolesPP",
@@ -127,7 +130,9 @@ void PantJugador::CrearControles() {
   datos->addRow("Demarcación", demarcacion_);
   datos->addRow("Altura (cm)", NuevaCaja("TextoAltura", 3));
   datos->addRow("Fin Contrato", NuevaCaja("TextoContrato", 4));
-  datos->addRow("Cláusula", NuevaCaja("TextoClausula", 6));
+  // As many digits as the 32-bit field holds, however the card was opened (a new player, an
+  // empty clause or a stored one).
+  datos->addRow("Cláusula", NuevaCaja("TextoClausula", kCifrasClausula));
   datos->addRow("Ficha", NuevaCaja("TextoFicha", 4));
   Caja("TextoNombre")->setMinimumWidth(Pixeles(this, 2600));
 
@@ -304,6 +309,7 @@ void PantJugador::Aceptar() {
     return;
   }
   app_.MarcarCambio();
+  app_.RefrescarEvoluciones();  // positions and totals feed the players' series
   terminada_ = true;
   emit Aceptada(r.jugador, e.liga.Equipos[ficha_.equipo].Plantilla[r.jugador].Dorsal);
   close();

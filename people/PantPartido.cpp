@@ -1,5 +1,7 @@
 #include "people/PantPartido.h"
 
+#include <QAbstractButton>
+#include <QDate>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -99,7 +101,8 @@ void TablaTitulares::mouseDoubleClickEvent(QMouseEvent* ev) {
   if (i.isValid() && ev->button() == Qt::LeftButton) emit DobleClic(i.row(), i.column());
 }
 
-PantPartido* PantPartido::Abrir(Aplicacion& app, int slot, QWidget* tablaX) {
+PantPartido* PantPartido::Abrir(Aplicacion& app, int slot, QWidget* tablaX,
+                                const QList<QWidget*>& esperan) {
   EstadoLiga& estado = app.Estado();
   const Partido& p = estado.liga.Partidos.at(estado.JornadaActual - 1).at(slot);
   if (!EsCierto(p.Jugado) || p.Bloqueado()) return nullptr;
@@ -107,7 +110,7 @@ PantPartido* PantPartido::Abrir(Aplicacion& app, int slot, QWidget* tablaX) {
   if (tablaX)
     Companera::Abrir(hoja, {tablaX}, tablaX);
   else
-    Companera::Abrir(hoja, app.ControlesPrincipales(), app.Ventana());
+    Companera::Abrir(hoja, esperan.isEmpty() ? app.ControlesPrincipales() : esperan, app.Ventana());
   hoja->activateWindow();
   hoja->aceptar_->setFocus();
   return hoja;
@@ -433,7 +436,7 @@ void PantPartido::Aceptar() {
   if (!isEnabled()) return;
   app_.MarcarCambio();
   Partido& p = hoja_.PartidoEnEdicion;
-  p.Fecha = FechaDeTexto(fecha_->displayText().toStdString(), p.Fecha);
+  p.Fecha = FechaDeTexto(fecha_->displayText().toStdString(), p.Fecha, QDate::currentDate().year());
   p.Asistencia = AsistenciaDeTexto(asistencia_->text().toStdString());
   EstadoLiga& estado = app_.Estado();
   AceptarHoja(estado, hoja_, [this](const PreguntaEncajados& pregunta) {
@@ -459,7 +462,12 @@ void PantPartido::Terminar() {
 
 void PantPartido::keyPressEvent(QKeyEvent* ev) {
   if (ev->key() == Qt::Key_Return || ev->key() == Qt::Key_Enter) {
-    Aceptar();
+    // Enter presses the button that has the focus ("NO" does not save); elsewhere it is "OK".
+    auto* enfocado = qobject_cast<QAbstractButton*>(focusWidget());
+    if (enfocado && enfocado->isEnabled() && isAncestorOf(enfocado))
+      enfocado->click();
+    else
+      Aceptar();
     return;
   }
   QWidget::keyPressEvent(ev);

@@ -39,9 +39,11 @@ class PantPartido : public QWidget {
 
  public:
   // Opens the sheet on match `slot` of round `JornadaActual`, which must be played and not
-  // locked. From the round board `tablaX` is null and the main window's controls wait; from the
-  // cross-table that window waits. The sheet deletes itself on "OK" and "NO".
-  static PantPartido* Abrir(Aplicacion& app, int slot, QWidget* tablaX = nullptr);
+  // locked. From the round board `tablaX` is null and `esperan` wait (the main window's controls
+  // when empty); from the cross-table that window waits. The sheet deletes itself on "OK" and
+  // "NO".
+  static PantPartido* Abrir(Aplicacion& app, int slot, QWidget* tablaX = nullptr,
+                            const QList<QWidget*>& esperan = {});
 
   const HojaPartido& Hoja() const { return hoja_; }
   // The statistics panel state kept from one sheet to the next (-1 open, 0 closed).

@@ -215,6 +215,7 @@ void PantPlantilla::Eliminar(int jugador) {
     return;
   EliminarJugador(app_.Estado(), equipo_, jugador);
   app_.MarcarCambio();
+  app_.RefrescarEvoluciones();
   Redibujar();
 }
 
@@ -233,6 +234,7 @@ bool PantPlantilla::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void PantPlantilla::Imprimir() {
+  const int arriba = tabla_->verticalScrollBar()->value();
   tabla_->verticalScrollBar()->setValue(0);
   if (!orden_.empty()) tabla_->setCurrentCell(1, 0);
   if (orden_.empty()) {
@@ -244,6 +246,7 @@ void PantPlantilla::Imprimir() {
       app_.Estado(), "Plantilla", [&](Pagina& pagina, bool& impreso) {
         return ImprimirPlantilla(nombre, tabla_->Contenido(), pagina, impreso);
       });
+  tabla_->verticalScrollBar()->setValue(arriba);  // the grid's top row as the user left it
   if (r.papel != ResultadoPapel::Correcto) {
     Avisar(app_.Cuadros(), MensajeDe(r.papel));
   } else if (!r.impreso) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "league/Orden.h"
 #include "league/Texto.h"
 #include "people/PantallaBlock.h"
 
@@ -18,14 +19,14 @@ struct Opcion {
   int codigo;
 };
 
-// "(Ninguno)" and every referee by name, sorted as a sorted list box sorts (case apart).
+// "(Ninguno)" and every referee by name, in Spanish alphabetical order.
 std::vector<Opcion> Opciones(const Liga& liga) {
   std::vector<Opcion> v{{"(Ninguno)", kSinArbitro}};
   for (int i = 0; i < liga.Arbitros.Entradas(); ++i)
     v.push_back({QString::fromStdString(Utf8DesdeCp1252(liga.Arbitros[i].NombreVisible())),
                  liga.Arbitros[i].Codigo()});
   std::stable_sort(v.begin(), v.end(), [](const Opcion& a, const Opcion& b) {
-    return QString::compare(a.nombre, b.nombre, Qt::CaseInsensitive) < 0;
+    return MenorEspanol(a.nombre.toStdString(), b.nombre.toStdString());
   });
   return v;
 }
@@ -44,14 +45,13 @@ PantallaUnArbitro::PantallaUnArbitro(const Liga& liga, int16_t& arbitro, std::st
   setAttribute(Qt::WA_QuitOnClose, false);
   lista_ = new QComboBox(this);
   lista_->setObjectName("ListaArbitro");
-  int elegir = 0;
+  int elegir = -1;
   for (const Opcion& o : Opciones(liga)) {
     if (o.codigo == arbitro) elegir = lista_->count();
     lista_->addItem(o.nombre, o.codigo);
   }
+  // A code that names no listed referee shows an empty box and is kept until the user picks.
   lista_->setCurrentIndex(elegir);
-  // An unknown code starts on the first entry, and that is what "Aceptar" stores.
-  elegido_ = lista_->currentData().toInt();
   connect(lista_, &QComboBox::activated, this,
           [this](int i) { elegido_ = lista_->itemData(i).toInt(); });
   texto_ = new QPlainTextEdit(this);

@@ -98,8 +98,10 @@ struct Media {
   std::string Decimal(int enteros, std::string_view sep) const {
     if (cuenta == 0) return {};
     std::string t = FormatoDecimal(suma, cuenta, 1, 1, sep);
-    const std::size_t digitos = t.size() - sep.size() - 1;
-    if (static_cast<int>(digitos) < enteros) t.insert(0, enteros - digitos, '0');
+    // The zeros go between a sign and the digits ("-05.0" from a damaged file, never "0-5.0").
+    const std::size_t signo = t.front() == '-' ? 1 : 0;
+    const std::size_t digitos = t.size() - sep.size() - 1 - signo;
+    if (static_cast<int>(digitos) < enteros) t.insert(signo, enteros - digitos, '0');
     return t;
   }
   std::string Entero() const {

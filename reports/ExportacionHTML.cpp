@@ -25,12 +25,7 @@ class Documento {
     texto_ += Cp1252DesdeUtf8(linea);
     texto_ += "\r\n";
   }
-  bool Escribir(const fs::path& ruta) const {
-    std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
-    f.write(texto_.data(), static_cast<std::streamsize>(texto_.size()));
-    f.close();
-    return !f.fail();
-  }
+  const std::string& Texto() const { return texto_; }
 
  private:
   std::string texto_;
@@ -75,9 +70,12 @@ int AnchoFilaCero(const Rejilla& r) {
   return total;
 }
 
-bool EscribirEn(const Documento& doc, const fs::path& carpeta, const std::string& nombre) {
+bool EscribirEn(const std::string& texto, const fs::path& carpeta, const std::string& nombre) {
   if (!NombreFicheroSeguro(nombre)) return false;
-  return doc.Escribir(RutaEn(carpeta, nombre));
+  std::ofstream f(RutaEn(carpeta, nombre), std::ios::binary | std::ios::trunc);
+  f.write(texto.data(), static_cast<std::streamsize>(texto.size()));
+  f.close();
+  return !f.fail();
 }
 
 // The cells of one row of a line-up grid, as the match writer writes them.
@@ -144,7 +142,8 @@ std::optional<fs::path> CarpetaExtraccion(const fs::path& base, const std::strin
   return carpeta;
 }
 
-bool ExportarTablaHTML(const Rejilla& r, const fs::path& carpeta, const GuardarBmp& guardarBmp) {
+std::string PaginaTablaHTML(const Rejilla& r, const fs::path& carpeta,
+                            const GuardarBmp& guardarBmp) {
   const bool goles = r.Nombre() == kRejillaGoles;
   Documento doc;
   doc.Linea(LineaTabla(AnchoFilaCero(r), r.ColorFondo));
@@ -166,13 +165,16 @@ bool ExportarTablaHTML(const Rejilla& r, const fs::path& carpeta, const GuardarB
     doc.Linea("</tr>");
   }
   doc.Linea("</TABLE>");
-  return EscribirEn(doc, carpeta, r.Nombre() + ".htm");
+  return doc.Texto();
 }
 
-bool ExportarPartidoHTML(const std::string& titulo, const Rejilla& local, const Rejilla& visitante,
-                         const fs::path& carpeta, const GuardarBmp& guardarBmp) {
-  const std::string nombre = Recortar(titulo);
-  if (!NombreFicheroSeguro(nombre + ".htm")) return false;
+bool ExportarTablaHTML(const Rejilla& r, const fs::path& carpeta, const GuardarBmp& guardarBmp) {
+  return EscribirEn(PaginaTablaHTML(r, carpeta, guardarBmp), carpeta, r.Nombre() + ".htm");
+}
+
+std::string PaginaPartidoHTML(const std::string& titulo, const Rejilla& local,
+                              const Rejilla& visitante, const fs::path& carpeta,
+                              const GuardarBmp& guardarBmp) {
   Documento doc;
   doc.Linea("<p>" + EscaparHTML(titulo) + "</p>");
   doc.Linea(LineaTabla(2 * AnchoFilaCero(local), 0));
@@ -183,10 +185,18 @@ bool ExportarPartidoHTML(const std::string& titulo, const Rejilla& local, const 
     doc.Linea("</tr>");
   }
   doc.Linea("</TABLE>");
-  return EscribirEn(doc, carpeta, nombre + ".htm");
+  return doc.Texto();
 }
 
-bool ExportarJornadaHTML(const Rejilla& r, int numeroJornada, const fs::path& carpeta) {
+bool ExportarPartidoHTML(const std::string& titulo, const Rejilla& local, const Rejilla& visitante,
+                         const fs::path& carpeta, const GuardarBmp& guardarBmp) {
+  const std::string nombre = Recortar(titulo);
+  if (!NombreFicheroSeguro(nombre + ".htm")) return false;
+  return EscribirEn(PaginaPartidoHTML(titulo, local, visitante, carpeta, guardarBmp), carpeta,
+                    nombre + ".htm");
+}
+
+std::string PaginaJornadaHTML(const Rejilla& r) {
   Documento doc;
   const int columnas = std::min(r.Columnas(), 4);
   const int ancho = columnas < 4 ? 0 : NotacionAncho(2 * r.AnchoColumna(0) + 2 * r.AnchoColumna(1));
@@ -201,7 +211,12 @@ bool ExportarJornadaHTML(const Rejilla& r, int numeroJornada, const fs::path& ca
     doc.Linea("</tr>");
   }
   doc.Linea("</TABLE>");
-  return EscribirEn(doc, carpeta, "Jornada " + std::to_string(numeroJornada) + ".htm");
+  return doc.Texto();
+}
+
+bool ExportarJornadaHTML(const Rejilla& r, int numeroJornada, const fs::path& carpeta) {
+  return EscribirEn(PaginaJornadaHTML(r), carpeta,
+                    "Jornada " + std::to_string(numeroJornada) + ".htm");
 }
 
 Rejilla RejillaJornada(const EstadoLiga& estado, int jornada) {

@@ -51,6 +51,15 @@ bool ExportarPartidoHTML(const std::string& titulo, const Rejilla& local, const 
 bool ExportarJornadaHTML(const Rejilla& jornada, int numeroJornada,
                          const std::filesystem::path& carpeta);
 
+// The pages the three writers write, as bytes (Windows-1252, CR LF). Pictures go through
+// `guardarBmp` into `carpeta`; an empty `guardarBmp` saves none.
+std::string PaginaTablaHTML(const Rejilla& rejilla, const std::filesystem::path& carpeta,
+                            const GuardarBmp& guardarBmp);
+std::string PaginaPartidoHTML(const std::string& titulo, const Rejilla& local,
+                              const Rejilla& visitante, const std::filesystem::path& carpeta,
+                              const GuardarBmp& guardarBmp);
+std::string PaginaJornadaHTML(const Rejilla& jornada);
+
 // The round as the board shows it: one row per slot with the home name (after a blank), the
 // two goals (empty while unplayed) and the away name, in the board's widths 1930, 275, 275,
 // 1930 twips, white, black "Arial" bold.

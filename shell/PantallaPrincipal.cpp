@@ -76,7 +76,7 @@ PantallaPrincipal::PantallaPrincipal(Dialogos& dialogos, QWidget* padre)
           &PantallaPrincipal::RefrescarClasificacion);
   // The match sheet, from a match's dash on the board or a result in the cross-table.
   connect(tablero_, &TableroJornada::PartidoPedido, this,
-          [this](int slot) { PantPartido::Abrir(*this, slot); });
+          [this](int slot) { PantPartido::Abrir(*this, slot, nullptr, EsperanEdicion()); });
   connect(tablas_, &GestorTablas::PartidoPedido, this,
           [this](int hueco, QWidget* tablaX) { PantPartido::Abrir(*this, hueco, tablaX); });
   connect(tablero_, &TableroJornada::AyudaPedida, this, &PantallaPrincipal::MostrarAyuda);
@@ -331,9 +331,7 @@ void PantallaPrincipal::MostrarEstadisticasLiga() {
   connect(est, &EstLiga::Cerrada, this, &PantallaPrincipal::EstLigaCerrada);
   // The main window itself stays enabled: disabling it would disable the statistics window too,
   // which is one of its children.
-  QList<QWidget*> esperan = ControlesPrincipales();
-  if (QWidget* clasificacion = tablas_->Clasificacion()) esperan.append(clasificacion);
-  Companera::Abrir(est, esperan, this);
+  Companera::Abrir(est, EsperanEdicion(), this);
 }
 
 void PantallaPrincipal::EstLigaCerrada() {
@@ -343,6 +341,10 @@ void PantallaPrincipal::EstLigaCerrada() {
 
 void PantallaPrincipal::PartidoAceptado() {
   tablas_->PartidoAceptado();
+}
+
+void PantallaPrincipal::RefrescarEvoluciones() {
+  tablas_->RefrescarEvoluciones();
 }
 
 // Skipped by the standings while their window is closed.
@@ -376,11 +378,16 @@ void PantallaPrincipal::AbrirFichaEquipo(int equipo) {
     const PunteroEspera espera;
     fichaEquipo_ = new PantallaInfo(*this, equipo, this);
   }
-  connect(fichaEquipo_, &PantallaInfo::EstadisticasPedidas, this,
-          [this](int e) { AbrirDesdeFicha(new PantEstEquipo(*this, e, this)); });
-  connect(fichaEquipo_, &PantallaInfo::TacticasPedidas, this,
-          [this](int e) { AbrirDesdeFicha(new PantTacticas(*this, e, this)); });
-  Companera::Abrir(fichaEquipo_, ControlesPrincipales(), this);
+  // Both count or draw before they show: the busy pointer until they are up.
+  connect(fichaEquipo_, &PantallaInfo::EstadisticasPedidas, this, [this](int e) {
+    const PunteroEspera espera;
+    AbrirDesdeFicha(new PantEstEquipo(*this, e, this));
+  });
+  connect(fichaEquipo_, &PantallaInfo::TacticasPedidas, this, [this](int e) {
+    const PunteroEspera espera;
+    AbrirDesdeFicha(new PantTacticas(*this, e, this));
+  });
+  Companera::Abrir(fichaEquipo_, EsperanEdicion(), this);
 }
 
 // The team chart and the team's tactics: the card waits while they are open.
@@ -391,6 +398,14 @@ void PantallaPrincipal::AbrirDesdeFicha(QWidget* ventana) {
 
 PantallaInfo* PantallaPrincipal::FichaEquipo() const {
   return fichaEquipo_;
+}
+
+// The main controls and the standings window, when open: what waits while a window that edits
+// the league (match sheet, team card) or counts it whole (league statistics) is open.
+QList<QWidget*> PantallaPrincipal::EsperanEdicion() {
+  QList<QWidget*> esperan = ControlesPrincipales();
+  if (QWidget* clasificacion = tablas_->Clasificacion()) esperan.append(clasificacion);
+  return esperan;
 }
 
 // ---- What the windows see ----

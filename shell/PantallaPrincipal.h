@@ -38,6 +38,7 @@ class PantallaPrincipal : public QMainWindow, public Aplicacion {
   Dialogos& Cuadros() override { return dialogos_; }
   QWidget* Ventana() override { return this; }
   QList<QWidget*> ControlesPrincipales() override;
+  void RefrescarEvoluciones() override;
   void MarcarCambio() override;
   void MostrarAyuda(int tema) override;
   void PintarJornada() override;
@@ -118,6 +119,7 @@ class PantallaPrincipal : public QMainWindow, public Aplicacion {
   void AjustarAltura();
   void EstLigaCerrada();
   void AbrirDesdeFicha(QWidget* ventana);
+  QList<QWidget*> EsperanEdicion();
 
   Dialogos& dialogos_;
   EstadoLiga estado_;

@@ -40,8 +40,12 @@ class Aplicacion {
   // A team's names, sanction or whole record changed (team card, team file): the standings
   // take the sanctions again and refresh, the board shows the new names.
   virtual void DatosEquipoCambiados() = 0;
-  // A match sheet was accepted: the standings follow while their date filter is on.
+  // A match sheet was accepted: the standings follow while their date filter is on, the open
+  // evolution windows when "Actualizar Evolución" is on.
   virtual void PartidoAceptado() = 0;
+  // Players changed without a result (a card accepted, a player deleted): the open evolution
+  // windows redraw when "Actualizar Evolución" is on.
+  virtual void RefrescarEvoluciones() = 0;
   // A line for the main window's status bar (where a printed page or an export went).
   virtual void MostrarEstado(const QString& texto) = 0;
   // Shows `lista` in the results window ("Partidos") under `titulo`.

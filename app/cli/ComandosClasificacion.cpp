@@ -13,6 +13,7 @@
 #include "competition/Zonas.h"
 #include "league/AbrirGuardar.h"
 #include "league/Calendario.h"
+#include "league/Fecha.h"
 #include "league/FicheroLiga.h"
 
 namespace tornelo::cli {
@@ -67,21 +68,6 @@ struct ArgumentosClasificacion {
   std::string jornadas, fechas, orden = "puntos", particulares, completos, formato = "text";
 };
 
-// A date typed as the window's masked box takes it, "dd/mm/yy", as days since 30/12/1899.
-// Two-digit years up to 29 are 20xx, the others 19xx.
-std::optional<double> FechaDesdeTexto(const std::string& texto) {
-  int d = 0, m = 0, a = 0;
-  char s1 = 0, s2 = 0;
-  std::istringstream entrada(texto);
-  if (texto.size() != 8 || !(entrada >> d >> s1 >> m >> s2 >> a) || s1 != '/' || s2 != '/')
-    return std::nullopt;
-  using namespace std::chrono;
-  const year_month_day fecha{year(a < 30 ? 2000 + a : 1900 + a), month(m), day(d)};
-  if (!fecha.ok()) return std::nullopt;
-  return static_cast<double>(
-      (sys_days(fecha) - sys_days(year_month_day{year(1899), month(12), day(30)})).count());
-}
-
 }  // namespace
 
 std::optional<IntervaloJornadas> LeerJornadas(const std::string& texto, int numJornadas) {
@@ -111,8 +97,9 @@ bool LeerFechas(const std::string& texto, EstadoClasificacion& c) {
   const auto partes = Separar(texto, '-');
   std::optional<double> inicio, fin;
   if (partes.size() == 2) {
-    inicio = FechaDesdeTexto(partes[0]);
-    fin = FechaDesdeTexto(partes[1]);
+    // As the window's masked box reads them, "dd/mm/yy" around today's year.
+    inicio = LeerFecha(partes[0], AnioDeHoy());
+    fin = LeerFecha(partes[1], AnioDeHoy());
   }
   if (!inicio || !fin) {
     std::cerr << "Error en las fechas introducidas\n";

@@ -69,4 +69,21 @@ TEST_F(JugadoresCli, AListWithNobodyInItIsRefused) {
   EXPECT_NE(Ejecutar("players " + Escribir() + " --list nadie").codigo, 0);
 }
 
+// A damaged or foreign file can hold negative goal totals: every list still prints, with the
+// ratio signed ("-2.5", not a crash or "-2.-5").
+TEST_F(JugadoresCli, NegativeTotalsPrintSignedRatios) {
+  liga_.Equipos[1].Plantilla[0].GolesJugador = -5;  // META, goalkeeper, 3 matches
+  liga_.Equipos[1].Plantilla[0].Jugados = 2;
+  liga_.Equipos[0].Plantilla[0].GolesJugador = -1;  // NUÑEZ, 2 matches
+  const std::string ruta = Escribir();
+  const SalidaCli todos = Ejecutar("players " + ruta + " --list todos --decimal .");
+  ASSERT_EQ(todos.codigo, 0);
+  EXPECT_NE(todos.texto.find("BETIS,META (1),-5,2,-2.5,"), std::string::npos) << todos.texto;
+  EXPECT_NE(todos.texto.find("EZ (9),-1,2,-0.5,"), std::string::npos) << todos.texto;
+  const SalidaCli porteros = Ejecutar("players " + ruta + " --list porteros --decimal .");
+  ASSERT_EQ(porteros.codigo, 0);
+  // (C + v - P) / P with C = -5, v = P = 2.
+  EXPECT_NE(porteros.texto.find("META (1),BETIS,-5,2,-2.5,"), std::string::npos) << porteros.texto;
+}
+
 }  // namespace

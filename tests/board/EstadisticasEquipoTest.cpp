@@ -296,10 +296,13 @@ TEST(OpcionesGrafico, RulesOfTheOptionButtons) {
 }
 
 TEST(OpcionesGrafico, ComparisonListIsSortedWithNobodyFirst) {
-  Liga liga = CrearLigaNueva({"Zaragoza", "Albacete", "C\xF3rdoba", "1 de Mayo"});
+  Liga liga = CrearLigaNueva(
+      {"Zaragoza", "\xC1vila", "C\xF3rdoba", "1 de Mayo", "\xD1ora", "Numancia", "Oviedo"});
+  // Spanish order: ÁVILA with the A's, ÑORA between the N's and the O's.
   const std::vector<EntradaComparacion> esperado = {
-      {"(Nadie)", kNadie}, {"1 DE MAYO", 3}, {"ALBACETE", 1}, {"CÓRDOBA", 2}};
-  EXPECT_EQ(ListaComparacion(liga, 4, 0), esperado);
+      {"(Nadie)", kNadie}, {"1 DE MAYO", 3}, {"ÁVILA", 1}, {"CÓRDOBA", 2},
+      {"NUMANCIA", 5},     {"ÑORA", 4},      {"OVIEDO", 6}};
+  EXPECT_EQ(ListaComparacion(liga, 7, 0), esperado);
 }
 
 }  // namespace

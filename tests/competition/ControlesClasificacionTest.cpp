@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "competition/ControlesClasificacion.h"
+#include "league/Fecha.h"
 #include "tests/comun/LigaDePrueba.h"
 
 namespace tornelo {
@@ -48,40 +49,57 @@ TEST(LeerFecha, CalendarDatesOnly) {
     std::optional<double> dias;
   } const casos[] = {
       {"01/01/00", 36526},  // 1 January 2000
-      {"31/12/99", 36525},  // 1999: years from 30 on are the 1900s
-      {"29/02/24", 45351},        {"31/12/29", 47483},        {"01/01/30", 10959},
+      {"31/12/99", 36525},  // 1999
+      {"29/02/24", 45351},        {"31/12/29", 47483},        {"01/01/46", 16803},
       {"31/02/24", std::nullopt}, {"29/02/23", std::nullopt}, {"00/01/24", std::nullopt},
       {"15/13/24", std::nullopt}, {"__/__/__", std::nullopt}, {"1_/02/24", std::nullopt},
       {"", std::nullopt},
   };
-  for (const Caso& c : casos) EXPECT_EQ(LeerFecha(c.texto), c.dias) << c.texto;
+  for (const Caso& c : casos) EXPECT_EQ(LeerFecha(c.texto, 2026), c.dias) << c.texto;
+}
+
+// A typed two-digit year is read in the hundred years from 80 before today to 19 after: the
+// window moves with the clock handed in instead of stopping at 2029.
+TEST(LeerFecha, TwoDigitYearsMoveWithToday) {
+  struct Caso {
+    int dosCifras, hoy, anio;
+  } const casos[] = {
+      {30, 2026, 2030}, {45, 2026, 2045}, {46, 2026, 1946}, {99, 2026, 1999}, {0, 2026, 2000},
+      {26, 2026, 2026}, {30, 2010, 1930}, {29, 2010, 2029}, {30, 2011, 2030}, {69, 2050, 2069},
+      {70, 2050, 1970}, {0, 2085, 2100},  {4, 2085, 2104},  {5, 2085, 2005},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(AnioDeDosCifras(c.dosCifras, c.hoy), c.anio) << c.dosCifras << " in " << c.hoy;
+  EXPECT_EQ(LeerFecha("05/01/30", 2026), LeerFecha("05/01/30", 2011));
+  EXPECT_NE(LeerFecha("05/01/30", 2026), LeerFecha("05/01/30", 2010));
+  EXPECT_EQ(*LeerFecha("05/01/30", 2026), 47488);  // 5 January 2030
 }
 
 TEST(MarcarFechas, MessagesAndFilter) {
   using A = FiltroFechas::Accion;
   EstadoClasificacion e;
-  FiltroFechas f = MarcarFechas(true, false, "01/09/23", "31/12/23");
+  FiltroFechas f = MarcarFechas(true, false, "01/09/23", "31/12/23", 2026);
   EXPECT_EQ(f.accion, A::Aplicar);
   EXPECT_TRUE(f.mensaje.empty());
   AplicarFiltroFechas(f, e);
   EXPECT_TRUE(e.Fechas);
-  EXPECT_EQ(e.FechaInicio, *LeerFecha("01/09/23"));
-  EXPECT_EQ(e.FechaFin, *LeerFecha("31/12/23"));
+  EXPECT_EQ(e.FechaInicio, *LeerFecha("01/09/23", 2026));
+  EXPECT_EQ(e.FechaFin, *LeerFecha("31/12/23", 2026));
 
-  f = MarcarFechas(true, false, "01/09/23", "31/02/24");
+  f = MarcarFechas(true, false, "01/09/23", "31/02/24", 2026);
   EXPECT_EQ(f.accion, A::FechasIncorrectas);
   EXPECT_EQ(f.mensaje, "Error en las fechas introducidas");
   EXPECT_EQ(f.tituloMensaje, "AVISO");
   AplicarFiltroFechas(f, e);
   EXPECT_FALSE(e.Fechas);
 
-  f = MarcarFechas(true, true, "01/09/23", "31/12/23");
+  f = MarcarFechas(true, true, "01/09/23", "31/12/23", 2026);
   EXPECT_EQ(f.accion, A::EvolucionActiva);
   EXPECT_EQ(f.mensaje, "No puedes aplicar el filtro de fechas con una evolución activa");
   EXPECT_EQ(f.tituloMensaje, "AVISO");
 
   // Unticking needs no valid date.
-  EXPECT_EQ(MarcarFechas(false, true, "__/__/__", "").accion, A::Quitar);
+  EXPECT_EQ(MarcarFechas(false, true, "__/__/__", "", 2026).accion, A::Quitar);
 }
 
 TEST(ColoresFilaClasificacion, ColourAndBlackAndWhite) {

@@ -28,7 +28,8 @@ TEST(Arbitros, CodesStayWithTheirRefereeAndFreedCodesAreReused) {
   for (const char* n : {"  Zubieta ", "Álvarez", "moreno"})
     ASSERT_EQ(NuevoArbitro(liga, n), ResultadoArbitro::Hecho);
   EXPECT_EQ(Codigos(liga), (std::vector<int>{0, 1, 2}));
-  EXPECT_EQ(Nombres(liga), (std::vector<std::string>{"moreno", "Zubieta", "Álvarez"}));
+  // Spanish order: the accented capital with the A's, case apart.
+  EXPECT_EQ(Nombres(liga), (std::vector<std::string>{"Álvarez", "moreno", "Zubieta"}));
 
   BorrarArbitro(liga, kEquipos, 0);  // Zubieta, code 0
   EXPECT_EQ(Codigos(liga), (std::vector<int>{1, 2}));

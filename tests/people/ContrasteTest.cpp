@@ -130,7 +130,35 @@ TEST_F(LigaPequena, AcceptingSheetsKeepsTotalsEqualToTheRecount) {
   EXPECT_EQ(De(J(A, 5)), (Totales{1, 0, 1, 1, 0, 0, 1}));
 }
 
+// A signing who took a departed player's shirt number starts at 0: undoing the departed player's
+// entries (a sheet edited, a result deleted, a goal taken off on the board) leaves him at 0
+// instead of wrapping to 255 matches or -1 goals, and an own goal already counted stays whole.
+TEST_F(LigaPequena, UndoingNeverTakesATotalBelowZero) {
+  J(A, 9) = prueba::JugadorNuevo(9, 3, "FICHAJE");
+  J(A, 9).Contrastado = kVerdadero;
+  J(B, 7) = prueba::JugadorNuevo(7, 17, "NUEVO");
+  J(B, 7).Contrastado = kVerdadero;
+  J(B, 7).GolesJugador = 1000;  // one own goal of his own, no goals
+  J(B, 13).Contrastado = kVerdadero;
+
+  Partido sinGoleador = Ida();
+  Poner(sinGoleador, 1, 11, 7, kSinTarjeta, 1);  // 7 takes back a goal he was never counted
+  DeshacerEntrada(l, B, sinGoleador.Alineacion[1][11], 11);
+  EXPECT_EQ(De(J(B, 7)), (Totales{1000, 0, 0, 0, 0, 0, 0}));
+
+  QuitarGolDeAlineacion(l, Ida(), 0);  // 9's goal, never counted for the signing
+  EXPECT_EQ(De(J(A, 9)), (Totales{0, 0, 0, 0, 0, 0, 0}));
+  QuitarGolDeAlineacion(l, Ida(), 1);  // the goalkeeper 13's goal, counted nowhere
+  EXPECT_EQ(J(B, 13).GolesPortero, 0);
+
+  EliminarResultado(l, Ida());
+  EXPECT_EQ(De(J(A, 9)), (Totales{0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(De(J(B, 7)), (Totales{0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(De(J(B, 13)), (Totales{0, 0, 0, 0, 0, 0, 0}));
+}
+
 TEST_F(LigaPequena, OnlyContrastedPlayersKnownToTheSquadAreUpdated) {
+  ContrastarTodos(l, kEquipos);  // totals in step with the matches, as the sheet finds them
   J(A, 9).Contrastado = kFalso;
   const Liga antes = l;
   Partido editado = Ida();

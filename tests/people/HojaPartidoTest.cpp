@@ -97,12 +97,13 @@ TEST(CajasDeHoja, DateBox) {
   } casos[] = {
       {"__/__/__", 0},  // only the mask: no date
       {"", 0},
-      {"01/02/03", FechaLiga(2003, 2, 1)},  // two-digit years 00-29 are this century
+      {"01/02/03", FechaLiga(2003, 2, 1)},  // two-digit years from 80 before today to 19 after
+      {"05/01/30", FechaLiga(2030, 1, 5)},
       {"24/12/87", FechaLiga(1987, 12, 24)},
       {"31/02/03", anterior},  // not a day of the calendar: unchanged
       {"1_/02/03", anterior},  // incomplete: unchanged
   };
-  for (const auto& c : casos) EXPECT_EQ(FechaDeTexto(c.texto, anterior), c.fecha) << c.texto;
+  for (const auto& c : casos) EXPECT_EQ(FechaDeTexto(c.texto, anterior, 2026), c.fecha) << c.texto;
   EXPECT_EQ(TextoDeFecha(FechaLiga(2003, 2, 1)), "01/02/03");
   EXPECT_EQ(TextoDeFecha(FechaLiga(1987, 12, 24)), "24/12/87");
   EXPECT_EQ(TextoDeFecha(0), "");

@@ -190,6 +190,29 @@ TEST(ListasJugadores, AscendingReSortsOnGoalsThenMatches) {
   EXPECT_EQ(Columna(l.tabla, kColPrimera), (std::vector<std::string>{"C (3)", "B (2)", "A (1)"}));
 }
 
+// "Todos" orders by team then player, and the name orderings re-sort, in Spanish order: accented
+// capitals with their letter, case apart, Ñ after N.
+TEST(ListasJugadores, NameOrdersAreSpanish) {
+  Liga liga = CrearLigaNueva({"Zaragoza", "\xC1vila"});  // ÁVILA
+  for (const char* apodo : {"ZUBIETA", "\xD3SCAR", "NU\xD1O", "nuvo", "nuno", "\xE1lvarez"})
+    liga.Equipos[0].Plantilla.Agregar(Mano(1, kDelantero, apodo, 1, 1));
+  liga.Equipos[1].Plantilla.Agregar(Mano(2, kDelantero, "OCA", 1, 1));
+  ListaGoles l = Construir(liga, TipoLista::Todos);
+  EXPECT_EQ(Columna(l.tabla, kColPrimera),
+            (std::vector<std::string>{"ÁVILA", "ZARAGOZA", "ZARAGOZA", "ZARAGOZA", "ZARAGOZA",
+                                      "ZARAGOZA", "ZARAGOZA"}));
+  const std::vector<std::string> zaragoza = {"álvarez (1)", "nuno (1)",  "NUÑO (1)",
+                                             "nuvo (1)",    "ÓSCAR (1)", "ZUBIETA (1)"};
+  std::vector<std::string> esperado = {"OCA (2)"};
+  esperado.insert(esperado.end(), zaragoza.begin(), zaragoza.end());
+  EXPECT_EQ(Columna(l.tabla, kColSegunda), esperado);
+  l = Construir(liga, TipoLista::Goleadores);
+  OrdenarPorEtiqueta(l, kColPrimera, true);
+  EXPECT_EQ(Columna(l.tabla, kColPrimera),
+            (std::vector<std::string>{"álvarez (1)", "nuno (1)", "NUÑO (1)", "nuvo (1)", "OCA (2)",
+                                      "ÓSCAR (1)", "ZUBIETA (1)"}));
+}
+
 TEST(ListasJugadores, ColoursAndContractColumnsFollowTheirSwitches) {
   Liga liga = LigaVacia();
   Jugador j = JugadorAMano(1, kPosicionPortero, "P", 0, 3);

@@ -93,6 +93,17 @@ TEST_F(Plantilla2, EmptyZerosMeansAndColours) {
   EXPECT_EQ(r.AnchoColumna(1), 1800);
 }
 
+// A damaged file can hold negative contract years and clauses: the summary keeps the sign in
+// front of the padded digits and rounds negative means like positive ones.
+TEST_F(Plantilla2, NegativeMeansInTheSummary) {
+  e.liga.Equipos[A].Plantilla[0].FinContrato = -5;
+  e.liga.Equipos[A].Plantilla[0].Clausula = -7;
+  e.liga.Equipos[A].Plantilla[1].Clausula = -18;
+  const Rejilla r = Tabla();
+  EXPECT_EQ(r.En(5, 12).Texto, "-0005,0");
+  EXPECT_EQ(r.En(5, 13).Texto, "-12");  // -12.5 to the even number
+}
+
 TEST(MedidasPlantilla, FourteenPlayersFitFifteenScroll) {
   EXPECT_FALSE(MedidasDePlantilla(14, true).barra);
   EXPECT_EQ(MedidasDePlantilla(14, true).altoRejilla, 16 * 245);

@@ -13,6 +13,10 @@
 #include "competition/PantEvolLiga.h"
 #include "competition/PantallaClasificacion.h"
 #include "competition/PantallaEvolucion.h"
+#include "people/PantJugador.h"
+#include "people/PantPartido.h"
+#include "people/PantPlantilla.h"
+#include "people/PantallaInfo.h"
 #include "shell/VentanaAyuda.h"
 
 using namespace tornelo;
@@ -152,6 +156,85 @@ class EvolucionTest : public PruebaVentana {
     QTest::mouseClick(ventana_->Tablero()->GolIzquierda(0), Qt::LeftButton);  // 2-1
     ventana_->Tablero()->VencerCuentaAtras();
     QCOMPARE(Valor(evol->Grafico(), 0, 0), 2);
+  }
+
+  // The team list is in Spanish order: ÁVILA with the A's, ÑORA after NUMANCIA.
+  void laListaDeEquiposEnOrdenEspanol() {
+    const char* nombres[] = {"ZARAGOZA", "\xD1ORA", "\xC1VILA", "OVIEDO", "NUMANCIA", "BETIS"};
+    for (int t = 0; t < 6; ++t) LigaAbierta().liga.NombresCortos[t].Asignar(nombres[t]);
+    PantallaEvolucion* evol = AbrirEvolucion();
+    QVERIFY(evol);
+    QStringList lista;
+    for (int i = 0; i < evol->ListaEquipos()->count(); ++i)
+      lista << evol->ListaEquipos()->item(i)->text();
+    QCOMPARE(lista, (QStringList{"ÁVILA", "BETIS", "NUMANCIA", "ÑORA", "OVIEDO", "ZARAGOZA"}));
+    QCOMPARE(evol->ListaEquipos()->item(0)->data(Qt::UserRole).toInt(), 2);
+  }
+
+  // With "Actualizar Evolución" on, the players' series follow an accepted match sheet, an
+  // accepted player card and a player deleted from the squad, not only results on the board.
+  void lasSeriesDeJugadoresSiguenAHojaFichaYPlantilla() {
+    Jugador nueve;
+    nueve.Dorsal = 9;
+    nueve.Demarcacion = 3;  // forward
+    nueve.Apodo.Asignar("NUEVE");
+    nueve.Nombre.Asignar("Nueve");
+    nueve.Nacionalidad = 1;
+    Jugador diez = nueve;
+    diez.Dorsal = 10;
+    diez.Apodo.Asignar("DIEZ");
+    diez.Nombre.Asignar("Diez");
+    LigaAbierta().liga.Equipos[0].Plantilla.Agregar(nueve);
+    LigaAbierta().liga.Equipos[0].Plantilla.Agregar(diez);
+    Jugar(1, 0, 2, 0);  // EQUIPO 1 - EQUIPO 4, 9 scores both
+    LigaAbierta().liga.Partidos[0][0].Alineacion[0][9] = {9, 0, 2};
+    ventana_->Accion("MenuOpcionesEvolucion")->trigger();
+    QVERIFY(EsCierto(LigaAbierta().liga.ActualizarEvolucion));
+    PantEvolLiga* liga = AbrirEvolucionLiga();
+    QVERIFY(liga);
+    liga->ListaEquipos()->setCurrentIndex(liga->ListaEquipos()->findText("Goles De Delanteros"));
+    QCOMPARE(Valor(liga->Grafico(), 0, 0), 2);
+
+    // 10 becomes a midfielder on his card.
+    auto* tarjeta = new PantJugador(*ventana_, Ficha{0, 1}, ventana_.get());
+    tarjeta->ListaDemarcacion()->setCurrentIndex(2);
+    tarjeta->Aceptar();
+    QCOMPARE(int(LigaAbierta().liga.Equipos[0].Plantilla[1].Demarcacion), 2);
+    QCOMPARE(Valor(liga->Grafico(), 0, 0), 2);  // 10 scored nothing yet
+
+    // 9 becomes a defender on his card: no forward goals left.
+    tarjeta = new PantJugador(*ventana_, Ficha{0, 0}, ventana_.get());
+    tarjeta->ListaDemarcacion()->setCurrentIndex(1);
+    tarjeta->Aceptar();
+    QCOMPARE(Valor(liga->Grafico(), 0, 0), 0);
+
+    // The sheet gives one of 9's goals to 10, now a midfielder: "OK" redraws the series.
+    liga->ListaEquipos()->setCurrentIndex(liga->ListaEquipos()->findText("Goles De Medios"));
+    QCOMPARE(Valor(liga->Grafico(), 0, 0), 0);
+    LigaAbierta().liga.Partidos[0][0].Alineacion[0][9] = {9, 0, 1};
+    LigaAbierta().liga.Partidos[0][0].Alineacion[0][10] = {10, 0, 1};
+    PantPartido* hoja = PantPartido::Abrir(*ventana_, 0);
+    QVERIFY(hoja);
+    QCOMPARE(Valor(liga->Grafico(), 0, 0), 0);
+    hoja->BotonAceptar()->click();
+    QCOMPARE(Valor(liga->Grafico(), 0, 0), 1);
+
+    // 10 deleted from the squad: his goal leaves the midfielders' series.
+    QTest::mouseDClick(ventana_->Tablero()->JornadaNombre(0), Qt::LeftButton);
+    PantallaInfo* ficha = ventana_->FichaEquipo();
+    QVERIFY(ficha);
+    ficha->findChild<QPushButton*>("Command1")->click();
+    PantPlantilla* plantilla = ficha->Plantilla();
+    QVERIFY(plantilla);
+    guion_.EsperaPregunta("¿Estás seguro de que quieres eliminar al Dorsal 10 DIEZ?", "",
+                          Respuesta::Si);
+    plantilla->EmpezarArrastre(2);  // rows in shirt number order: 9, then 10
+    plantilla->SoltarEn(
+        plantilla->ImagenBasura()->mapToGlobal(plantilla->ImagenBasura()->rect().center()));
+    QCOMPARE(LigaAbierta().liga.Equipos[0].Plantilla.Entradas(), 1);
+    QCOMPARE(Valor(liga->Grafico(), 0, 0), 0);
+    plantilla->close();
+    ficha->close();
   }
 
   void elRatonYLasTeclasCambianElTitulo() {

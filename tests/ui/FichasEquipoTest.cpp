@@ -2,6 +2,9 @@
 // edited with the keyboard and the mouse, the team and player files, with scripted dialogs.
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -22,6 +25,20 @@
 #include "tactics/PantTacticas.h"
 
 using namespace tornelo;
+
+// The override pointer at the moment the team chart or the tactics window is shown.
+class PunteroAlMostrar : public QObject {
+ public:
+  QList<int> formas;
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::Show &&
+        (qobject_cast<PantEstEquipo*>(objeto) || qobject_cast<PantTacticas*>(objeto))) {
+      const QCursor* c = QGuiApplication::overrideCursor();
+      formas << (c ? int(c->shape()) : -1);
+    }
+    return false;
+  }
+};
 
 class FichasEquipoTest : public PruebaVentana {
   Q_OBJECT
@@ -54,6 +71,23 @@ class FichasEquipoTest : public PruebaVentana {
   }
   void Pulsar(QWidget* ventana, const char* boton) {
     ventana->findChild<QPushButton*>(boton)->click();
+  }
+  // Saving over an existing file asks first: "No" shows the dialog again and a cancel there
+  // leaves the file as it was; "Sí" replaces it.
+  void SobreescribirPreguntando(QWidget* ventana, const char* boton, const QString& fichero) {
+    const QString pregunta = "Ya existe. ¿Quieres sobreescribirlo?";
+    QFile f(Ruta(fichero));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("viejo");
+    f.close();
+    guion_.EsperaGuardar(Ruta(fichero))
+        .EsperaPregunta(pregunta, "Aviso", Respuesta::No)
+        .EsperaGuardar(QString());
+    Pulsar(ventana, boton);
+    QCOMPARE(QFileInfo(Ruta(fichero)).size(), 5);
+    guion_.EsperaGuardar(Ruta(fichero)).EsperaPregunta(pregunta, "Aviso", Respuesta::Si);
+    Pulsar(ventana, boton);
+    QVERIFY(QFileInfo(Ruta(fichero)).size() > 5);
   }
   // Both matches of round 1 played: team 0 beat team 2 with a goal of its number 9.
   void JugarJornada() {
@@ -93,11 +127,54 @@ class FichasEquipoTest : public PruebaVentana {
     QVERIFY(!Est().Cambiado);
   }
 
-  // "Estadísticas" and "Tácticas" open the team chart and the team's tactics; the card waits.
+  // The standings window waits with the board while the team card is open.
+  void laClasificacionEsperaALaFicha() {
+    ventana_->Tablero()->BotonClasificacion()->click();
+    PantallaClasificacion* clas = ventana_->Tablas()->Clasificacion();
+    QVERIFY(clas && clas->isEnabled());
+    PantallaInfo* ficha = AbrirFicha(3);
+    QVERIFY(ficha);
+    QVERIFY(!clas->isEnabled());
+    Pulsar(ficha, "BotonCancelar");
+    QVERIFY(clas->isEnabled());
+    clas->close();
+  }
+
+  // The release clause takes the digits its 32-bit field holds whichever way the card opened:
+  // a new player, a player without a clause, a player with a long one.
+  void laClausulaAdmiteLasCifrasDelCampo() {
+    PantallaInfo* ficha = AbrirFicha(0);
+    PantPlantilla* plantilla = AbrirPlantilla(ficha);
+    PantJugador* card = NuevoJugador(plantilla, "7", "Siete");
+    QVERIFY(card);
+    Teclear(card->Caja("TextoClausula"), "25000000");
+    Pulsar(card, "Command1");
+    QCOMPARE(E(0).Plantilla[0].Clausula, 25000000);
+    for (int32_t guardada : {0, 12345678}) {
+      E(0).Plantilla[0].Clausula = guardada;
+      plantilla->DobleClic(1, 1);
+      card = plantilla->VentanaJugador();
+      QVERIFY(card);
+      Teclear(card->Caja("TextoClausula"), "2147483647");
+      QCOMPARE(card->Caja("TextoClausula")->text(), QString("2147483647"));
+      Pulsar(card, "Command1");
+      QCOMPARE(E(0).Plantilla[0].Clausula, 2147483647);
+    }
+    plantilla->close();
+    Pulsar(ficha, "BotonCancelar");
+  }
+
+  // "Estadísticas" and "Tácticas" open the team chart and the team's tactics with the busy
+  // pointer until they show; the card waits.
   void laFichaAbreElGraficoYLasTacticasDelEquipo() {
     PantallaInfo* ficha = AbrirFicha(3);
+    PunteroAlMostrar puntero;
+    qApp->installEventFilter(&puntero);
     for (const char* boton : {"Command2", "BotonTacticas"}) {
+      puntero.formas.clear();
       Pulsar(ficha, boton);
+      QCOMPARE(puntero.formas, QList<int>{Qt::WaitCursor});
+      QVERIFY(!QGuiApplication::overrideCursor());
       QWidget* abierta = boton == QString("Command2")
                              ? static_cast<QWidget*>(ventana_->findChild<PantEstEquipo*>())
                              : ventana_->findChild<PantTacticas*>();
@@ -253,6 +330,27 @@ class FichasEquipoTest : public PruebaVentana {
     guion_.EsperaMensaje("Has llegado al límite de 50 jugadores", "");
     Pulsar(plantilla, "BotonSumar");
     QVERIFY(!plantilla->VentanaJugador());
+    plantilla->close();
+    Pulsar(ficha, "BotonCancelar");
+  }
+
+  // Printing scrolls the grid to its top for the page and gives the user back the top row he
+  // had.
+  void imprimirDevuelveLaFilaSuperior() {
+    for (int d = 1; d <= 40; ++d) {
+      Jugador j;
+      j.Dorsal = static_cast<uint8_t>(d);
+      j.Apodo.Asignar("J" + std::to_string(d));
+      E(0).Plantilla.Agregar(j);
+    }
+    PantallaInfo* ficha = AbrirFicha();
+    PantPlantilla* plantilla = AbrirPlantilla(ficha);
+    QScrollBar* barra = plantilla->TablaPlantilla()->verticalScrollBar();
+    QVERIFY(barra->maximum() > 10);
+    barra->setValue(10);
+    Pulsar(plantilla, "BotonImp");
+    QVERIFY(ventana_->statusBar()->currentMessage().contains("Plantilla"));
+    QCOMPARE(barra->value(), 10);
     plantilla->close();
     Pulsar(ficha, "BotonCancelar");
   }
@@ -415,11 +513,14 @@ class FichasEquipoTest : public PruebaVentana {
     PantallaInfo* ficha = AbrirFicha();
     guion_.EsperaGuardar(Ruta("equipo.deq"));
     Pulsar(ficha, "BotonGrabar");
+    SobreescribirPreguntando(ficha, "BotonGrabar", "equipo.deq");
     PantPlantilla* plantilla = AbrirPlantilla(ficha);
     plantilla->DobleClic(1, 1);
     PantJugador* card = plantilla->VentanaJugador();
     guion_.EsperaGuardar(Ruta("nueve.dju"));
     Pulsar(card, "BotonGuardar");
+
+    SobreescribirPreguntando(card, "BotonGuardar", "nueve.dju");
     Pulsar(card, "Command2");
     plantilla->close();
     Pulsar(ficha, "BotonCancelar");

@@ -6,6 +6,7 @@
 #include "PruebaVentana.h"
 #include "board/TableroJornada.h"
 #include "people/PantArbitros.h"
+#include "people/PantallaUnArbitro.h"
 
 using namespace tornelo;
 
@@ -33,6 +34,38 @@ class PantArbitrosTest : public PruebaVentana {
   }
 
  private slots:
+  // The match's referee window: a code that names no listed referee is kept by "Aceptar" until
+  // the user picks an entry; a listed one starts chosen.
+  void elCodigoDelPartidoSeGuardaHastaElegir() {
+    AbrirPrincipal(2);
+    tornelo::Liga& liga = ventana_->Estado().liga;
+    for (const char* nombre : {"\x05"
+                               "COLINA",
+                               "\x07"
+                               "BERMEJO"}) {
+      Arbitro a;
+      a.Nombre.Asignar(nombre);
+      liga.Arbitros.Agregar(a);
+    }
+    int16_t arbitro = 42;
+    std::string comentario = "antes";
+    auto* v = new PantallaUnArbitro(liga, arbitro, comentario, nullptr);
+    QCOMPARE(v->ListaArbitro()->currentIndex(), -1);
+    v->TextoArbitro()->setPlainText("Bien");
+    v->BotonAceptar()->click();
+    QCOMPARE(arbitro, int16_t(42));
+    QCOMPARE(comentario, std::string("Bien"));
+
+    arbitro = 7;
+    v = new PantallaUnArbitro(liga, arbitro, comentario, nullptr);
+    QCOMPARE(v->ListaArbitro()->currentText(), QString("BERMEJO"));
+    const int colina = v->ListaArbitro()->findText("COLINA");
+    v->ListaArbitro()->setCurrentIndex(colina);
+    emit v->ListaArbitro()->activated(colina);
+    v->BotonAceptar()->click();
+    QCOMPARE(arbitro, int16_t(5));
+  }
+
   void nuevoCambiarYBorrarDesdeElMenu() {
     AbrirPrincipal(2);
     PantArbitros* v = Abrir();
@@ -42,7 +75,7 @@ class PantArbitrosTest : public PruebaVentana {
     QVERIFY(!ventana_->Tablero()->isEnabled());
     Nuevo(v, "  Zubieta ");
     Nuevo(v, "Álvarez");
-    QCOMPARE(Textos(v), (QStringList{"Zubieta", "Álvarez"}));
+    QCOMPARE(Textos(v), (QStringList{"Álvarez", "Zubieta"}));
     QCOMPARE(ventana_->Estado().liga.Arbitros[1].Codigo(), 1);
     QVERIFY(ventana_->windowTitle().endsWith("*"));
 

@@ -76,6 +76,27 @@ class PantGolesTest : public PruebaVentana {
     Esperan(false);
   }
 
+  // A damaged or foreign league can hold negative goal totals: each of the five lists opens and
+  // shows a signed ratio instead of ending the program.
+  void cadaListaAbreConTotalesNegativos() {
+    Preparar();
+    auto& l = ventana_->Estado().liga;
+    l.Equipos[0].Plantilla[0].GolesJugador = -3;  // PORTERO, 1 match
+    l.Equipos[0].Plantilla[1].GolesJugador = -4;  // NUEVE, 1 match
+    l.Equipos[1].Plantilla[0].Amarillas = 1;
+    l.Equipos[1].Plantilla[0].Rojas = 1;
+    for (const QString lista : {"Todos", "Goleadores", "Porteros", "Amonestados", "Expulsados"}) {
+      PantGoles* v = Abrir(lista);
+      QVERIFY2(v, qPrintable(lista));
+      if (lista == "Todos")
+        QVERIFY(Columna(v, kColMedia).contains("-4,0") || Columna(v, kColMedia).contains("-4.0"));
+      if (lista == "Porteros")  // (C + v - P) / P = (-3 + 1 - 1) / 1
+        QCOMPARE(Columna(v, kColMedia).first().remove(',').remove('.'), QString("-30"));
+      v->close();
+      QTRY_VERIFY(ventana_->findChild<PantGoles*>() == nullptr);
+    }
+  }
+
   void unaListaSinJugadoresNoHaceNada() {
     Preparar();
     QVERIFY(!Abrir("Expulsados"));

@@ -379,6 +379,41 @@ class PantPartidoTest : public PruebaVentana {
     QCOMPARE(NoEncajadosDeMarca(Guardado().Alineacion[1][11].Marca), 2);
   }
 
+  // Enter presses the focused button: a user who tabs to "NO" and presses Enter does not save;
+  // from a text box Enter is still "OK".
+  void enterPulsaElBotonEnfocado() {
+    const Partido antes = Guardado();
+    PantPartido* h = AbrirDesdeGuion();
+    QVERIFY(QTest::qWaitForWindowActive(h));
+    QTest::keyClicks(h->TextoAsistencia(), "300");
+    h->BotonCancelar()->setFocus();
+    QTest::keyClick(h->BotonCancelar(), Qt::Key_Return);
+    QVERIFY(!Hoja());
+    QCOMPARE(Guardado(), antes);
+    QVERIFY(!Liga().Cambiado);
+
+    h = AbrirDesdeGuion();
+    QVERIFY(QTest::qWaitForWindowActive(h));
+    QTest::keyClicks(h->TextoAsistencia(), "300");
+    h->TextoAsistencia()->setFocus();
+    QTest::keyClick(h->TextoAsistencia(), Qt::Key_Enter);
+    QVERIFY(!Hoja());
+    QCOMPARE(Guardado().Asistencia, 300);
+  }
+
+  // The standings window waits with the board while a match sheet is open.
+  void laClasificacionEsperaALaHoja() {
+    ventana_->Tablero()->BotonClasificacion()->click();
+    PantallaClasificacion* clas = ventana_->Tablas()->Clasificacion();
+    QVERIFY(clas && clas->isEnabled());
+    PantPartido* h = AbrirDesdeGuion();
+    QVERIFY(h);
+    QVERIFY(!clas->isEnabled());
+    h->BotonCancelar()->click();
+    QVERIFY(clas->isEnabled());
+    clas->close();
+  }
+
   // With the standings' date filter on, a date typed on the sheet moves the standings at "OK".
   void laClasificacionSigueLaFecha() {
     Guardado().Fecha = 45100;  // June 2023: outside the filter
