@@ -317,6 +317,8 @@ struct Equipos {
   int Numero(const std::string& nombre, const std::string& donde) {
     const auto it = indice.find(nombre);
     if (it != indice.end()) return it->second;
+    if (std::any_of(nombre.begin(), nombre.end(), [](char c) { return static_cast<uint8_t>(c) < 0x20; }))
+      throw Rechazo(donde, "el nombre " + Comillas(nombre) + " tiene un carácter de control");
     const std::string sinCabida = Cp1252Exacto(nombre).sinCabida;
     if (!sinCabida.empty())
       throw Rechazo(donde, "el nombre " + Comillas(nombre) +
@@ -467,10 +469,18 @@ Jornadas JornadasPorFecha(const std::vector<PartidoLeido>& ps, const std::vector
     const std::vector<std::size_t> sueltos = std::move(jornadas[menor]);
     jornadas.erase(jornadas.begin() + static_cast<std::ptrdiff_t>(menor));
     for (std::size_t k : sueltos) {
-      auto hueco = std::find_if(jornadas.begin(), jornadas.end(), [&](const auto& j) {
-        return j.size() < porJornada && !juega(j, k);
-      });
-      if (hueco == jornadas.end()) {
+      // The round with room nearest in date (its first match's), the earliest on a tie.
+      std::vector<std::size_t>* hueco = nullptr;
+      double distancia = 0;
+      for (auto& j : jornadas) {
+        if (j.size() >= porJornada || juega(j, k)) continue;
+        const double d = std::abs(ps[j.front()].fecha - ps[k].fecha);
+        if (!hueco || d < distancia) {
+          hueco = &j;
+          distancia = d;
+        }
+      }
+      if (!hueco) {
         encajan = false;
         break;
       }

@@ -99,6 +99,9 @@ PantallaPrincipal::PantallaPrincipal(Dialogos& dialogos, QWidget* padre)
   connect(ciclo_, &CicloLiga::Guardada, this, &PantallaPrincipal::LigaGuardada);
   connect(ciclo_, &CicloLiga::NuevaPedida, this, &PantallaPrincipal::EmpezarLigaNueva);
   connect(ciclo_, &CicloLiga::NombresPedidos, pantallaNombres_, &QWidget::show);
+  connect(ciclo_, &CicloLiga::Importada, this, &PantallaPrincipal::MarcarCambio);
+  connect(ciclo_, &CicloLiga::Informe, this,
+          [this](const QString& t) { MostrarEnBarraEstado(*statusBar(), t); });
 
   connect(pantallaEquipos_, &PantallaEquipos::Elegido, pantallaNombres_, &PantallaNombres::Abrir);
   connect(pantallaEquipos_, &PantallaEquipos::Cancelado, this,
@@ -158,6 +161,11 @@ void PantallaPrincipal::CrearMenuArchivo() {
   NuevaAccion(menuComo_, "MenuArchivoGuardar4x", "Versión 4.x")->setEnabled(false);
   connect(NuevaAccion(m, "MenuArchivoNuevo", "Nuevo", QKeySequence("Ctrl+N")), &QAction::triggered,
           ciclo_, &CicloLiga::Nueva);
+  m->addSeparator();
+  connect(NuevaAccion(m, "MenuArchivoImportar", "Importar Temporada…"), &QAction::triggered, ciclo_,
+          &CicloLiga::ImportarTemporada);
+  connect(NuevaAccion(m, "MenuArchivoExportar", "Exportar Temporada…"), &QAction::triggered, ciclo_,
+          &CicloLiga::ExportarTemporada);
   m->addSeparator();
   connect(NuevaAccion(m, "MenuArchivoSalir", "Salir"), &QAction::triggered, this, &QWidget::close);
 }
@@ -248,7 +256,7 @@ void PantallaPrincipal::CrearMenuAyuda() {
 
 void PantallaPrincipal::PonerEstadoMenus(bool abierta) {
   for (const char* nombre : {"MenuArchivoCerrar", "MenuArchivoGuardar", "MenuArchivoComo",
-                             "MenuOpcionesZonas", "MenuOpcionesArbitros"})
+                             "MenuArchivoExportar", "MenuOpcionesZonas", "MenuOpcionesArbitros"})
     Accion(nombre)->setEnabled(abierta);
   menuEstadisticas_->menuAction()->setEnabled(abierta);
   menuEspecial_->menuAction()->setVisible(abierta);

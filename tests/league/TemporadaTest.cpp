@@ -209,6 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
              R"({"matches": [{"team1": "A", "team2": "B", "score": {"ft": ["1", 0]}}]})",
              "t.json, partido 1 (A - B): el resultado debe ser dos números enteros de 0 a 255 "
              "(hay \"1\")"},
+        Roto{"CaracterDeControl", R"({"matches": [{"team1": "A\u0001", "team2": "B"}]})",
+             "t.json, partido 1 (A\x01 - B): el nombre «A\x01» tiene un carácter de control"},
         Roto{"JsonSinVisitante", R"({"matches": [{"team1": "A"}]})",
              "t.json, partido 1: falta el campo «team2»"},
         Roto{"JsonFecha",
