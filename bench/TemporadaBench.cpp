@@ -16,7 +16,8 @@ std::string RutaCsv() {
   static const std::string ruta = [] {
     const auto r = ImportarFicheroTemporada(kTemporada, std::nullopt);
     const std::string csv = std::string(TORNELO_BENCH_TMP) + "/tornelo-bench-temporada.csv";
-    std::ofstream(csv, std::ios::binary) << ExportarTemporada(*r.estado, FormatoTemporada::Csv, "x");
+    std::ofstream(csv, std::ios::binary)
+        << ExportarTemporada(*r.estado, FormatoTemporada::Csv, "x");
     return csv;
   }();
   return ruta;
@@ -55,9 +56,15 @@ void LecturaPlanaCsv(benchmark::State& state) {
   Leer(state, RutaCsv());
 }
 
-BENCHMARK(ImportarTemporadaJson)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly();
+BENCHMARK(ImportarTemporadaJson)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly();
 BENCHMARK(LecturaPlanaJson)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly();
-BENCHMARK(ImportarTemporadaCsv)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly();
+BENCHMARK(ImportarTemporadaCsv)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly();
 BENCHMARK(LecturaPlanaCsv)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly();
 
 }  // namespace

@@ -13,8 +13,8 @@ void Probar(std::string_view datos, tornelo::FormatoTemporada formato) {
     return;
   }
   const tornelo::EstadoLiga& e = *r.estado;
-  const auto otra = tornelo::ImportarTemporada(tornelo::ExportarTemporada(e, formato, "x"), "x",
-                                               formato);
+  const auto otra =
+      tornelo::ImportarTemporada(tornelo::ExportarTemporada(e, formato, "x"), "x", formato);
   if (!otra.estado || otra.estado->NumEquipos != e.NumEquipos) __builtin_trap();
   for (int j = 0; j < e.NumJornadas; ++j)
     for (int s = 0; s < e.NumEquipos / 2; ++s) {

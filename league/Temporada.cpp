@@ -25,7 +25,8 @@ constexpr std::size_t kLongitudNombre = 50;  // the league file's team name fiel
 // A refusal while reading: where ("línea 12", "partido 3", or empty for the whole file) and why.
 struct Rechazo : std::runtime_error {
   std::string donde;
-  Rechazo(std::string d, const std::string& texto) : std::runtime_error(texto), donde(std::move(d)) {}
+  Rechazo(std::string d, const std::string& texto)
+      : std::runtime_error(texto), donde(std::move(d)) {}
 };
 
 struct PartidoLeido {
@@ -57,7 +58,8 @@ std::string Limpiar(std::string_view t) {
   return std::string(t.substr(ini, fin - ini));
 }
 
-constexpr std::chrono::sys_days kOrigenFechas = std::chrono::year{1899} / std::chrono::December / 30;
+constexpr std::chrono::sys_days kOrigenFechas =
+    std::chrono::year{1899} / std::chrono::December / 30;
 
 std::optional<double> DiasDesdeOrigen(int a, int m, int d) {
   using namespace std::chrono;
@@ -134,8 +136,10 @@ std::string TextoDe(const json& v, const char* campo, const std::string& donde) 
 }
 
 uint8_t GolJson(const json& v, const std::string& donde) {
-  if (v.is_number_unsigned() && v.get<uint64_t>() <= 255) return static_cast<uint8_t>(v.get<uint64_t>());
-  throw Rechazo(donde, "el resultado debe ser dos números enteros de 0 a 255 (hay " + v.dump() + ")");
+  if (v.is_number_unsigned() && v.get<uint64_t>() <= 255)
+    return static_cast<uint8_t>(v.get<uint64_t>());
+  throw Rechazo(donde,
+                "el resultado debe ser dos números enteros de 0 a 255 (hay " + v.dump() + ")");
 }
 
 void ResultadoJson(const json& m, PartidoLeido& p) {
@@ -147,8 +151,8 @@ void ResultadoJson(const json& m, PartidoLeido& p) {
   }
   if (ft) {
     if (!ft->is_array() || ft->size() != 2)
-      throw Rechazo(p.donde, "el resultado debe ser dos números enteros de 0 a 255 (hay " +
-                                 ft->dump() + ")");
+      throw Rechazo(
+          p.donde, "el resultado debe ser dos números enteros de 0 a 255 (hay " + ft->dump() + ")");
     p.goles = {GolJson((*ft)[0], p.donde), GolJson((*ft)[1], p.donde)};
     p.jugado = true;
     return;
@@ -167,7 +171,8 @@ PartidoLeido PartidoJson(const json& m, std::size_t k, const std::string* jornad
   p.donde = Donde(k);
   if (!m.is_object()) throw Rechazo(p.donde, "cada partido debe ser un objeto");
   for (const char* campo : {"team1", "team2"})
-    if (!m.contains(campo)) throw Rechazo(p.donde, std::string("falta el campo ") + Comillas(campo));
+    if (!m.contains(campo))
+      throw Rechazo(p.donde, std::string("falta el campo ") + Comillas(campo));
   p.local = Equipo(TextoDe(m["team1"], "team1", p.donde), p.donde, "local");
   p.visitante = Equipo(TextoDe(m["team2"], "team2", p.donde), p.donde, "visitante");
   p.donde += " (" + p.local + " - " + p.visitante + ")";
@@ -283,7 +288,8 @@ std::vector<PartidoLeido> LeerCsvTemporada(std::string_view datos) {
     p.donde = "línea " + Numero(r.linea);
     const auto campo = [&](std::size_t c) {
       if (c >= r.campos.size())
-        throw Rechazo(p.donde, "faltan campos: hay " + Numero(static_cast<long long>(r.campos.size())) +
+        throw Rechazo(p.donde, "faltan campos: hay " +
+                                   Numero(static_cast<long long>(r.campos.size())) +
                                    " y la cabecera tiene " +
                                    Numero(static_cast<long long>(registros[0].campos.size())));
       return Limpiar(r.campos[c]);
@@ -293,7 +299,8 @@ std::vector<PartidoLeido> LeerCsvTemporada(std::string_view datos) {
     const std::string fecha = campo(col[0]);
     if (!fecha.empty()) p.fecha = Fecha(fecha, p.donde);
     const std::string gl = campo(col[3]), gv = campo(col[4]);
-    if (gl.empty() != gv.empty()) throw Rechazo(p.donde, "falta uno de los dos goles del resultado");
+    if (gl.empty() != gv.empty())
+      throw Rechazo(p.donde, "falta uno de los dos goles del resultado");
     if (!gl.empty()) {
       p.goles = {Gol(gl, p.donde), Gol(gv, p.donde)};
       p.jugado = true;
@@ -317,7 +324,8 @@ struct Equipos {
   int Numero(const std::string& nombre, const std::string& donde) {
     const auto it = indice.find(nombre);
     if (it != indice.end()) return it->second;
-    if (std::any_of(nombre.begin(), nombre.end(), [](char c) { return static_cast<uint8_t>(c) < 0x20; }))
+    if (std::any_of(nombre.begin(), nombre.end(),
+                    [](char c) { return static_cast<uint8_t>(c) < 0x20; }))
       throw Rechazo(donde, "el nombre " + Comillas(nombre) + " tiene un carácter de control");
     const std::string sinCabida = Cp1252Exacto(nombre).sinCabida;
     if (!sinCabida.empty())
@@ -393,7 +401,8 @@ void ComprobarEmparejamientos(const std::vector<PartidoLeido>& ps,
 
 // The first whole number in a round's name ("Matchday 12" → 12).
 std::optional<long long> NumeroDeJornada(const std::string& nombre) {
-  const auto ini = std::find_if(nombre.begin(), nombre.end(), [](char c) { return c >= '0' && c <= '9'; });
+  const auto ini =
+      std::find_if(nombre.begin(), nombre.end(), [](char c) { return c >= '0' && c <= '9'; });
   if (ini == nombre.end()) return std::nullopt;
   long long v = 0;
   for (auto it = ini; it != nombre.end() && *it >= '0' && *it <= '9' && v < 1000000; ++it)
@@ -439,11 +448,13 @@ Jornadas JornadasPorNombre(const std::vector<PartidoLeido>& ps) {
 // with room where neither team plays.
 Jornadas JornadasPorFecha(const std::vector<PartidoLeido>& ps, const std::vector<Emparejado>& em,
                           int n) {
-  const bool conFechas = std::any_of(ps.begin(), ps.end(), [](const auto& p) { return p.fecha > 0; });
+  const bool conFechas =
+      std::any_of(ps.begin(), ps.end(), [](const auto& p) { return p.fecha > 0; });
   for (const PartidoLeido& p : ps)
     if (conFechas && p.fecha <= 0)
-      throw Rechazo(p.donde, "falta la fecha: sin la jornada de cada partido, las jornadas se "
-                             "forman por fechas");
+      throw Rechazo(p.donde,
+                    "falta la fecha: sin la jornada de cada partido, las jornadas se "
+                    "forman por fechas");
   std::vector<std::size_t> orden(ps.size());
   std::iota(orden.begin(), orden.end(), 0);
   std::stable_sort(orden.begin(), orden.end(),
@@ -515,8 +526,7 @@ void ComprobarJornadas(const std::vector<PartidoLeido>& ps, const std::vector<Em
 }
 
 EstadoLiga CrearEstado(const std::vector<PartidoLeido>& ps, const std::vector<Emparejado>& em,
-                       Jornadas jornadas, const std::vector<std::string>& nombres,
-                       uint8_t puntos) {
+                       Jornadas jornadas, const std::vector<std::string>& nombres, uint8_t puntos) {
   const int n = static_cast<int>(nombres.size());
   EstadoLiga e;
   e.liga = CrearLigaNueva(nombres);
@@ -555,11 +565,12 @@ EstadoLiga LigaDe(const std::vector<PartidoLeido>& ps, uint8_t puntos,
     throw Rechazo("", "hay " + std::to_string(n) + (n == 1 ? " equipo" : " equipos") +
                           " y una liga tiene de 2 a 26");
   if (n % 2 != 0)
-    throw Rechazo("", "hay " + std::to_string(n) +
-                          " equipos y una liga necesita un número par de equipos");
+    throw Rechazo(
+        "", "hay " + std::to_string(n) + " equipos y una liga necesita un número par de equipos");
   const std::vector<std::string> nombres = NombresCp1252(eq, avisos);
   ComprobarEmparejamientos(ps, em, eq);
-  const bool conJornada = std::any_of(ps.begin(), ps.end(), [](const auto& p) { return p.conJornada; });
+  const bool conJornada =
+      std::any_of(ps.begin(), ps.end(), [](const auto& p) { return p.conJornada; });
   Jornadas jornadas = conJornada ? JornadasPorNombre(ps) : JornadasPorFecha(ps, em, n);
   ComprobarJornadas(ps, em, jornadas, n);
   return CrearEstado(ps, em, std::move(jornadas), nombres, puntos);

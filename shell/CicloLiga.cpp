@@ -232,7 +232,8 @@ void CicloLiga::ExportarTemporada() {
   const FormatoTemporada formato = QFileInfo(ruta).suffix().compare("csv", Qt::CaseInsensitive) == 0
                                        ? FormatoTemporada::Csv
                                        : FormatoTemporada::Json;
-  const std::string nombre = RutaLocal(QFileInfo(QFile::decodeName(estado_.TituloFichero.c_str())).completeBaseName());
+  const std::string nombre =
+      RutaLocal(QFileInfo(QFile::decodeName(estado_.TituloFichero.c_str())).completeBaseName());
   const std::string texto = tornelo::ExportarTemporada(estado_, formato, nombre);
   const std::string error =
       EscribirSinCopia(RutaLocal(ruta), std::vector<uint8_t>(texto.begin(), texto.end()));

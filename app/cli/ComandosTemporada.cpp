@@ -41,8 +41,8 @@ bool PuedeEscribir(const std::string& ruta, bool forzar) {
 
 int Importar(const ArgumentosImportar& a) {
   if (!PuedeEscribir(a.salida, a.forzar)) return 1;
-  const ResultadoImportacion r = ImportarFicheroTemporada(
-      a.entrada, FormatoDe(a.formato), static_cast<uint8_t>(a.puntos));
+  const ResultadoImportacion r =
+      ImportarFicheroTemporada(a.entrada, FormatoDe(a.formato), static_cast<uint8_t>(a.puntos));
   for (const std::string& aviso : r.avisos) std::cerr << "Aviso: " << aviso << "\n";
   if (!r.estado) {
     std::cerr << r.error << "\n";

@@ -76,7 +76,8 @@ class TemporadaReal : public TemporadaCli, public testing::WithParamInterface<co
 TEST_P(TemporadaReal, SeImportaYLaClasificacionEsLaDeSusResultados) {
   const std::string fuente = Temporada(GetParam());
   const Esperado esperado = TablaDeLaTemporada(fuente);
-  const SalidaCli importada = EjecutarCli("import " + fuente + " " + Ruta("liga.mpw"), Flujo::Ambos);
+  const SalidaCli importada =
+      EjecutarCli("import " + fuente + " " + Ruta("liga.mpw"), Flujo::Ambos);
   ASSERT_EQ(importada.codigo, 0) << importada.texto;
 
   // Official names by short name, as the standings show the short ones.
@@ -123,13 +124,14 @@ TEST_F(TemporadaCli, LaTemporadaEnCursoGuardaSusPartidosSinJugar) {
 }
 
 TEST_F(TemporadaCli, IdaYVueltaPorLosDosFormatos) {
-  ASSERT_EQ(EjecutarCli("import " + Temporada("2019-20-de.1.json") + " " + Ruta("a.mpw")).codigo, 0);
+  ASSERT_EQ(EjecutarCli("import " + Temporada("2019-20-de.1.json") + " " + Ruta("a.mpw")).codigo,
+            0);
   const std::string calendario = EjecutarCli("fixtures " + Ruta("a.mpw")).texto;
   for (const char* formato : {"json", "csv"}) {
     const std::string exportada = Ruta(std::string("t.") + formato);
-    ASSERT_EQ(EjecutarCli("export " + Ruta("a.mpw") + " --format " + formato + " -o " + exportada)
-                  .codigo,
-              0);
+    ASSERT_EQ(
+        EjecutarCli("export " + Ruta("a.mpw") + " --format " + formato + " -o " + exportada).codigo,
+        0);
     const std::string vuelta = Ruta(std::string("b-") + formato + ".mpw");
     ASSERT_EQ(EjecutarCli("import " + exportada + " " + vuelta).codigo, 0);
     // Same rounds, slots, teams and results (the fixtures list names the teams).
@@ -152,9 +154,10 @@ TEST_F(TemporadaCli, UnErrorNoDejaFicheroYNadaSePisaSinForce) {
   EXPECT_EQ(s.codigo, 1);
   EXPECT_NE(s.texto.find("--force"), std::string::npos) << s.texto;
   EXPECT_EQ(fs::file_size(Ruta("l.mpw")), 14u);
-  EXPECT_EQ(EjecutarCli("import " + Temporada("2019-20-de.1.json") + " " + Ruta("l.mpw") + " --force")
-                .codigo,
-            0);
+  EXPECT_EQ(
+      EjecutarCli("import " + Temporada("2019-20-de.1.json") + " " + Ruta("l.mpw") + " --force")
+          .codigo,
+      0);
   EXPECT_GT(fs::file_size(Ruta("l.mpw")), 14u);
 }
 

@@ -1,7 +1,5 @@
 // Real seasons in and out: what a season file becomes in the league, what is refused and why,
 // and that an exported league comes back as it was.
-#include "league/Temporada.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +7,7 @@
 
 #include "league/Calendario.h"
 #include "league/FicheroLiga.h"
+#include "league/Temporada.h"
 
 namespace tornelo {
 namespace {
@@ -106,7 +105,8 @@ TEST(Temporada, LosNombresPasanAWindows1252YLosLargosSeCortanConAviso) {
   std::size_t pos = 0;
   while ((pos = texto.find(",B,", pos)) != std::string::npos) texto.replace(pos, 3, ",Córdoba,");
   pos = 0;
-  while ((pos = texto.find(",D,", pos)) != std::string::npos) texto.replace(pos, 3, "," + largo + ",");
+  while ((pos = texto.find(",D,", pos)) != std::string::npos)
+    texto.replace(pos, 3, "," + largo + ",");
   const auto r = Importar(texto);
   ASSERT_TRUE(r.estado) << r.error;
   EXPECT_EQ(Nombre(*r.estado, 1), "C\xf3rdoba");
@@ -201,8 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
              "t.json, línea 3: JSON mal formado (columna 1)"},
         Roto{"JsonSinPartidos", "{\"name\": \"Liga\"}",
              "t.json: no es una temporada de football.json: falta la lista «matches»"},
-        Roto{"JsonUnGol",
-             R"({"matches": [{"team1": "A", "team2": "B", "score": {"ft": [1]}}]})",
+        Roto{"JsonUnGol", R"({"matches": [{"team1": "A", "team2": "B", "score": {"ft": [1]}}]})",
              "t.json, partido 1 (A - B): el resultado debe ser dos números enteros de 0 a 255 "
              "(hay [1])"},
         Roto{"JsonGolTexto",
@@ -213,8 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
              "t.json, partido 1 (A\x01 - B): el nombre «A\x01» tiene un carácter de control"},
         Roto{"JsonSinVisitante", R"({"matches": [{"team1": "A"}]})",
              "t.json, partido 1: falta el campo «team2»"},
-        Roto{"JsonFecha",
-             R"({"matches": [{"team1": "A", "team2": "B", "date": "2024-13-01"}]})",
+        Roto{"JsonFecha", R"({"matches": [{"team1": "A", "team2": "B", "date": "2024-13-01"}]})",
              "t.json, partido 1 (A - B): la fecha «2024-13-01» no es una fecha"}),
     [](const testing::TestParamInfo<Roto>& i) { return std::string(i.param.caso); });
 
