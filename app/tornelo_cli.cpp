@@ -6,6 +6,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   int codigo = 0;
   tornelo::cli::RegistrarComandosFichero(app, codigo);
+  tornelo::cli::RegistrarComandosTemporada(app, codigo);
   tornelo::cli::RegistrarComandoDemo(app, codigo);
   tornelo::cli::RegistrarComandosEstadisticas(app, codigo);
   tornelo::cli::RegistrarComandosClasificacion(app, codigo);

@@ -1,7 +1,7 @@
 // Writes the starting corpora of the fuzzers with the project's own writers: a few league files
 // into FOLDER/liga, the same and a whole demo season (squads, line-ups, cards, referees) into
 // FOLDER/vistas, team and player files into FOLDER/intercambio, removal scripts into
-// FOLDER/guion.
+// FOLDER/guion, seasons (football.json and CSV) into FOLDER/temporada.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +10,7 @@
 #include "league/FicheroLiga.h"
 #include "league/Intercambio.h"
 #include "people/LigaDemo.h"
+#include "league/Temporada.h"
 #include "tests/uninstaller/ScriptBytes.h"
 
 namespace {
@@ -71,16 +72,36 @@ void SemillasGuion(const std::string& dir) {
   Guardar(dir + "/corto.dat", corto.Build());
 }
 
+// A 4-team season with results, dates and an unplayed match, in both layouts.
+void SemillasTemporada(const std::string& dir) {
+  tornelo::EstadoLiga e;
+  e.liga = tornelo::CrearLigaNueva({"Atl\xe9tico", "Puerto", "C", "D"});
+  e.NumEquipos = 4;
+  e.NumJornadas = 6;
+  for (int r = 0; r < 5; ++r)
+    for (int s = 0; s < 2; ++s) {
+      tornelo::Partido& p = e.liga.Partidos[r][s];
+      p.Jugado = tornelo::kVerdadero;
+      p.Goles = {static_cast<uint8_t>(r), static_cast<uint8_t>(s), 0};
+      p.Fecha = 45500 + 7 * r;
+    }
+  Guardar(dir + "/temporada.json",
+          tornelo::ExportarTemporada(e, tornelo::FormatoTemporada::Json, "Semilla"));
+  Guardar(dir + "/temporada.csv",
+          tornelo::ExportarTemporada(e, tornelo::FormatoTemporada::Csv, "Semilla"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
   const std::string raiz = argv[1];
-  for (const char* sub : {"liga", "vistas", "intercambio", "guion"}) {
+  for (const char* sub : {"liga", "vistas", "intercambio", "guion", "temporada"}) {
     std::filesystem::create_directories(raiz + "/" + sub);
   }
   SemillasIntercambio(raiz + "/intercambio");
   SemillasGuion(raiz + "/guion");
+  SemillasTemporada(raiz + "/temporada");
   const std::string dir = raiz + "/liga";
   for (int n : {2, 4}) {
     std::vector<std::string> nombres;

@@ -173,22 +173,25 @@ Aviso GuardarYCerrar(EstadoLiga& estado) {
   return Aviso::Ninguno;
 }
 
-std::string EscribirLigaNueva(const EstadoLiga& estado) {
-  const std::vector<uint8_t> datos =
-      EscribirFicheroLiga(estado.liga, estado.NumEquipos, estado.VersionFichero);
-  const std::string temporal = estado.RutaFichero + ".guardando";
+std::string EscribirSinCopia(const std::string& ruta, const std::vector<uint8_t>& datos) {
+  const std::string temporal = ruta + ".guardando";
   if (const int error = EscribirTemporal(temporal, datos)) {
     return std::generic_category().message(error);
   }
   std::error_code ec;
-  fs::rename(temporal, estado.RutaFichero, ec);
+  fs::rename(temporal, ruta, ec);
   if (ec) {
     std::error_code ignorado;
     fs::remove(temporal, ignorado);
     return ec.message();
   }
-  AsegurarCarpetaEnDisco(CarpetaDe(estado.RutaFichero));
+  AsegurarCarpetaEnDisco(CarpetaDe(ruta));
   return {};
+}
+
+std::string EscribirLigaNueva(const EstadoLiga& estado) {
+  return EscribirSinCopia(estado.RutaFichero, EscribirFicheroLiga(estado.liga, estado.NumEquipos,
+                                                                  estado.VersionFichero));
 }
 
 void CerrarEstado(EstadoLiga& estado) {

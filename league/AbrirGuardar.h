@@ -55,6 +55,11 @@ Aviso GuardarYCerrar(EstadoLiga& estado);
 // "Versión 3.x": replaces the league file by the version-less block (the model is unchanged).
 Aviso GuardarVersion3x(EstadoLiga& estado, const std::function<bool()>& reintentar);
 
+// Writes `datos` to `ruta` through a temporary file in the same folder, replacing a file the
+// user agreed to overwrite, with no backup. Empty on success; otherwise the system's
+// description of what failed (the previous file then stays as it was).
+std::string EscribirSinCopia(const std::string& ruta, const std::vector<uint8_t>& datos);
+
 // Writes the league just created to `RutaFichero`, replacing a file the user agreed to
 // overwrite. The contents go to a temporary file in the same folder first. Empty on success;
 // otherwise the system's description of what failed.

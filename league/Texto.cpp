@@ -1,5 +1,7 @@
 #include "league/Texto.h"
 
+#include <cstdio>
+
 namespace tornelo {
 namespace {
 
@@ -71,6 +73,29 @@ std::string Cp1252DesdeUtf8(std::string_view utf8) {
     s += b < 0 ? '?' : static_cast<char>(b);
   }
   return s;
+}
+
+TextoCp1252 Cp1252Exacto(std::string_view utf8) {
+  TextoCp1252 r;
+  r.texto.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t inicio = i;
+    const char32_t c = SiguienteCodigo(utf8, i);
+    const bool malformado = c == 0xFFFD && utf8.substr(inicio, i - inicio) != "\xEF\xBF\xBD";
+    if (malformado) {
+      r.sinCabida = "bytes que no son UTF-8";
+      return r;
+    }
+    const int b = ByteDe(c);
+    if (b < 0) {
+      char codigo[16];
+      std::snprintf(codigo, sizeof codigo, "U+%04X", static_cast<unsigned>(c));
+      r.sinCabida = "«" + std::string(utf8.substr(inicio, i - inicio)) + "» (" + codigo + ")";
+      return r;
+    }
+    r.texto += static_cast<char>(b);
+  }
+  return r;
 }
 
 std::string MayusculasCp1252(std::string_view cp1252) {

@@ -15,6 +15,15 @@ std::string Utf8DesdeCp1252(std::string_view cp1252);
 // UTF-8 to Windows-1252; characters the code page cannot hold become "?".
 std::string Cp1252DesdeUtf8(std::string_view utf8);
 
+// UTF-8 to Windows-1252 for a text that must be kept exactly: `sinCabida` is empty when every
+// character fits, or names the first one that does not (the character itself and its U+ code;
+// "bytes que no son UTF-8" for malformed input).
+struct TextoCp1252 {
+  std::string texto;
+  std::string sinCabida;
+};
+TextoCp1252 Cp1252Exacto(std::string_view utf8);
+
 // Upper case as Windows does for code page 1252 (á→Á, ñ→Ñ, ÿ→Ÿ, š→Š, œ→Œ, ž→Ž).
 std::string MayusculasCp1252(std::string_view cp1252);
 

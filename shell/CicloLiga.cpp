@@ -5,11 +5,14 @@
 #include <QFileInfo>
 
 #include "league/Calendario.h"
+#include "league/Temporada.h"
 #include "ui/Dialogos.h"
 
 namespace tornelo {
 
 const char* const kFiltroLigas = "Archivos de ligas (*.mpw);;Archivos Backup (*.mp$);;Todos (*.*)";
+const char* const kFiltroTemporadas =
+    "Temporadas (*.json *.csv);;football.json (*.json);;Hoja de cálculo CSV (*.csv);;Todos (*.*)";
 
 namespace {
 
@@ -53,6 +56,7 @@ void CicloLiga::CerrarLiga() {
 }
 
 bool CicloLiga::GuardarYCerrarConAviso() {
+  if (!RutaParaGuardar()) return false;
   const Aviso aviso = tornelo::GuardarYCerrar(estado_);
   if (aviso != Aviso::Ninguno) {
     MostrarAviso(aviso);
@@ -102,7 +106,7 @@ bool CicloLiga::SaldarParaSalir() {
 }
 
 void CicloLiga::Guardar() {
-  if (estado_.LigaAbierta) GuardarCon(tornelo::GuardarLiga);
+  if (estado_.LigaAbierta && RutaParaGuardar()) GuardarCon(tornelo::GuardarLiga);
 }
 
 void CicloLiga::GuardarVersion3x() {
@@ -110,7 +114,35 @@ void CicloLiga::GuardarVersion3x() {
   if (dialogos_.Pregunta("Estás Seguro ?", QString(), Botones::SiNo, Respuesta::Si) !=
       Respuesta::Si)
     return;
-  GuardarCon(tornelo::GuardarVersion3x);
+  if (RutaParaGuardar()) GuardarCon(tornelo::GuardarVersion3x);
+}
+
+bool CicloLiga::RutaParaGuardar() {
+  if (!estado_.RutaFichero.empty()) return true;
+  const QString ruta = ElegirRutaNueva(kFiltroLigas, "mpw");
+  if (ruta.isEmpty()) return false;
+  estado_.RutaFichero = RutaLocal(ruta);
+  estado_.TituloFichero = TituloDe(estado_.RutaFichero);
+  return true;
+}
+
+// The save dialog until a path with a folder is chosen, and a file already there may be
+// replaced; empty when the user cancelled.
+QString CicloLiga::ElegirRutaNueva(const QString& filtro, const QString& extension) {
+  for (;;) {
+    const QString ruta = dialogos_.FicheroGuardar(filtro, extension).trimmed();
+    if (ruta.isEmpty()) return ruta;
+    if (!TieneCarpeta(ruta)) {
+      MostrarAviso(Aviso::DebeIntroducirNombre);
+      continue;
+    }
+    const QFileInfo info(ruta);
+    if (info.exists() && info.size() > 0 &&
+        dialogos_.Pregunta("Ya existe. ¿Quieres sobreescribirlo?", "Aviso", Botones::SiNo,
+                           Respuesta::Si) != Respuesta::Si)
+      continue;
+    return ruta;
+  }
 }
 
 void CicloLiga::GuardarCon(Aviso (*guardar)(EstadoLiga&, const std::function<bool()>& reintentar)) {
@@ -150,20 +182,11 @@ void CicloLiga::CrearFichero(const std::vector<std::string>& nombres) {
   nuevo.NumJornadas = static_cast<uint8_t>(JornadasDe(nuevo.NumEquipos));
   nuevo.VersionFichero = kVersionActual;
   for (;;) {
-    const QString ruta = dialogos_.FicheroGuardar(kFiltroLigas, "mpw").trimmed();
+    const QString ruta = ElegirRutaNueva(kFiltroLigas, "mpw");
     if (ruta.isEmpty()) {
       emit NombresPedidos();
       return;
     }
-    if (!TieneCarpeta(ruta)) {
-      MostrarAviso(Aviso::DebeIntroducirNombre);
-      continue;
-    }
-    const QFileInfo info(ruta);
-    if (info.exists() && info.size() > 0 &&
-        dialogos_.Pregunta("Ya existe. ¿Quieres sobreescribirlo?", "Aviso", Botones::SiNo,
-                           Respuesta::Si) != Respuesta::Si)
-      continue;
     nuevo.RutaFichero = RutaLocal(ruta);
     nuevo.TituloFichero = TituloDe(nuevo.RutaFichero);
     const std::string error = EscribirLigaNueva(nuevo);
@@ -177,6 +200,47 @@ void CicloLiga::CrearFichero(const std::vector<std::string>& nombres) {
     emit LigaLista();
     return;
   }
+}
+
+void CicloLiga::ImportarTemporada() {
+  if (!SaldarLigaAbierta()) return;
+  const QString ruta = dialogos_.FicheroAbrir(kFiltroTemporadas).trimmed();
+  if (ruta.isEmpty()) return;
+  const ResultadoImportacion r = ImportarFicheroTemporada(RutaLocal(ruta), std::nullopt);
+  if (!r.estado) {
+    dialogos_.Mensaje(QString::fromStdString(r.error), "Error");
+    return;
+  }
+  QStringList avisos;
+  for (const std::string& a : r.avisos) avisos << QString::fromStdString(a);
+  if (!avisos.isEmpty()) dialogos_.Mensaje(avisos.join("\n"), "Aviso");
+  estado_ = *r.estado;
+  // No file yet: the caption shows the season's name until the first save chooses one.
+  estado_.RutaFichero.clear();
+  estado_.TituloFichero = RutaLocal(QFileInfo(ruta).completeBaseName() + ".mpw");
+  ValoresLigaAbierta(estado_);
+  emit LigaLista();
+  emit Importada();
+}
+
+void CicloLiga::ExportarTemporada() {
+  if (!estado_.LigaAbierta) return;
+  const QString ruta = ElegirRutaNueva(kFiltroTemporadas, "json");
+  if (ruta.isEmpty()) return;
+  const FormatoTemporada formato = QFileInfo(ruta).suffix().compare("csv", Qt::CaseInsensitive) == 0
+                                       ? FormatoTemporada::Csv
+                                       : FormatoTemporada::Json;
+  const std::string nombre =
+      RutaLocal(QFileInfo(QFile::decodeName(estado_.TituloFichero.c_str())).completeBaseName());
+  const std::string texto = tornelo::ExportarTemporada(estado_, formato, nombre);
+  const std::string error =
+      EscribirSinCopia(RutaLocal(ruta), std::vector<uint8_t>(texto.begin(), texto.end()));
+  if (!error.empty()) {
+    dialogos_.Mensaje(QString::fromLocal8Bit(error.c_str()), QString());
+    MostrarAviso(Aviso::NoSePudoGuardar);
+    return;
+  }
+  emit Informe("Temporada exportada en " + ruta);
 }
 
 }  // namespace tornelo

@@ -36,6 +36,12 @@ class CicloLiga : public QObject {
   // After "Aceptar" of the names dialog: asks for the file and writes the new league.
   void CrearFichero(const std::vector<std::string>& nombres);
 
+  // "Importar Temporada…": a season file (football.json or CSV) becomes the open league, not
+  // saved yet: the first save asks where. "Exportar Temporada…": the open league's rounds and
+  // results as football.json or CSV, by the extension chosen.
+  void ImportarTemporada();
+  void ExportarTemporada();
+
  signals:
   // A league was read or created and is open now.
   void LigaLista();
@@ -48,6 +54,10 @@ class CicloLiga : public QObject {
   void NuevaPedida();
   // The file dialog of a new league was cancelled: back to the names as typed.
   void NombresPedidos();
+  // A season was imported and opened: it has changes not saved yet.
+  void Importada();
+  // A line for the status bar (the file just exported).
+  void Informe(const QString& texto);
 
  private:
   void MostrarAviso(Aviso aviso);
@@ -56,6 +66,10 @@ class CicloLiga : public QObject {
   // "¿Guardas los cambios?" for a changed league: false when the user cancelled or the save
   // failed; the league is closed otherwise.
   bool SaldarLigaAbierta();
+  // A league without a file yet (an imported season) gets one from the save dialog; false when
+  // the user cancelled.
+  bool RutaParaGuardar();
+  QString ElegirRutaNueva(const QString& filtro, const QString& extension);
   // Runs a save with the Retry/Cancel question.
   void GuardarCon(Aviso (*guardar)(EstadoLiga&, const std::function<bool()>& reintentar));
 

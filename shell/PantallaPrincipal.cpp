@@ -100,6 +100,9 @@ PantallaPrincipal::PantallaPrincipal(Dialogos& dialogos, QWidget* padre)
   connect(ciclo_, &CicloLiga::Guardada, this, &PantallaPrincipal::LigaGuardada);
   connect(ciclo_, &CicloLiga::NuevaPedida, this, &PantallaPrincipal::EmpezarLigaNueva);
   connect(ciclo_, &CicloLiga::NombresPedidos, pantallaNombres_, &QWidget::show);
+  connect(ciclo_, &CicloLiga::Importada, this, &PantallaPrincipal::MarcarCambio);
+  connect(ciclo_, &CicloLiga::Informe, this,
+          [this](const QString& t) { MostrarEnBarraEstado(*statusBar(), t); });
 
   connect(pantallaEquipos_, &PantallaEquipos::Elegido, pantallaNombres_, &PantallaNombres::Abrir);
   connect(pantallaEquipos_, &PantallaEquipos::Cancelado, this,
@@ -161,6 +164,11 @@ void PantallaPrincipal::CrearMenuArchivo() {
           ciclo_, &CicloLiga::Nueva);
   connect(NuevaAccion(m, "MenuArchivoPublicarWeb", "Publicar Web…"), &QAction::triggered, this,
           [this] { PublicarWeb(estado_, dialogos_); });
+  m->addSeparator();
+  connect(NuevaAccion(m, "MenuArchivoImportar", "Importar Temporada…"), &QAction::triggered, ciclo_,
+          &CicloLiga::ImportarTemporada);
+  connect(NuevaAccion(m, "MenuArchivoExportar", "Exportar Temporada…"), &QAction::triggered, ciclo_,
+          &CicloLiga::ExportarTemporada);
   m->addSeparator();
   connect(NuevaAccion(m, "MenuArchivoSalir", "Salir"), &QAction::triggered, this, &QWidget::close);
 }
@@ -251,7 +259,7 @@ void PantallaPrincipal::CrearMenuAyuda() {
 
 void PantallaPrincipal::PonerEstadoMenus(bool abierta) {
   for (const char* nombre : {"MenuArchivoCerrar", "MenuArchivoGuardar", "MenuArchivoComo",
-                             "MenuArchivoPublicarWeb", "MenuOpcionesZonas",
+                             "MenuArchivoPublicarWeb", "MenuArchivoExportar", "MenuOpcionesZonas",
                              "MenuOpcionesArbitros"})
     Accion(nombre)->setEnabled(abierta);
   menuEstadisticas_->menuAction()->setEnabled(abierta);

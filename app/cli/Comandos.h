@@ -8,12 +8,14 @@
 #include <string>
 
 #include "competition/ControlesClasificacion.h"
+#include "league/Csv.h"
 #include "league/Liga.h"
 #include "reports/Rejilla.h"
 
 namespace tornelo::cli {
 
 void RegistrarComandosFichero(CLI::App& app, int& codigo);  // info, json, convert
+void RegistrarComandosTemporada(CLI::App& app, int& codigo);  // import, export
 void RegistrarComandoDemo(CLI::App& app, int& codigo);      // demo
 // new, fixtures, standings
 void RegistrarComandosClasificacion(CLI::App& app, int& codigo);
@@ -41,9 +43,6 @@ bool Activado(const std::string& valor, bool porDefecto);
 
 // The decimal separator of the user's regional settings, as the windows use it.
 std::string SeparadorDelSistema();
-
-// A CSV field: quoted (with doubled quotes) when it holds a comma, a quote or a line end.
-std::string CampoCsv(const std::string& campo);
 
 // A grid on standard output as CSV, row by row; `cabecera`, when given, gives the first row's
 // text of each column instead of the cell's.

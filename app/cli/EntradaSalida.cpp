@@ -14,13 +14,6 @@ bool CargarLiga(const std::string& ruta, EstadoLiga& estado) {
   return false;
 }
 
-std::string CampoCsv(const std::string& campo) {
-  if (campo.find_first_of(",\"\n") == std::string::npos) return campo;
-  std::string citado = "\"";
-  for (char ch : campo) citado += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-  return citado + "\"";
-}
-
 void EscribirRejillaCsv(const Rejilla& rejilla,
                         const std::function<std::string(int columna)>& cabecera) {
   for (int f = 0; f < rejilla.Filas(); ++f)
