@@ -2,15 +2,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 
 #include "ui/DialogosQt.h"
+#include "shell/Idioma.h"
 #include "shell/PantallaPrincipal.h"
 
 namespace {
@@ -54,11 +52,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Tornelo");
   QApplication::setWindowIcon(QIcon(":/tornelo.svg"));
   QGuiApplication::setDesktopFileName("tornelo");
-  // Standard dialogs and buttons speak Spanish.
-  QTranslator qtbase;
-  if (qtbase.load(QLocale(QLocale::Spanish), "qtbase", "_",
-                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&qtbase);
+  tornelo::HablarEspanol(app);
 
   tornelo::DialogosQt dialogos;
   tornelo::PantallaPrincipal principal(dialogos);
