@@ -1,5 +1,7 @@
 #include "shell/PantallaPrincipal.h"
 
+#include <QShowEvent>
+#include <QTimer>
 #include <QCloseEvent>
 #include <QFile>
 #include <QMenuBar>
@@ -493,11 +495,26 @@ void PantallaPrincipal::changeEvent(QEvent* ev) {
     // The standings go with the main window and come back with it.
     clasificacionOculta_ = clasificacion && clasificacion->isVisible();
     if (clasificacionOculta_) clasificacion->hide();
-  } else {
-    if (conCaja) estJornada_->show();
-    if (clasificacionOculta_ && clasificacion) clasificacion->show();
-    clasificacionOculta_ = false;
+    companerasPendientes_ = true;
+  } else if (companerasPendientes_) {
+    // Showing a window that belongs to one the window manager is still restoring makes some
+    // managers (openbox) minimise the whole group again: wait until the restore is over.
+    QTimer::singleShot(0, this, &PantallaPrincipal::DevolverCompaneras);
   }
+}
+
+void PantallaPrincipal::showEvent(QShowEvent* ev) {
+  QMainWindow::showEvent(ev);
+  if (companerasPendientes_) QTimer::singleShot(0, this, &PantallaPrincipal::DevolverCompaneras);
+}
+
+void PantallaPrincipal::DevolverCompaneras() {
+  if (!companerasPendientes_ || isMinimized() || !isVisible()) return;  // the next show does it
+  companerasPendientes_ = false;
+  if (estado_.LigaAbierta && EsCierto(estado_.liga.MostrarEstJornada)) estJornada_->show();
+  PantallaClasificacion* clasificacion = tablas_->Clasificacion();
+  if (clasificacionOculta_ && clasificacion) clasificacion->show();
+  clasificacionOculta_ = false;
 }
 
 void PantallaPrincipal::LigaGuardada() {
