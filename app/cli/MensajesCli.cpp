@@ -10,8 +10,8 @@ namespace {
 // CLI11 writes its usage errors in English; these are the ones a user of tornelo-cli meets,
 // each as the pattern of the English text and its Spanish form.
 const std::pair<const char*, const char*> kTraducciones[] = {
-    {R"(^(.+) is required$)", "Falta $1"},
     {R"(^A subcommand is required$)", "Falta la orden"},
+    {R"(^(.+) is required$)", "Falta $1"},
     {R"(^Requires at least (\d+) subcommands?$)", "Falta la orden"},
     {R"(^Requires at most (\d+) subcommands?.*$)", "Sobran órdenes: se admite $1"},
     {R"(^The following arguments? (?:was|were) not expected: (.*)$)", "Sobra: $1"},

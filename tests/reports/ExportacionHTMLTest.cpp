@@ -187,7 +187,8 @@ TEST_F(ExportacionHTMLTest, LeagueTextBetweenTagsIsEscaped) {
   const Rejilla local = RejillaRoja("TablaTitulares0");
   ASSERT_TRUE(ExportarPartidoHTML("Jornada 1 Partido R&M - B", local, local, carpeta_, {}));
   const std::string partido = Leer(carpeta_ / "Jornada 1 Partido R&M - B.htm");
-  EXPECT_EQ(partido.substr(0, partido.find("\r\n")), "<p>Jornada 1 Partido R&amp;M - B</p>");
+  EXPECT_EQ(partido.substr(0, partido.find("</p>") + 4),
+            kCharset + "\r\n<p>Jornada 1 Partido R&amp;M - B</p>");
 }
 
 TEST(NotacionTest, ColoursAndWidths) {
