@@ -9,6 +9,7 @@
 
 #include "ui/DialogosQt.h"
 #include "shell/Idioma.h"
+#include "shell/TamanoInterfaz.h"
 #include "shell/PantallaPrincipal.h"
 
 namespace {
@@ -48,6 +49,7 @@ class SalidaTrasPintar : public QObject {
 
 int main(int argc, char** argv) {
   const Reloj::time_point inicio = Reloj::now();
+  tornelo::AplicarTamanoAlArrancar();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tornelo");
   QApplication::setWindowIcon(QIcon(":/tornelo.svg"));

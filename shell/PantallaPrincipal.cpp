@@ -1,4 +1,5 @@
 #include "shell/PantallaPrincipal.h"
+#include "shell/TamanoInterfaz.h"
 
 #include <QShowEvent>
 #include <QTimer>
@@ -194,6 +195,8 @@ void PantallaPrincipal::CrearMenuOpciones() {
   connect(NuevaAccion(m, "MenuOpcionesArbitros", "Árbitros"), &QAction::triggered, this,
           [this] { PantArbitros::Abrir(*this); });
   NuevaAccion(m, "MenuOpcionesZonas", "Marcado de Zonas");
+  m->addSeparator();
+  m->addMenu(CrearMenuTamano(this));
 }
 
 void PantallaPrincipal::CrearMenuEstadisticas() {

@@ -1,4 +1,6 @@
 // The main window's life: start-up, menus, captions, settling the open league, saving, options.
+#include <QMenu>
+#include <QSettings>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include "PruebaVentana.h"
 #include "board/EstJornada.h"
 #include "board/TableroJornada.h"
+#include "shell/TamanoInterfaz.h"
 #include "league/FicheroLiga.h"
 #include "league/Intercambio.h"
 #include "reports/SalidaInformes.h"
@@ -39,6 +42,30 @@ class PantallaPrincipalTest : public PruebaVentana {
 
  private slots:
   void init() { AbrirPrincipal(); }
+
+  // "Tamaño de la interfaz" keeps the choice in the user's settings and the next start turns
+  // it into Qt's scale factor; a factor the user set himself wins.
+  void tamanoDeLaInterfazSeGuardaParaElProximoArranque() {
+    QTemporaryDir ajustes;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ajustes.path());
+    QCOMPARE(tornelo::TamanoGuardado(), 100);
+    QAction* cien = ventana_->findChild<QAction*>("MenuOpcionesTamano100");
+    QVERIFY(cien && cien->isChecked());
+    ventana_->findChild<QAction*>("MenuOpcionesTamano150")->trigger();
+    QCOMPARE(tornelo::TamanoGuardado(), 150);
+    QVERIFY(!cien->isChecked());
+    const QByteArray antes = qgetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCALE_FACTOR");
+    tornelo::AplicarTamanoAlArrancar();
+    QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("1.5"));
+    qputenv("QT_SCALE_FACTOR", "2");
+    tornelo::AplicarTamanoAlArrancar();
+    QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("2"));
+    if (antes.isEmpty()) qunsetenv("QT_SCALE_FACTOR"); else qputenv("QT_SCALE_FACTOR", antes);
+    const QMenu* menu = ventana_->findChild<QMenu*>("MenuOpcionesTamano");
+    QCOMPARE(menu->title(), QString("Tamaño de la interfaz"));
+    QVERIFY(menu->actions().last()->text().contains("volver a abrir"));
+  }
 
   void arrancaConLaRutaDeLaLineaDeOrdenes_data() {
     QTest::addColumn<bool>("comillas");
@@ -369,7 +396,7 @@ class PantallaPrincipalTest : public PruebaVentana {
     ventana_->IntentarAbrirFichero(ruta);
     ventana_->Tablero()->findChild<QPushButton*>("BotonExtraer")->click();
     const QString carpeta = ventana_->statusBar()->currentMessage();
-    QVERIFY2(carpeta.contains("Extraccion"), qPrintable(carpeta));
+    QVERIFY2(carpeta.endsWith(".htm"), qPrintable(carpeta));
     const QDir exportada(
         SalidaInformes::Texto(SalidaInformes::CarpetaBase(Estado()) / "impresa.mpw.datos" / "Extraccion"));
     QVERIFY(!exportada.entryList({"*.htm*"}, QDir::Files).isEmpty());
