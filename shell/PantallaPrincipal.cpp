@@ -491,10 +491,11 @@ void PantallaPrincipal::closeEvent(QCloseEvent* ev) {
 void PantallaPrincipal::changeEvent(QEvent* ev) {
   QMainWindow::changeEvent(ev);
   if (ev->type() != QEvent::WindowStateChange) return;
-  const bool conCaja = estado_.LigaAbierta && EsCierto(estado_.liga.MostrarEstJornada);
+  // The statistics box is a tool window of the main window: the window manager minimises and
+  // restores it with its owner. Hiding it here and showing it during the restore made openbox
+  // minimise the whole group again.
   PantallaClasificacion* clasificacion = tablas_->Clasificacion();
   if (isMinimized()) {
-    if (conCaja) estJornada_->hide();
     // The standings go with the main window and come back with it.
     clasificacionOculta_ = clasificacion && clasificacion->isVisible();
     if (clasificacionOculta_) clasificacion->hide();
@@ -514,7 +515,6 @@ void PantallaPrincipal::showEvent(QShowEvent* ev) {
 void PantallaPrincipal::DevolverCompaneras() {
   if (!companerasPendientes_ || isMinimized() || !isVisible()) return;  // the next show does it
   companerasPendientes_ = false;
-  if (estado_.LigaAbierta && EsCierto(estado_.liga.MostrarEstJornada)) estJornada_->show();
   PantallaClasificacion* clasificacion = tablas_->Clasificacion();
   if (clasificacionOculta_ && clasificacion) clasificacion->show();
   clasificacionOculta_ = false;

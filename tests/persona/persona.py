@@ -470,7 +470,7 @@ def sesion_minimizar(tornelo, cli, salida):
         with Escritorio(tornelo, salida, gestor=True) as d:
             d.arrancar(ruta)
             wid = d.ventana(titulo)
-            d.ventana("Estadísticas")
+            d.ventana(".*sticas.*")
             d.foto("caja-de-la-jornada")
             for vez in range(2):
                 d.xdotool("windowminimize", "--sync", wid)
@@ -482,7 +482,7 @@ def sesion_minimizar(tornelo, cli, salida):
                 d.foto("restaurada")
                 if wid not in d.ventanas(titulo):
                     raise Fallo("the main window went back to minimised (restore %d)" % (vez + 1))
-                d.esperar("the statistics box to come back", lambda: d.ventanas("Estadísticas"))
+                d.esperar("the statistics box to come back", lambda: d.ventanas(".*sticas.*"))
     except (subprocess.TimeoutExpired, subprocess.CalledProcessError) as e:
         raise Fallo(str(e))
     finally:
