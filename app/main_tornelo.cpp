@@ -2,14 +2,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 
+#include "shell/Idioma.h"
+#include "shell/TamanoInterfaz.h"
 #include "shell/PantallaPrincipal.h"
 #include "ui/DialogosQt.h"
 
@@ -50,15 +49,12 @@ class SalidaTrasPintar : public QObject {
 
 int main(int argc, char** argv) {
   const Reloj::time_point inicio = Reloj::now();
+  tornelo::AplicarTamanoAlArrancar();
   QApplication app(argc, argv);
   QApplication::setApplicationName("Tornelo");
   QApplication::setWindowIcon(QIcon(":/tornelo.svg"));
   QGuiApplication::setDesktopFileName("tornelo");
-  // Standard dialogs and buttons speak Spanish.
-  QTranslator qtbase;
-  if (qtbase.load(QLocale(QLocale::Spanish), "qtbase", "_",
-                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QApplication::installTranslator(&qtbase);
+  tornelo::HablarEspanol(app);
 
   tornelo::DialogosQt dialogos;
   tornelo::PantallaPrincipal principal(dialogos);

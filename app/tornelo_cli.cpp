@@ -3,6 +3,7 @@
 
 int main(int argc, char** argv) {
   CLI::App app{"tornelo-cli: lee, convierte y exporta ligas de Tornelo (ficheros .mpw)"};
+  tornelo::cli::EnEspanol(app);
   app.require_subcommand(1);
   int codigo = 0;
   tornelo::cli::RegistrarComandosFichero(app, codigo);

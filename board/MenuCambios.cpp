@@ -145,7 +145,7 @@ void MenuCambios::GrabarEquipos() {
   ResultadoExportacion r;
   {
     PunteroEspera espera;
-    r = ExportarEquipos(app_.Estado(), SalidaInformes::CarpetaBase());
+    r = ExportarEquipos(app_.Estado(), SalidaInformes::CarpetaBase(app_.Estado()));
   }
   MostrarExportacion(r);
 }
@@ -155,7 +155,7 @@ void MenuCambios::GrabarJugadores() {
   ResultadoExportacion r;
   {
     PunteroEspera espera;
-    r = ExportarJugadores(app_.Estado(), SalidaInformes::CarpetaBase());
+    r = ExportarJugadores(app_.Estado(), SalidaInformes::CarpetaBase(app_.Estado()));
   }
   MostrarExportacion(r);
 }

@@ -73,7 +73,7 @@ QString Cuenta(int n) {
 QString MediaConFormato(const std::optional<double>& media, int enteras) {
   if (!media) return {};
   // "0000.0" / "000.0": leading zeros, one decimal, the system's separator.
-  const QString texto = QString::number(*media, 'f', 1).replace('.', QLocale().decimalPoint());
+  const QString texto = QString::number(*media, 'f', 1).replace('.', QLocale::system().decimalPoint());
   const qsizetype coma = texto.size() - 2;
   return QString(qMax<qsizetype>(0, enteras - coma), '0') + texto;
 }
@@ -495,10 +495,11 @@ void PantPartido::ExportarHTML() {
   const EstadoLiga& estado = app_.Estado();
   const PunteroEspera espera;
   const std::string titulo = TituloPartidoHTML(estado, estado.JornadaActual, hoja_.PartidoAbierto);
-  const auto carpeta = CarpetaExtraccion(SalidaInformes::CarpetaBase(), estado.TituloFichero);
+  const auto carpeta = CarpetaExtraccion(SalidaInformes::CarpetaBase(estado), estado.TituloFichero);
   if (carpeta && ExportarPartidoHTML(titulo, tablas_[0]->Contenido(), tablas_[1]->Contenido(),
                                      *carpeta, &SalidaInformes::GuardarComoBmp))
-    app_.MostrarEstado("HTML guardado en " + SalidaInformes::Texto(*carpeta));
+    app_.MostrarEstado("HTML guardado en " +
+                       SalidaInformes::Texto(*carpeta / (Recortar(titulo) + ".htm")));
 }
 
 void PantPartido::AbrirCompanera(QWidget* ventana) {

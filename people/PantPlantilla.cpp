@@ -91,7 +91,7 @@ int PantPlantilla::JugadorDeFila(int fila) const {
 }
 
 void PantPlantilla::Dibujar() {
-  const std::string separador = QLocale().decimalPoint().toStdString();
+  const std::string separador = QLocale::system().decimalPoint().toStdString();
   orden_ = OrdenPlantilla(app_.Estado().liga, equipo_);
   tabla_->Mostrar(
       tornelo::TablaPlantilla(app_.Estado(), equipo_, modoColor_, expandida_, separador));

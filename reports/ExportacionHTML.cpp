@@ -1,5 +1,6 @@
 #include "reports/ExportacionHTML.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <system_error>
@@ -17,10 +18,18 @@ namespace fs = std::filesystem;
 constexpr std::string_view kFuenteRejilla = "<FONT SIZE =\"2\"";
 constexpr std::string_view kFuentePartido = "<FONT SIZE = \"2\"";
 constexpr std::string_view kRejillaGoles = "TablaGoles";
+// The files are bare tables in Windows-1252; this first line tells a browser so.
+constexpr std::string_view kJuegoCaracteres = "<meta charset=\"windows-1252\">";
+
+// The background of a cell whose colour was never set is the grid's own.
+int32_t FondoDe(const Rejilla& r, const Celda& celda) {
+  return celda.ColorFondo != 0 ? celda.ColorFondo : r.ColorFondo;
+}
 
 // The lines of one file, each to be ended by CR LF, kept as UTF-8 until written.
 class Documento {
  public:
+  Documento() { Linea(std::string(kJuegoCaracteres)); }
   void Linea(std::string linea) {
     texto_ += Cp1252DesdeUtf8(linea);
     texto_ += "\r\n";
@@ -33,15 +42,15 @@ class Documento {
 
 std::string LineaTabla(int ancho, int32_t color) {
   return "<TABLE BORDER=\"2\" CELLSPACING=\"1\" WIDTH=\"" + std::to_string(ancho) +
-         "\" BORDERCOLORLIGHT=\"#C0C0C0\" BORDERCOLORDARK=\"#808080\" BGCOLOR=#" +
-         NotacionColor(color) + ">";
+         "\" BORDERCOLORLIGHT=\"#C0C0C0\" BORDERCOLORDARK=\"#808080\" BGCOLOR=" +
+         ColorHTML(color) + ">";
 }
 
 std::string LineaTexto(const Rejilla& r, const Celda& celda, int ancho, int32_t fondo,
                        std::string_view fuente) {
-  return "<td WIDTH=\"" + std::to_string(ancho) + "\" BGCOLOR=#" + NotacionColor(fondo) +
-         "><DIV ALIGN=\"CENTER\"> " + std::string(fuente) + " COLOR = \"#" +
-         NotacionColor(celda.ColorTexto) + "\" FACE=\"" + r.FuenteDe(celda) + "\">" +
+  return "<td WIDTH=\"" + std::to_string(ancho) + "\" BGCOLOR=" + ColorHTML(fondo) +
+         "><DIV ALIGN=\"CENTER\"> " + std::string(fuente) + " COLOR = \"" +
+         ColorHTML(celda.ColorTexto) + "\" FACE=\"" + r.FuenteDe(celda) + "\">" +
          EscaparHTML(Recortar(celda.Texto)) + "</FONT></DIV></tD>";
 }
 
@@ -91,16 +100,36 @@ void CeldasPartido(const Rejilla& r, int grid, int fila, int columnas, const std
       GuardarImagen(celda, carpeta, nombre, guardarBmp);
       doc.Linea(LineaImagen(ancho, nombre));
     } else {
-      doc.Linea(LineaTexto(r, celda, ancho, celda.ColorFondo, kFuentePartido));
+      doc.Linea(LineaTexto(r, celda, ancho, FondoDe(r, celda), kFuentePartido));
     }
   }
 }
 
 }  // namespace
 
-std::string NotacionColor(int32_t color) {
-  char texto[16];
-  std::snprintf(texto, sizeof texto, "%X", static_cast<unsigned>(static_cast<uint32_t>(color)));
+std::string ColorHTML(int32_t color) {
+  // A negative value is a system colour: its low byte says which one; the usual values of the
+  // ones our windows use, white for any other.
+  if (color < 0) {
+    switch (color & 0xFF) {
+      case 0x08:  // window text
+      case 0x12:  // button text
+        color = kNegro;
+        break;
+      case 0x0F:  // button face
+        color = 0xC0C0C0;
+        break;
+      case 0x10:  // button shadow
+      case 0x11:  // grey text
+        color = 0x808080;
+        break;
+      default:  // window background and the rest
+        color = kBlanco;
+    }
+  }
+  const auto canal = [color](int desplazamiento) { return (color >> desplazamiento) & 0xFF; };
+  char texto[8];
+  std::snprintf(texto, sizeof texto, "#%02X%02X%02X", canal(0), canal(8), canal(16));
   return texto;
 }
 
@@ -159,7 +188,7 @@ std::string PaginaTablaHTML(const Rejilla& r, const fs::path& carpeta,
         GuardarImagen(celda, carpeta, nombre, guardarBmp);
         doc.Linea(LineaImagen(ancho, nombre));
       } else {
-        doc.Linea(LineaTexto(r, celda, ancho, celda.ColorFondo - 10, kFuenteRejilla));
+        doc.Linea(LineaTexto(r, celda, ancho, std::max(FondoDe(r, celda) - 10, 0), kFuenteRejilla));
       }
     }
     doc.Linea("</tr>");
@@ -206,7 +235,7 @@ std::string PaginaJornadaHTML(const Rejilla& r) {
     for (int c = 0; c < columnas; ++c) {
       const Celda& celda = r.En(f, c);
       doc.Linea(
-          LineaTexto(r, celda, NotacionAncho(r.AnchoColumna(c)), celda.ColorFondo, kFuentePartido));
+          LineaTexto(r, celda, NotacionAncho(r.AnchoColumna(c)), FondoDe(r, celda), kFuentePartido));
     }
     doc.Linea("</tr>");
   }

@@ -1,5 +1,5 @@
-// HTML export: bare tables in Windows-1252 with CR LF line ends, written into the league's
-// export folder. Every writer goes on past its own failures without a message; the result
+// HTML export: bare tables in Windows-1252 (declared on the first line) with CR LF line ends,
+// written into the league's export folder. Every writer goes on past its own failures without a message; the result
 // only says whether the file itself was written, so that nobody reports a failed export as
 // done.
 #pragma once
@@ -21,9 +21,9 @@ namespace tornelo {
 using GuardarBmp =
     std::function<bool(const std::string& origen, const std::filesystem::path& destino)>;
 
-// A colour as upper-case hexadecimal without leading zeros; a negative value as its eight-digit
-// two's complement (white FFFFFF, red FF, -10 FFFFFFF6).
-std::string NotacionColor(int32_t color);
+// A colour (red in the low byte) as HTML writes it, "#RRGGBB" (red 255 "#FF0000"); a negative
+// value is a system colour and becomes its usual value (window background "#FFFFFF").
+std::string ColorHTML(int32_t color);
 // A width in twips as the whole part of twips / 11.
 int NotacionAncho(int twips);
 
@@ -37,7 +37,7 @@ std::optional<std::filesystem::path> CarpetaExtraccion(const std::filesystem::pa
                                                        const std::string& tituloFichero);
 
 // Grid writer: the grid's name + ".htm". Cell backgrounds are written 10 below their value
-// (FFFFFFF6 for a cell without a colour); the grid "TablaGoles" leaves out its columns 5 and 6.
+// (a cell without a colour has the grid's background); the grid "TablaGoles" leaves out its columns 5 and 6.
 // A cell with a picture and blank text refers to name + row + "-" + column + ".bmp".
 bool ExportarTablaHTML(const Rejilla& rejilla, const std::filesystem::path& carpeta,
                        const GuardarBmp& guardarBmp);

@@ -29,10 +29,24 @@ QString SalidaInformes::Texto(const std::filesystem::path& ruta) {
   return QDir::toNativeSeparators(QString::fromStdU16String(ruta.u16string()));
 }
 
-std::filesystem::path SalidaInformes::CarpetaBase() {
+std::filesystem::path SalidaInformes::CarpetaBase(const EstadoLiga& estado) {
+  const std::filesystem::path liga =
+      std::filesystem::path(estado.RutaFichero).parent_path();
+  std::error_code ec;
+  if (!liga.empty() && std::filesystem::is_directory(liga, ec)) return liga;
   const QString programa = QCoreApplication::applicationDirPath();
   if (QFileInfo(programa).isWritable()) return Ruta(programa);
   return Ruta(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+}
+
+std::filesystem::path SalidaInformes::FicheroLibre(const std::filesystem::path& carpeta,
+                                                   const std::string& nombre,
+                                                   const std::string& extension) {
+  std::filesystem::path ruta = RutaEn(carpeta, nombre + extension);
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(ruta, ec); ++n)
+    ruta = RutaEn(carpeta, nombre + " (" + std::to_string(n) + ")" + extension);
+  return ruta;
 }
 
 bool SalidaInformes::GuardarComoBmp(const std::string& origen,
@@ -54,9 +68,9 @@ SalidaInformes::Resultado SalidaInformes::ImprimirPagina(const EstadoLiga& estad
   }
   // No printer: the page becomes a PDF in the export folder. Without a folder to write into
   // the print fails silently, as printer failures do.
-  const auto carpeta = CarpetaExtraccion(CarpetaBase(), estado.TituloFichero);
-  if (!carpeta) return r;
-  const std::filesystem::path pdf = RutaEn(*carpeta, nombrePdf + ".pdf");
+  const auto carpeta = CarpetaExtraccion(CarpetaBase(estado), estado.TituloFichero);
+  if (!carpeta || !NombreFicheroSeguro(nombrePdf + ".pdf")) return r;
+  const std::filesystem::path pdf = FicheroLibre(*carpeta, nombrePdf, ".pdf");
   {
     PaginaImpresora pagina(Texto(pdf), PaginaImpresora::Destino::Pdf);
     r.papel = dibujar(pagina, r.impreso);
@@ -81,9 +95,9 @@ SalidaInformes::Resultado SalidaInformes::ImprimirJornada(const EstadoLiga& esta
 QString SalidaInformes::ExportarJornada(const EstadoLiga& estado, int jornada) {
   const PunteroEspera espera;
   const std::optional<std::filesystem::path> fichero =
-      tornelo::ExportarJornada(estado, jornada, CarpetaBase());
+      tornelo::ExportarJornada(estado, jornada, CarpetaBase(estado));
   if (!fichero) return QString();
-  return "HTML guardado en " + Texto(fichero->parent_path());
+  return "HTML guardado en " + Texto(*fichero);
 }
 
 }  // namespace tornelo

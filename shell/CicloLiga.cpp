@@ -84,8 +84,10 @@ bool CicloLiga::SaldarLigaAbierta() {
   }
 }
 
+// The file is chosen first: cancelling the dialog leaves the open league as it was. The open
+// league is settled once, when the first file with a folder has been chosen.
 void CicloLiga::Abrir() {
-  if (!SaldarLigaAbierta()) return;
+  bool saldada = false;
   for (;;) {
     const QString ruta = dialogos_.FicheroAbrir(kFiltroLigas).trimmed();
     if (ruta.isEmpty()) return;
@@ -93,6 +95,8 @@ void CicloLiga::Abrir() {
       MostrarAviso(Aviso::DebeIntroducirNombre);
       continue;
     }
+    if (!saldada && !SaldarLigaAbierta()) return;
+    saldada = true;
     if (IntentarAbrirFichero(ruta)) return;
   }
 }

@@ -1,5 +1,8 @@
 #include "shell/PantallaPrincipal.h"
+#include "shell/TamanoInterfaz.h"
 
+#include <QShowEvent>
+#include <QTimer>
 #include <QCloseEvent>
 #include <QFile>
 #include <QMenuBar>
@@ -203,6 +206,8 @@ void PantallaPrincipal::CrearMenuOpciones() {
   connect(NuevaAccion(m, "MenuOpcionesArbitros", "Árbitros"), &QAction::triggered, this,
           [this] { PantArbitros::Abrir(*this); });
   NuevaAccion(m, "MenuOpcionesZonas", "Marcado de Zonas");
+  m->addSeparator();
+  m->addMenu(CrearMenuTamano(this));
 }
 
 void PantallaPrincipal::CrearMenuEstadisticas() {
@@ -513,18 +518,33 @@ void PantallaPrincipal::closeEvent(QCloseEvent* ev) {
 void PantallaPrincipal::changeEvent(QEvent* ev) {
   QMainWindow::changeEvent(ev);
   if (ev->type() != QEvent::WindowStateChange) return;
-  const bool conCaja = estado_.LigaAbierta && EsCierto(estado_.liga.MostrarEstJornada);
+  // The statistics box is a tool window of the main window: the window manager minimises and
+  // restores it with its owner. Hiding it here and showing it during the restore made openbox
+  // minimise the whole group again.
   PantallaClasificacion* clasificacion = tablas_->Clasificacion();
   if (isMinimized()) {
-    if (conCaja) estJornada_->hide();
     // The standings go with the main window and come back with it.
     clasificacionOculta_ = clasificacion && clasificacion->isVisible();
     if (clasificacionOculta_) clasificacion->hide();
-  } else {
-    if (conCaja) estJornada_->show();
-    if (clasificacionOculta_ && clasificacion) clasificacion->show();
-    clasificacionOculta_ = false;
+    companerasPendientes_ = true;
+  } else if (companerasPendientes_) {
+    // Showing a window that belongs to one the window manager is still restoring makes some
+    // managers (openbox) minimise the whole group again: wait until the restore is over.
+    QTimer::singleShot(0, this, &PantallaPrincipal::DevolverCompaneras);
   }
+}
+
+void PantallaPrincipal::showEvent(QShowEvent* ev) {
+  QMainWindow::showEvent(ev);
+  if (companerasPendientes_) QTimer::singleShot(0, this, &PantallaPrincipal::DevolverCompaneras);
+}
+
+void PantallaPrincipal::DevolverCompaneras() {
+  if (!companerasPendientes_ || isMinimized() || !isVisible()) return;  // the next show does it
+  companerasPendientes_ = false;
+  PantallaClasificacion* clasificacion = tablas_->Clasificacion();
+  if (clasificacionOculta_ && clasificacion) clasificacion->show();
+  clasificacionOculta_ = false;
 }
 
 void PantallaPrincipal::LigaGuardada() {

@@ -93,6 +93,10 @@ class PantallaPrincipal : public QMainWindow, public Aplicacion {
  protected:
   void closeEvent(QCloseEvent* ev) override;
   void changeEvent(QEvent* ev) override;
+  void showEvent(QShowEvent* ev) override;
+  // The companion windows hidden by minimising come back once the main window is back on the
+  // screen, never while the window manager is still restoring it.
+  void DevolverCompaneras();
 
  private:
   void CrearMenus();
@@ -134,6 +138,7 @@ class PantallaPrincipal : public QMainWindow, public Aplicacion {
   QPointer<EstLiga> estLiga_;
   QPointer<PantallaInfo> fichaEquipo_;
   bool clasificacionOculta_ = false;  // hidden with the main window's minimising
+  bool companerasPendientes_ = false;  // minimised: the companions wait for the restore
   QMenu* menuComo_ = nullptr;
   QMenu* menuEstadisticas_ = nullptr;
   QMenu* menuEspecial_ = nullptr;

@@ -14,6 +14,12 @@
 
 namespace tornelo::cli {
 
+// Usage errors, help flag and help labels in Spanish; before the subcommands are added, which
+// copy these settings from the application.
+void EnEspanol(CLI::App& app);
+// A usage error as the user reads it: the reason in Spanish and where to find help.
+std::string MensajeDeUso(const CLI::App* app, const CLI::Error& error);
+
 void RegistrarComandosFichero(CLI::App& app, int& codigo);  // info, json, convert
 void RegistrarComandosTemporada(CLI::App& app, int& codigo);  // import, export
 void RegistrarComandoDemo(CLI::App& app, int& codigo);      // demo

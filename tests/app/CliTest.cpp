@@ -109,3 +109,21 @@ TEST_F(Cli, DemoWritesALeagueThatReadsBackAndFailsOnAnUnwritablePath) {
 }
 
 }  // namespace
+
+// A usage error speaks Spanish, like the rest of the program, and says where help is.
+TEST_F(Cli, UsageErrorsAreInSpanish) {
+  const std::pair<std::string, std::string> casos[] = {
+      {"info", "Falta FICHERO"},
+      {"", "Falta la orden"},
+      {"standings " + Ruta("v4.mpw") + " --points 4", "--points: el valor 4 no es uno de"},
+      {"info " + Ruta("v4.mpw") + " sobra", "Sobra: sobra"},
+  };
+  for (const auto& [orden, mensaje] : casos) {
+    SalidaCli s = Ejecutar(orden);
+    EXPECT_NE(s.codigo, 0) << orden;
+    EXPECT_NE(s.texto.find(mensaje), std::string::npos) << orden << "\n" << s.texto;
+    EXPECT_NE(s.texto.find("Más información con --help"), std::string::npos) << s.texto;
+    for (const char* ingles : {"required", "Run with", "not expected", "not in"})
+      EXPECT_EQ(s.texto.find(ingles), std::string::npos) << orden << "\n" << s.texto;
+  }
+}

@@ -8,6 +8,10 @@ match is locked with Ctrl + click, a team's card is opened with a double click o
 Ctrl+S and the program is left through "Salir". The file is then read back with
 `tornelo-cli json` and `tornelo-cli standings`.
 
+A third session runs under a real window manager (openbox): with the round statistics box
+showing, the main window is minimised as from its title bar and restored, and must stay
+restored with the box back beside it.
+
 A second session opens the demo league, enters a result on the board, double-clicks the
 match's dash and fills the match sheet with the mouse: a player from the line-up chooser, his
 goal with Shift + click, a yellow card, the date; "OK", Ctrl+S, and `tornelo-cli json` shows
@@ -53,9 +57,11 @@ def px(twips):
 class Escritorio:
     """An Xvfb display with Tornelo on it."""
 
-    def __init__(self, tornelo, salida):
+    def __init__(self, tornelo, salida, gestor=False):
         self.tornelo = tornelo
         self.salida = salida
+        self.gestor = gestor  # run openbox, a real window manager, on the display
+        self.openbox = None
         self.xvfb = None
         self.programa = None
         self.env = None
@@ -76,12 +82,16 @@ class Escritorio:
         self.env = dict(os.environ, DISPLAY=":" + numero, QT_QPA_PLATFORM="xcb")
         for variable in ("WAYLAND_DISPLAY", "XAUTHORITY", "QT_SCALE_FACTOR"):
             self.env.pop(variable, None)
+        if self.gestor:
+            self.openbox = subprocess.Popen(["openbox"], env=self.env,
+                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            time.sleep(1.0)  # openbox takes the display before the first window maps
         return self
 
     def __exit__(self, *_):
         if self.registro:
             self.registro.close()
-        for proceso in (self.programa, self.xvfb):
+        for proceso in (self.programa, self.openbox, self.xvfb):
             if proceso and proceso.poll() is None:
                 proceso.terminate()
                 try:
@@ -450,6 +460,35 @@ def sesion_partido(tornelo, cli, salida):
         shutil.rmtree(carpeta, ignore_errors=True)
 
 
+def sesion_minimizar(tornelo, cli, salida):
+    """Under openbox: minimise the main window with the statistics box showing, restore it."""
+    carpeta = tempfile.mkdtemp(prefix="tornelo-persona-")
+    ruta = os.path.join(carpeta, "demo.mpw")
+    titulo = os.path.basename(ruta)
+    try:
+        subprocess.run([cli, "demo", ruta], check=True, capture_output=True, timeout=ESPERA)
+        with Escritorio(tornelo, salida, gestor=True) as d:
+            d.arrancar(ruta)
+            wid = d.ventana(titulo)
+            d.ventana(".*sticas.*")
+            d.foto("caja-de-la-jornada")
+            for vez in range(2):
+                d.xdotool("windowminimize", "--sync", wid)
+                d.esperar("the main window to minimise", lambda: wid not in d.ventanas(titulo))
+                d.foto("minimizada")
+                d.xdotool("windowactivate", wid)
+                d.esperar("the main window to come back", lambda: wid in d.ventanas(titulo))
+                time.sleep(2.0)  # a window that falls back to minimised does so at once
+                d.foto("restaurada")
+                if wid not in d.ventanas(titulo):
+                    raise Fallo("the main window went back to minimised (restore %d)" % (vez + 1))
+                d.esperar("the statistics box to come back", lambda: d.ventanas(".*sticas.*"))
+    except (subprocess.TimeoutExpired, subprocess.CalledProcessError) as e:
+        raise Fallo(str(e))
+    finally:
+        shutil.rmtree(carpeta, ignore_errors=True)
+
+
 def sesion(tornelo, cli, salida):
     """One person's session in a fresh folder; raises Fallo on what went wrong."""
     for viejo in os.listdir(salida):
@@ -485,7 +524,8 @@ def main():
     # for that reason passes the second time, while a fault of the program fails both.
     intentos = 2
     sesiones = [(sesion, "league created, played, a team edited, saved and read back"),
-                (sesion_partido, "match sheet filled, saved and read back")]
+                (sesion_partido, "match sheet filled, saved and read back"),
+                (sesion_minimizar, "main window minimised and restored under openbox")]
     for hacer, hecho in sesiones:
         for intento in range(1, intentos + 1):
             try:

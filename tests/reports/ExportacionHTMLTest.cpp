@@ -43,24 +43,25 @@ class ExportacionHTMLTest : public ::testing::Test {
   fs::path carpeta_;
 };
 
+const std::string kCharset = "<meta charset=\"windows-1252\">";
 const std::string kTabla0 =
     "<TABLE BORDER=\"2\" CELLSPACING=\"1\" WIDTH=\"400\" BORDERCOLORLIGHT=\"#C0C0C0\" "
-    "BORDERCOLORDARK=\"#808080\" BGCOLOR=#0>";
+    "BORDERCOLORDARK=\"#808080\" BGCOLOR=#000000>";
 
 std::string CeldaJornada(int ancho, const std::string& texto) {
   return "<td WIDTH=\"" + std::to_string(ancho) +
-         "\" BGCOLOR=#FFFFFF><DIV ALIGN=\"CENTER\"> <FONT SIZE = \"2\" COLOR = \"#0\" "
+         "\" BGCOLOR=#FFFFFF><DIV ALIGN=\"CENTER\"> <FONT SIZE = \"2\" COLOR = \"#000000\" "
          "FACE=\"Arial\">" +
          texto + "</FONT></DIV></tD>";
 }
 
-TEST_F(ExportacionHTMLTest, RoundFileOfFourTeamsIsFourteenLinesInWindows1252) {
+TEST_F(ExportacionHTMLTest, RoundFileOfFourTeamsIsATableInDeclaredWindows1252) {
   const EstadoLiga e = prueba::LigaCuatro();
   const std::optional<fs::path> ruta = ExportarJornada(e, 5, carpeta_);
   ASSERT_TRUE(ruta);
   EXPECT_EQ(*ruta, carpeta_ / "Liga.mpw.datos" / "Extraccion" / "Jornada 5.htm");
   const std::string esperado =
-      ConCrLf({kTabla0, "<tr>", CeldaJornada(175, "ATL\xc9TICO RIBERA"), CeldaJornada(25, "2"),
+      ConCrLf({kCharset, kTabla0, "<tr>", CeldaJornada(175, "ATL\xc9TICO RIBERA"), CeldaJornada(25, "2"),
                CeldaJornada(25, "1"), CeldaJornada(175, "PUERTO"), "</tr>", "<tr>",
                CeldaJornada(175, "REAL VALLE"), CeldaJornada(25, ""), CeldaJornada(25, ""),
                CeldaJornada(175, "SIERRA"), "</tr>", "</TABLE>"});
@@ -82,28 +83,28 @@ Rejilla RejillaRoja(const std::string& nombre) {
 TEST_F(ExportacionHTMLTest, GridWriterTakesTenOffColoursMatchWriterDoesNot) {
   ASSERT_TRUE(ExportarTablaHTML(RejillaRoja("Tabla"), carpeta_, {}));
   EXPECT_EQ(Leer(carpeta_ / "Tabla.htm"),
-            ConCrLf({"<TABLE BORDER=\"2\" CELLSPACING=\"1\" WIDTH=\"225\" "
+            ConCrLf({kCharset, "<TABLE BORDER=\"2\" CELLSPACING=\"1\" WIDTH=\"225\" "
                      "BORDERCOLORLIGHT=\"#C0C0C0\" BORDERCOLORDARK=\"#808080\" BGCOLOR=#FFFFFF>",
                      "<tr>",
-                     "<td WIDTH=\"175\" BGCOLOR=#F5><DIV ALIGN=\"CENTER\"> <FONT SIZE =\"2\" "
-                     "COLOR = \"#0\" FACE=\"Arial\">A\xf1o</FONT></DIV></tD>",
-                     "<td WIDTH=\"50\" BGCOLOR=#FFFFFFF6><DIV ALIGN=\"CENTER\"> <FONT SIZE =\"2\" "
-                     "COLOR = \"#FF0000\" FACE=\"Times New Roman\"></FONT></DIV></tD>",
+                     "<td WIDTH=\"175\" BGCOLOR=#F50000><DIV ALIGN=\"CENTER\"> <FONT SIZE =\"2\" "
+                     "COLOR = \"#000000\" FACE=\"Arial\">A\xf1o</FONT></DIV></tD>",
+                     "<td WIDTH=\"50\" BGCOLOR=#F5FFFF><DIV ALIGN=\"CENTER\"> <FONT SIZE =\"2\" "
+                     "COLOR = \"#0000FF\" FACE=\"Times New Roman\"></FONT></DIV></tD>",
                      "</tr>", "</TABLE>"}));
 
   const Rejilla local = RejillaRoja("TablaTitulares0");
   ASSERT_TRUE(ExportarPartidoHTML("Jornada 3 Partido A - B", local, local, carpeta_, {}));
   const std::string partido = Leer(carpeta_ / "Jornada 3 Partido A - B.htm");
   EXPECT_EQ(partido.substr(0, partido.find("<tr>")),
-            ConCrLf({"<p>Jornada 3 Partido A - B</p>",
+            ConCrLf({kCharset, "<p>Jornada 3 Partido A - B</p>",
                      "<TABLE BORDER=\"2\" CELLSPACING=\"1\" WIDTH=\"450\" "
-                     "BORDERCOLORLIGHT=\"#C0C0C0\" BORDERCOLORDARK=\"#808080\" BGCOLOR=#0>"}));
+                     "BORDERCOLORLIGHT=\"#C0C0C0\" BORDERCOLORDARK=\"#808080\" BGCOLOR=#000000>"}));
   const std::string celdaRoja =
-      "<td WIDTH=\"175\" BGCOLOR=#FF><DIV ALIGN=\"CENTER\"> <FONT SIZE = \"2\" COLOR = \"#0\" "
+      "<td WIDTH=\"175\" BGCOLOR=#FF0000><DIV ALIGN=\"CENTER\"> <FONT SIZE = \"2\" COLOR = \"#000000\" "
       "FACE=\"Arial\">A\xf1o</FONT></DIV></tD>\r\n";
   const std::string celdaSinColor =
-      "<td WIDTH=\"50\" BGCOLOR=#0><DIV ALIGN=\"CENTER\"> <FONT SIZE = \"2\" COLOR = "
-      "\"#FF0000\" FACE=\"Times New Roman\"></FONT></DIV></tD>\r\n";
+      "<td WIDTH=\"50\" BGCOLOR=#FFFFFF><DIV ALIGN=\"CENTER\"> <FONT SIZE = \"2\" COLOR = "
+      "\"#0000FF\" FACE=\"Times New Roman\"></FONT></DIV></tD>\r\n";
   EXPECT_EQ(
       partido.substr(partido.find("<tr>")),
       "<tr>\r\n" + celdaRoja + celdaSinColor + celdaRoja + celdaSinColor + "</tr>\r\n</TABLE>\r\n");
@@ -186,13 +187,18 @@ TEST_F(ExportacionHTMLTest, LeagueTextBetweenTagsIsEscaped) {
   const Rejilla local = RejillaRoja("TablaTitulares0");
   ASSERT_TRUE(ExportarPartidoHTML("Jornada 1 Partido R&M - B", local, local, carpeta_, {}));
   const std::string partido = Leer(carpeta_ / "Jornada 1 Partido R&M - B.htm");
-  EXPECT_EQ(partido.substr(0, partido.find("\r\n")), "<p>Jornada 1 Partido R&amp;M - B</p>");
+  EXPECT_EQ(partido.substr(0, partido.find("</p>") + 4),
+            kCharset + "\r\n<p>Jornada 1 Partido R&amp;M - B</p>");
 }
 
 TEST(NotacionTest, ColoursAndWidths) {
+  // Red in the low byte; system colours (negative) as their usual values.
   const std::pair<int32_t, std::string> colores[] = {
-      {16777215, "FFFFFF"}, {255, "FF"}, {0, "0"}, {-10, "FFFFFFF6"}, {0xC0C0C0, "C0C0C0"}};
-  for (const auto& [valor, texto] : colores) EXPECT_EQ(NotacionColor(valor), texto) << valor;
+      {16777215, "#FFFFFF"},     {255, "#FF0000"},           {0xFF0000, "#0000FF"},
+      {0x0080FF, "#FF8000"},     {0, "#000000"},             {-10, "#FFFFFF"},
+      {int32_t(0x80000005), "#FFFFFF"}, {int32_t(0x80000008), "#000000"},
+      {int32_t(0x8000000F), "#C0C0C0"}};
+  for (const auto& [valor, texto] : colores) EXPECT_EQ(ColorHTML(valor), texto) << valor;
   EXPECT_EQ(NotacionAncho(1930), 175);
   EXPECT_EQ(NotacionAncho(275), 25);
   EXPECT_EQ(NotacionAncho(10), 0);

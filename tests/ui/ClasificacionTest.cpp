@@ -56,7 +56,7 @@ class ClasificacionTest : public PruebaVentana {
     ventana_->setWindowState(Qt::WindowMinimized);
     QVERIFY(!clas_->isVisible());
     ventana_->setWindowState(Qt::WindowNoState);
-    QVERIFY(clas_->isVisible());
+    QTRY_VERIFY(clas_->isVisible());
     // Closed standings stay closed when the main window comes back.
     clas_->close();
     ventana_->setWindowState(Qt::WindowMinimized);
@@ -233,8 +233,9 @@ class ClasificacionTest : public PruebaVentana {
     QTest::mouseClick(clas_->Boton("BotonExporta"), Qt::LeftButton);
     const QString estado = clas_->statusBar()->currentMessage();
     QVERIFY(estado.startsWith("HTML guardado en "));
-    const QString carpeta = estado.mid(QString("HTML guardado en ").size());
-    QVERIFY(QFile::exists(carpeta + "/Tabla.htm"));
+    const QString fichero = estado.mid(QString("HTML guardado en ").size());
+    QVERIFY(fichero.endsWith("/Tabla.htm") && QFile::exists(fichero));
+    const QString carpeta = QFileInfo(fichero).absolutePath();
     QDir(carpeta).removeRecursively();
   }
 

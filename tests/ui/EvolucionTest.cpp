@@ -288,13 +288,13 @@ class EvolucionTest : public PruebaVentana {
     QVERIFY(!evol->isVisible());
     QVERIFY(!liga->isVisible());
     ventana_->setWindowState(Qt::WindowNoState);
-    QVERIFY(evol->isVisible());
+    QTRY_VERIFY(evol->isVisible());
     QVERIFY(liga->isVisible());
     // A chart closed by the user stays closed when the main window comes back.
     liga->close();
     ventana_->setWindowState(Qt::WindowMinimized);
     ventana_->setWindowState(Qt::WindowNoState);
-    QVERIFY(evol->isVisible());
+    QTRY_VERIFY(evol->isVisible());
     QVERIFY(!clas_->EvolucionLiga() || !clas_->EvolucionLiga()->isVisible());
 
     clas_->close();

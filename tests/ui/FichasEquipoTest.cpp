@@ -1,5 +1,6 @@
 // The team card, the squad and the player card as a person uses them: opened from the board,
 // edited with the keyboard and the mouse, the team and player files, with scripted dialogs.
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -416,8 +417,10 @@ class FichasEquipoTest : public PruebaVentana {
     Pulsar(plantilla, "BotonExtraer");
     const QString estado = ventana_->statusBar()->currentMessage();
     QVERIFY(estado.startsWith("HTML guardado en "));
-    const QString carpeta = estado.mid(QString("HTML guardado en ").size());
-    QFile html(carpeta + "/TablaPlantilla.htm");
+    const QString fichero = estado.mid(QString("HTML guardado en ").size());
+    QVERIFY(fichero.endsWith("/TablaPlantilla.htm"));
+    QFile html(fichero);
+    const QString carpeta = QFileInfo(fichero).absolutePath();
     QVERIFY(html.open(QIODevice::ReadOnly));
     QVERIFY(html.readAll().contains(">NUEVE</FONT>"));
     html.close();

@@ -166,26 +166,37 @@ class InformesVentanaTest : public QObject {
     QCOMPARE(otros, 0);
   }
 
-  // The program's folder is writable here, so the league's export folder goes beside the test.
-  void BoardButtonsWriteIntoTheExportFolderAndSayWhere() {
-    const QString carpeta = QCoreApplication::applicationDirPath() + "/Liga.mpw.datos/Extraccion";
-    QDir(QCoreApplication::applicationDirPath() + "/Liga.mpw.datos").removeRecursively();
-    const EstadoLiga e = prueba::LigaCuatro();
+  // Exports go beside the league file, in a folder named after it, and the status text names the
+  // file; a second print never replaces the first. A league without a file falls back to the
+  // program's folder.
+  void BoardButtonsWriteBesideTheLeagueAndSayWhere() {
+    EstadoLiga e = prueba::LigaCuatro();
+    e.RutaFichero = (temporal_.path() + "/Liga.mpw").toStdString();
+    const QString carpeta = temporal_.path() + "/Liga.mpw.datos/Extraccion";
 
-    QCOMPARE(SalidaInformes::ExportarJornada(e, 5), "HTML guardado en " + carpeta);
+    QCOMPARE(SalidaInformes::ExportarJornada(e, 5), "HTML guardado en " + carpeta + "/Jornada 5.htm");
     QVERIFY(QFile::exists(carpeta + "/Jornada 5.htm"));
 
     if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("a printer is installed");
-    const SalidaInformes::Resultado r = SalidaInformes::ImprimirJornada(e, 5);
-    QCOMPARE(r.papel, ResultadoPapel::Correcto);
-    QCOMPARE(r.estado, "Jornada guardada en " + carpeta + "/Jornada 5.pdf");
-    QVERIFY(QFileInfo(carpeta + "/Jornada 5.pdf").size() > 0);
+    for (const QString pdf : {"/Jornada 5.pdf", "/Jornada 5 (2).pdf", "/Jornada 5 (3).pdf"}) {
+      const SalidaInformes::Resultado r = SalidaInformes::ImprimirJornada(e, 5);
+      QCOMPARE(r.papel, ResultadoPapel::Correcto);
+      QCOMPARE(r.estado, "Jornada guardada en " + carpeta + pdf);
+      QVERIFY(QFileInfo(carpeta + pdf).size() > 0);
+    }
+
+    EstadoLiga sinFichero = e;
+    sinFichero.RutaFichero.clear();
+    const QString programa = QCoreApplication::applicationDirPath() + "/Liga.mpw.datos";
+    QDir(programa).removeRecursively();
+    QCOMPARE(SalidaInformes::ExportarJornada(sinFichero, 5),
+             "HTML guardado en " + programa + "/Extraccion/Jornada 5.htm");
+    QDir(programa).removeRecursively();
 
     EstadoLiga sinCarpeta = e;
     sinCarpeta.TituloFichero = "a:b";  // not a name a folder can have: silently nothing
     QCOMPARE(SalidaInformes::ExportarJornada(sinCarpeta, 5), QString());
     QCOMPARE(SalidaInformes::ImprimirJornada(sinCarpeta, 5).estado, QString());
-    QDir(QCoreApplication::applicationDirPath() + "/Liga.mpw.datos").removeRecursively();
   }
 
   void PicturesBecomeBitmapsForTheHtml() {

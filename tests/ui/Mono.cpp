@@ -439,11 +439,6 @@ int main(int argc, char** argv) {
   Vigilar();
   Mono mono(principal, dialogos, azar, static_cast<int>(segundos));
   QApplication::exec();
-  // Exports and printed pages of the run go beside the program; they are of no further use.
-  for (const char* liga : {"demo.mpw", "otra.mpw"}) {
-    QDir(SalidaInformes::Texto(SalidaInformes::CarpetaBase() / (std::string(liga) + ".datos")))
-        .removeRecursively();
-  }
   if (const std::string fallo = Comprobar(principal.Estado(), dialogos.equiposCargados_);
       !fallo.empty())
     Fallar(fallo);

@@ -154,8 +154,8 @@ class PantGolesTest : public PruebaVentana {
     QVERIFY(v);
     QCOMPARE(v->windowTitle(), QString("Porteros"));
     v->Accion("MenuExtraer")->trigger();
-    const auto carpeta =
-        CarpetaExtraccion(SalidaInformes::CarpetaBase(), ventana_->Estado().TituloFichero);
+    const auto carpeta = CarpetaExtraccion(SalidaInformes::CarpetaBase(ventana_->Estado()),
+                                           ventana_->Estado().TituloFichero);
     QVERIFY(carpeta);
     QFile html(SalidaInformes::Texto(*carpeta / "TablaGoles.htm"));
     QVERIFY(html.open(QIODevice::ReadOnly));

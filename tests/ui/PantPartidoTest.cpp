@@ -328,8 +328,8 @@ class PantPartidoTest : public PruebaVentana {
     QCOMPARE(texto(0), QString("2"));  // Nacionales: 4 and the substitute
     QCOMPARE(texto(2), QString("1"));  // Comunitarios: 9
     QCOMPARE(texto(1), QString());     // none: empty
-    QCOMPARE(texto(4), "180" + QLocale().decimalPoint() + "0");
-    QCOMPARE(texto(5), "1985" + QLocale().decimalPoint() + "0");
+    QCOMPARE(texto(4), "180" + QLocale::system().decimalPoint() + "0");
+    QCOMPARE(texto(5), "1985" + QLocale::system().decimalPoint() + "0");
     const int abierta = h->height();
     h->ComandoMas()->click();  // starters only
     QCOMPARE(h->ComandoMas()->text(), QString("<"));
@@ -462,7 +462,7 @@ class PantPartidoTest : public PruebaVentana {
     PantPartido* h = AbrirDesdeGuion();
     h->BotonExtraer()->click();
     QVERIFY(ventana_->statusBar()->currentMessage().startsWith("HTML guardado en "));
-    const auto carpeta = CarpetaExtraccion(SalidaInformes::CarpetaBase(), Liga().TituloFichero);
+    const auto carpeta = CarpetaExtraccion(SalidaInformes::CarpetaBase(Liga()), Liga().TituloFichero);
     QVERIFY(carpeta);
     const auto html = *carpeta / "Jornada 1 Partido EQUIPO 1 - EQUIPO 2.htm";
     QVERIFY(std::filesystem::exists(html));

@@ -1,4 +1,6 @@
 // The main window's life: start-up, menus, captions, settling the open league, saving, options.
+#include <QMenu>
+#include <QSettings>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include "PruebaVentana.h"
 #include "board/EstJornada.h"
 #include "board/TableroJornada.h"
+#include "shell/TamanoInterfaz.h"
 #include "league/FicheroLiga.h"
 #include "league/Intercambio.h"
 #include "reports/SalidaInformes.h"
@@ -39,6 +42,30 @@ class PantallaPrincipalTest : public PruebaVentana {
 
  private slots:
   void init() { AbrirPrincipal(); }
+
+  // "Tamaño de la interfaz" keeps the choice in the user's settings and the next start turns
+  // it into Qt's scale factor; a factor the user set himself wins.
+  void tamanoDeLaInterfazSeGuardaParaElProximoArranque() {
+    QTemporaryDir ajustes;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ajustes.path());
+    QCOMPARE(tornelo::TamanoGuardado(), 100);
+    QAction* cien = ventana_->findChild<QAction*>("MenuOpcionesTamano100");
+    QVERIFY(cien && cien->isChecked());
+    ventana_->findChild<QAction*>("MenuOpcionesTamano150")->trigger();
+    QCOMPARE(tornelo::TamanoGuardado(), 150);
+    QVERIFY(!cien->isChecked());
+    const QByteArray antes = qgetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCALE_FACTOR");
+    tornelo::AplicarTamanoAlArrancar();
+    QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("1.5"));
+    qputenv("QT_SCALE_FACTOR", "2");
+    tornelo::AplicarTamanoAlArrancar();
+    QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("2"));
+    if (antes.isEmpty()) qunsetenv("QT_SCALE_FACTOR"); else qputenv("QT_SCALE_FACTOR", antes);
+    const QMenu* menu = ventana_->findChild<QMenu*>("MenuOpcionesTamano");
+    QCOMPARE(menu->title(), QString("Tamaño de la interfaz"));
+    QVERIFY(menu->actions().last()->text().contains("volver a abrir"));
+  }
 
   void arrancaConLaRutaDeLaLineaDeOrdenes_data() {
     QTest::addColumn<bool>("comillas");
@@ -202,10 +229,10 @@ class PantallaPrincipalTest : public PruebaVentana {
   void abrirDesdeElMenuVuelveAlDialogoTrasCadaError() {
     AbrirConCambios(Ruta("vieja.mpw"));
     const QString buena = EscribirLigaDePrueba(Ruta("buena.mpw"), 6);
-    guion_.EsperaPregunta("¿Guardas los cambios?", "Aviso", Respuesta::No)
-        .EsperaAbrir("sin_carpeta.mpw")
+    guion_.EsperaAbrir("sin_carpeta.mpw")
         .EsperaMensaje("Debe introducir un nombre de fichero", "")
         .EsperaAbrir(Ruta("falta.mpw"))
+        .EsperaPregunta("¿Guardas los cambios?", "Aviso", Respuesta::No)
         .EsperaMensaje("El fichero no existe", "Error")
         .EsperaAbrir(buena);
     ventana_->Accion("MenuArchivoAbrir")->trigger();
@@ -215,11 +242,18 @@ class PantallaPrincipalTest : public PruebaVentana {
     QVERIFY(!QFile::exists(Ruta("falta.mpw")));
   }
 
-  void abrirCanceladoDejaSinLiga() {
-    ventana_->IntentarAbrirFichero(EscribirLigaDePrueba(Ruta("liga.mpw"), 2));
+  // Choosing no file, or cancelling the save question, keeps the open league and its changes.
+  void abrirCanceladoDejaLaLigaComoEstaba() {
+    AbrirConCambios(Ruta("liga.mpw"));
+    const QString otra = EscribirLigaDePrueba(Ruta("otra.mpw"), 6);
     guion_.EsperaAbrir(QString());
     ventana_->Accion("MenuArchivoAbrir")->trigger();
-    QVERIFY(!Estado().LigaAbierta);
+    guion_.EsperaAbrir(otra).EsperaPregunta("¿Guardas los cambios?", "Aviso", Respuesta::Cancelar);
+    ventana_->Accion("MenuArchivoAbrir")->trigger();
+    QVERIFY(Estado().LigaAbierta && Estado().Cambiado);
+    QCOMPARE(int(Estado().NumEquipos), 4);
+    QCOMPARE(ventana_->windowTitle(), QString("liga.mpw*"));
+    QVERIFY(ventana_->Tablero()->GolIzquierda(0));
   }
 
   void nuevoConUnaLigaCambiada() {
@@ -362,16 +396,16 @@ class PantallaPrincipalTest : public PruebaVentana {
     ventana_->IntentarAbrirFichero(ruta);
     ventana_->Tablero()->findChild<QPushButton*>("BotonExtraer")->click();
     const QString carpeta = ventana_->statusBar()->currentMessage();
-    QVERIFY2(carpeta.contains("Extraccion"), qPrintable(carpeta));
+    QVERIFY2(carpeta.endsWith(".htm"), qPrintable(carpeta));
     const QDir exportada(
-        SalidaInformes::Texto(SalidaInformes::CarpetaBase() / "impresa.mpw.datos" / "Extraccion"));
+        SalidaInformes::Texto(SalidaInformes::CarpetaBase(Estado()) / "impresa.mpw.datos" / "Extraccion"));
     QVERIFY(!exportada.entryList({"*.htm*"}, QDir::Files).isEmpty());
 
     ventana_->Tablero()->findChild<QPushButton*>("BotonPrint")->click();
     const QString pdf = ventana_->statusBar()->currentMessage();
     QVERIFY2(pdf.contains(".pdf"), qPrintable(pdf));
     QVERIFY(!exportada.entryList({"*.pdf"}, QDir::Files).isEmpty());
-    QDir(SalidaInformes::Texto(SalidaInformes::CarpetaBase() / "impresa.mpw.datos"))
+    QDir(SalidaInformes::Texto(SalidaInformes::CarpetaBase(Estado()) / "impresa.mpw.datos"))
         .removeRecursively();
   }
   // The status bar has its own room under the board: after "HTML" and "Imprimir" every match
@@ -381,7 +415,7 @@ class PantallaPrincipalTest : public PruebaVentana {
     const QString nombre = QString(120, 'x') + ".mpw";
     ventana_->IntentarAbrirFichero(EscribirLigaDePrueba(Ruta(nombre), 20));
     const QString carpeta =
-        SalidaInformes::Texto(SalidaInformes::CarpetaBase() / (nombre + ".datos").toStdString());
+        SalidaInformes::Texto(SalidaInformes::CarpetaBase(Estado()) / (nombre + ".datos").toStdString());
     for (const char* boton : {"BotonExtraer", "BotonPrint"}) {
       ventana_->Tablero()->findChild<QPushButton*>(boton)->click();
       QStatusBar* barra = ventana_->statusBar();
@@ -398,7 +432,7 @@ class PantallaPrincipalTest : public PruebaVentana {
       QVERIFY2(mensaje.contains(QChar(0x2026)), qPrintable(mensaje));
       QVERIFY(barra->fontMetrics().horizontalAdvance(mensaje) <= barra->width());
       QVERIFY2(barra->toolTip().contains(carpeta), qPrintable(barra->toolTip() + " / " + carpeta));
-      QVERIFY(mensaje.endsWith(boton == QString("BotonPrint") ? ".pdf" : "Extraccion"));
+      QVERIFY(mensaje.endsWith(boton == QString("BotonPrint") ? ".pdf" : ".htm"));
     }
     QDir(carpeta).removeRecursively();
   }
@@ -414,7 +448,7 @@ class PantallaPrincipalTest : public PruebaVentana {
     j.Nombre.Asignar("Pedro Ortega");
     j.Apodo.Asignar("ORTEGA");
     liga.Equipos[1].Plantilla.Agregar(j);
-    const std::filesystem::path datos = SalidaInformes::CarpetaBase() / "cambios.mpw.datos";
+    const std::filesystem::path datos = SalidaInformes::CarpetaBase(Estado()) / "cambios.mpw.datos";
 
     ventana_->Accion("MenuEspecialGrabarEquipos")->trigger();
     const QDir equipos(SalidaInformes::Texto(datos / "Equipos"));

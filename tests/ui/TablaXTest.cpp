@@ -1,5 +1,6 @@
 // The results cross-table from the board's "Tabla" button: alphabetical rows and columns, the
 // locked match, the round restored on closing; and the results list's HTML.
+#include <QFileInfo>
 #include <QDir>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -109,8 +110,9 @@ class TablaXTest : public PruebaVentana {
     r->findChild<QAction*>("MenuExtraer")->trigger();
     const QString estado = r->statusBar()->currentMessage();
     QVERIFY(estado.startsWith("HTML guardado en "));
-    const QString carpeta = estado.mid(QString("HTML guardado en ").size());
-    QVERIFY(QFile::exists(carpeta + "/TablaResultados.htm"));
+    const QString fichero = estado.mid(QString("HTML guardado en ").size());
+    QVERIFY(fichero.endsWith("/TablaResultados.htm") && QFile::exists(fichero));
+    const QString carpeta = QFileInfo(fichero).absolutePath();
     QDir(carpeta).removeRecursively();
   }
 };
