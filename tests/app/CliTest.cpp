@@ -14,6 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using tornelo::EjecutarCli;
 using tornelo::Flujo;
+using tornelo::PruebaCli;
 using tornelo::SalidaCli;
 
 SalidaCli Ejecutar(const std::string& argumentos) {

@@ -17,6 +17,7 @@
 #include "competition/GestorTablas.h"
 #include "competition/PantallaClasificacion.h"
 #include "shell/PantallaPrincipal.h"
+#include "ui/UnidadesVista.h"
 
 using namespace tornelo;
 
@@ -158,4 +159,3 @@ class EstLigaTest : public PruebaVentana {
 
 QTEST_MAIN(EstLigaTest)
 #include "EstLigaTest.moc"
-#include "ui/UnidadesVista.h"

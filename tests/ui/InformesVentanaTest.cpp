@@ -16,6 +16,7 @@
 #include "reports/SalidaInformes.h"
 #include "reports/VistaRejilla.h"
 #include "tests/comun/LigaDePrueba.h"
+#include "ui/UnidadesVista.h"
 
 namespace tornelo {
 
@@ -215,4 +216,3 @@ class InformesVentanaTest : public QObject {
 
 QTEST_MAIN(tornelo::InformesVentanaTest)
 #include "InformesVentanaTest.moc"
-#include "ui/UnidadesVista.h"

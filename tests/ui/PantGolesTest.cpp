@@ -15,6 +15,8 @@
 #include "people/PantJugador.h"
 #include "reports/ExportacionHTML.h"
 #include "reports/SalidaInformes.h"
+#include "tests/comun/LigaDePrueba.h"
+#include "ui/UnidadesVista.h"
 
 using namespace tornelo;
 
@@ -209,5 +211,3 @@ class PantGolesTest : public PruebaVentana {
 
 QTEST_MAIN(PantGolesTest)
 #include "PantGolesTest.moc"
-#include "tests/comun/LigaDePrueba.h"
-#include "ui/UnidadesVista.h"

@@ -29,6 +29,7 @@
 #include "reports/SalidaInformes.h"
 #include "shell/VentanaAyuda.h"
 #include "tactics/PantallaTacticasPartido.h"
+#include "tests/comun/LigaDePrueba.h"
 
 namespace tornelo {
 
@@ -538,4 +539,3 @@ class PantPartidoTest : public PruebaVentana {
 
 QTEST_MAIN(tornelo::PantPartidoTest)
 #include "PantPartidoTest.moc"
-#include "tests/comun/LigaDePrueba.h"
