@@ -195,8 +195,8 @@ TEST(ListasJugadores, AscendingReSortsOnGoalsThenMatches) {
 TEST(ListasJugadores, NameOrdersAreSpanish) {
   Liga liga = CrearLigaNueva({"Zaragoza", "\xC1vila"});  // ÁVILA
   for (const char* apodo : {"ZUBIETA", "\xD3SCAR", "NU\xD1O", "nuvo", "nuno", "\xE1lvarez"})
-    liga.Equipos[0].Plantilla.Agregar(Mano(1, kDelantero, apodo, 1, 1));
-  liga.Equipos[1].Plantilla.Agregar(Mano(2, kDelantero, "OCA", 1, 1));
+    liga.Equipos[0].Plantilla.Agregar(JugadorAMano(1, kDelantero, apodo, 1, 1));
+  liga.Equipos[1].Plantilla.Agregar(JugadorAMano(2, kDelantero, "OCA", 1, 1));
   ListaGoles l = Construir(liga, TipoLista::Todos);
   EXPECT_EQ(Columna(l.tabla, kColPrimera),
             (std::vector<std::string>{"ÁVILA", "ZARAGOZA", "ZARAGOZA", "ZARAGOZA", "ZARAGOZA",
