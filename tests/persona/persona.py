@@ -79,7 +79,11 @@ class Escritorio:
             numero = f.readline().strip()
         if not numero:
             raise Fallo("Xvfb did not start")
-        self.env = dict(os.environ, DISPLAY=":" + numero, QT_QPA_PLATFORM="xcb")
+        # A settings folder of its own: the interface size a user (or another test) chose
+        # must not move what the clicks aim at.
+        self.ajustes = tempfile.mkdtemp(prefix="persona-ajustes-")
+        self.env = dict(os.environ, DISPLAY=":" + numero, QT_QPA_PLATFORM="xcb",
+                        XDG_CONFIG_HOME=self.ajustes)
         for variable in ("WAYLAND_DISPLAY", "XAUTHORITY", "QT_SCALE_FACTOR"):
             self.env.pop(variable, None)
         if self.gestor:
@@ -99,6 +103,8 @@ class Escritorio:
                 except subprocess.TimeoutExpired:
                     proceso.kill()
                     proceso.wait()
+        if getattr(self, "ajustes", None):
+            shutil.rmtree(self.ajustes, ignore_errors=True)
 
     def arrancar(self, *argumentos):
         self.registro = open(os.path.join(self.salida, "persona-tornelo.log"), "w")

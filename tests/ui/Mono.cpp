@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -416,6 +417,8 @@ int main(int argc, char** argv) {
   qInstallMessageHandler(Mensajes);
   QApplication app(argc, argv);
   QTemporaryDir carpeta;
+  // Random clicks on "Tamaño de la interfaz" must not change the user's own settings.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, carpeta.path());
   std::mt19937 azar(semilla);
   std::mt19937 azarDemo(kSemillaDemo);
   EstadoLiga demo;

@@ -1,11 +1,14 @@
 #include "PruebaVentana.h"
 
+#include <QSettings>
 #include <QTest>
 
 namespace tornelo {
 
 void PruebaVentana::AbrirPrincipal(int numEquipos) {
   guion_.Olvidar();
+  // The user's settings (interface size) come from the test's own folder, never the real ones.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
   ventana_ = std::make_unique<PantallaPrincipal>(guion_);
   ventana_->show();
   if (numEquipos > 0)
