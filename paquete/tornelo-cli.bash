@@ -44,7 +44,7 @@ _tornelo_cli() {
     players) opciones+=" --list --decimal" ;;
     evolution) opciones+=" --series --league --rounds --order --points --h2h --complete" ;;
     import) opciones+=" --points --format --force" ;;
-    export) opciones+=" --format -o --force" ;;
+    export) opciones+=" --format -o --output --force" ;;
     site) opciones+=" --out --notes --decimal" ;;
   esac
   if [[ $cur == -* ]]; then
