@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "LigaGrande.h"
+#include "SinDialogos.h"
 #include "board/TableroJornada.h"
 #include "competition/GestorTablas.h"
 #include "competition/PantallaClasificacion.h"
@@ -27,18 +28,6 @@ namespace {
 using Reloj = std::chrono::steady_clock;
 
 constexpr int kClics = 200;
-
-// Nobody answers: the clicks measured ask nothing.
-class SinDialogos : public Dialogos {
- public:
-  void Mensaje(const QString&, const QString&) override {}
-  Respuesta Pregunta(const QString&, const QString&, Botones, Respuesta r) override { return r; }
-  std::optional<QString> Entrada(const QString&, const QString&, const QString&) override {
-    return std::nullopt;
-  }
-  QString FicheroAbrir(const QString&) override { return {}; }
-  QString FicheroGuardar(const QString&, const QString&) override { return {}; }
-};
 
 // Notes when a widget of the board and of the standings window last painted.
 class Pinturas : public QObject {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "LigaGrande.h"
+#include "SinDialogos.h"
 #include "board/EstJornada.h"
 #include "board/EstLiga.h"
 #include "board/PantEstEquipo.h"
@@ -53,18 +54,6 @@ namespace {
 using Reloj = std::chrono::steady_clock;
 
 constexpr int kAperturas = 7;
-
-// Nobody answers: opening and cancelling a window asks nothing that matters here.
-class SinDialogos : public Dialogos {
- public:
-  void Mensaje(const QString&, const QString&) override {}
-  Respuesta Pregunta(const QString&, const QString&, Botones, Respuesta r) override { return r; }
-  std::optional<QString> Entrada(const QString&, const QString&, const QString&) override {
-    return std::nullopt;
-  }
-  QString FicheroAbrir(const QString&) override { return {}; }
-  QString FicheroGuardar(const QString&, const QString&) override { return {}; }
-};
 
 // Notes the last paint of any widget, with the widget, so that a window's first paint can be
 // told from the rest.
