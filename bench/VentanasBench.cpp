@@ -44,9 +44,9 @@
 #include "people/PantPartido.h"
 #include "people/PantPlantilla.h"
 #include "people/PantallaInfo.h"
-#include "ui/Dialogos.h"
 #include "shell/PantallaPrincipal.h"
 #include "tactics/PantTacticas.h"
+#include "ui/Dialogos.h"
 
 namespace tornelo {
 namespace {
@@ -163,8 +163,7 @@ int Medir(int argc, char** argv) {
     };
   };
   auto lista = [&](const char* nombre) {
-    return Ventana{nombre,
-                   menu(nombre, [&principal] { return principal.findChild<PantGoles*>(); }),
+    return Ventana{nombre, menu(nombre, [&principal] { return principal.findChild<PantGoles*>(); }),
                    [](QWidget* w) {
                      w->close();
                      delete w;
@@ -204,8 +203,7 @@ int Medir(int argc, char** argv) {
        [&](QWidget*) { tablero->BotonJorAnt()->click(); }},
       {"Estadísticas de La Liga (league statistics)",
        menu("MenuEstadisticasLiga", [&] { return principal.VentanaEstLiga(); }), cerrar},
-      {"Partido (match sheet)",
-       [&]() -> QWidget* { return PantPartido::Abrir(principal, 0); },
+      {"Partido (match sheet)", [&]() -> QWidget* { return PantPartido::Abrir(principal, 0); },
        [](QWidget* w) { static_cast<PantPartido*>(w)->Cancelar(); }},
       {"Datos de (team card)",
        [&]() -> QWidget* {
@@ -219,8 +217,7 @@ int Medir(int argc, char** argv) {
       lista("MenuJugadoresAmonestados"),
       lista("MenuJugadoresExpulsados"),
       {"Árbitros (referees)",
-       menu("MenuOpcionesArbitros", [&] { return principal.findChild<PantArbitros*>(); }),
-       cerrar},
+       menu("MenuOpcionesArbitros", [&] { return principal.findChild<PantArbitros*>(); }), cerrar},
   };
 
   // Windows opened from another window, which stays open while they are measured.
@@ -241,13 +238,13 @@ int Medir(int argc, char** argv) {
        {{"Evolución (team chart)",
          [&]() -> QWidget* {
            clas->AbrirEvolucion();
-           return clas->Evolucion();
+           return tablas->Evolucion();
          },
          cerrar},
         {"Evolución de la Liga",
          [&]() -> QWidget* {
            clas->AbrirEvolucionLiga();
-           return clas->EvolucionLiga();
+           return tablas->EvolucionLiga();
          },
          cerrar}}},
       {[&] { hoja = PantPartido::Abrir(principal, 0); },
@@ -314,9 +311,9 @@ int Medir(int argc, char** argv) {
       if (t.front() < 0) {
         // A player list whose menu item is off has nobody to show in this league.
         const bool lista = std::strstr(v.nombre, "MenuJugadores") == v.nombre;
-        std::printf("  %-52s %s\n", v.nombre,
-                    lista ? "menu item off: no player of this league qualifies"
-                          : "did not open or paint");
+        std::printf(
+            "  %-52s %s\n", v.nombre,
+            lista ? "menu item off: no player of this league qualifies" : "did not open or paint");
         fallos += lista ? 0 : 1;
         continue;
       }

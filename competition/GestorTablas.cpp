@@ -1,11 +1,17 @@
 #include "competition/GestorTablas.h"
 
+#include <QEvent>
+
+#include "competition/Evolucion.h"
+#include "competition/PantEvolLiga.h"
 #include "competition/PantallaClasificacion.h"
+#include "competition/PantallaEvolucion.h"
 #include "competition/PantallaResultados.h"
 #include "competition/PantallaTablaX.h"
 #include "competition/PantallaZonas.h"
 #include "ui/Aplicacion.h"
 #include "ui/Companera.h"
+#include "ui/PunteroEspera.h"
 
 namespace tornelo {
 
@@ -24,6 +30,15 @@ PantallaResultados* GestorTablas::Resultados() const {
 }
 PantallaZonas* GestorTablas::Zonas() const {
   return zonas_;
+}
+PantallaEvolucion* GestorTablas::Evolucion() const {
+  return evolucion_;
+}
+PantEvolLiga* GestorTablas::EvolucionLiga() const {
+  return evolLiga_;
+}
+bool GestorTablas::EvolucionVisible() const {
+  return (evolucion_ && evolucion_->isVisible()) || (evolLiga_ && evolLiga_->isVisible());
 }
 bool GestorTablas::CabeceraHecha() const {
   return !clasificacion_.isNull();
@@ -48,8 +63,19 @@ void GestorTablas::MostrarClasificacion() {
     connect(v, &PantallaClasificacion::AyudaPedida, this,
             [this](int tema) { app_.MostrarAyuda(tema); });
     connect(v, &PantallaClasificacion::ListaPedida, this, &GestorTablas::MostrarListaPartidos);
+    connect(v, &PantallaClasificacion::EvolucionPedida, this, &GestorTablas::AbrirEvolucion);
+    connect(v, &PantallaClasificacion::EvolucionLigaPedida, this,
+            &GestorTablas::AbrirEvolucionLiga);
+    connect(v, &PantallaClasificacion::Recalculada, this, &GestorTablas::RefrescarEvoluciones);
+    connect(v, &PantallaClasificacion::Reordenada, this, &GestorTablas::RefrescarEvoluciones);
+    v->FijarEvolucionAbierta([this] { return EvolucionVisible(); });
+    v->installEventFilter(this);
     connect(v, &PantallaClasificacion::Cerrada, this, [this] {
       clasificacion_ = nullptr;  // closed now, deleted later
+      // The evolution charts follow these standings: they close with them.
+      if (evolucion_) evolucion_->close();
+      if (evolLiga_) evolLiga_->close();
+      ocultas_.clear();
       if (app_.Ventana()->isEnabled()) app_.Ventana()->activateWindow();
     });
     clasificacion_ = v;
@@ -64,8 +90,83 @@ void GestorTablas::RefrescarClasificacion() {
   if (clasificacion_) clasificacion_->Refrescar();
 }
 
+void GestorTablas::AbrirEvolucion() {
+  if (!clasificacion_ || !clasificacion_->EvolucionPermitida()) return;
+  if (evolucion_ && evolucion_->isVisible()) {
+    evolucion_->Reiniciar();
+  } else {
+    if (!evolucion_) {
+      // Parented to the main window, like the standings: they stay usable together.
+      evolucion_ = new PantallaEvolucion(app_.Estado(), app_.Cuadros(), app_.Ventana());
+      evolucion_->setAttribute(Qt::WA_DeleteOnClose);
+      connect(evolucion_, &PantallaEvolucion::ActualizarPedido, this, [this] {
+        CalcularEvolucion();
+        evolucion_->DibujarEvolucion();
+      });
+    }
+    evolucion_->Preparar();
+  }
+  CalcularEvolucion();
+  Companera::Abrir(evolucion_, {}, clasificacion_);
+}
+
+void GestorTablas::AbrirEvolucionLiga() {
+  if (!clasificacion_ || !clasificacion_->EvolucionPermitida()) return;
+  if (!evolLiga_) {
+    evolLiga_ = new PantEvolLiga(app_.Estado(), app_.Cuadros(), app_.Ventana());
+    evolLiga_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(evolLiga_, &PantEvolLiga::AyudaPedida, this,
+            [this](int tema) { app_.MostrarAyuda(tema); });
+    connect(evolLiga_, &PantEvolLiga::ActualizarPedido, this, [this] {
+      AbrirEvolucionLiga();
+      if (evolLiga_) evolLiga_->DibujarEvolucionLiga();
+    });
+  }
+  if (!evolLiga_->isVisible()) evolLiga_->Preparar();
+  CalcularEvolucionLiga();
+  Companera::Abrir(evolLiga_, {}, clasificacion_);
+}
+
+void GestorTablas::CalcularEvolucion() {
+  const PunteroEspera espera;
+  const EstadoLiga& liga = app_.Estado();
+  evolucion_->Calcular(tornelo::CalcularEvolucion(liga, OpcionesDe(liga), estado_,
+                                                  clasificacion_->RangoDeLasEvoluciones()));
+}
+
+void GestorTablas::CalcularEvolucionLiga() {
+  const PunteroEspera espera;
+  evolLiga_->Calcular(
+      tornelo::CalcularEvolucionLiga(app_.Estado(), clasificacion_->RangoDeLasEvoluciones()));
+}
+
 void GestorTablas::RefrescarEvoluciones() {
-  if (clasificacion_) clasificacion_->RefrescarEvoluciones();
+  if (!clasificacion_ || !EsCierto(app_.Estado().liga.ActualizarEvolucion)) return;
+  if (evolucion_ && evolucion_->isVisible()) {
+    CalcularEvolucion();
+    evolucion_->DibujarEvolucion();
+  }
+  if (evolLiga_ && evolLiga_->isVisible()) {
+    CalcularEvolucionLiga();
+    evolLiga_->DibujarEvolucionLiga();
+  }
+}
+
+bool GestorTablas::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == clasificacion_) {
+    if (evento->type() == QEvent::Hide && app_.Ventana()->isMinimized()) {
+      for (QWidget* w : std::initializer_list<QWidget*>{evolucion_, evolLiga_})
+        if (w && w->isVisible()) {
+          ocultas_.append(w);
+          w->hide();
+        }
+    } else if (evento->type() == QEvent::Show) {
+      for (const QPointer<QWidget>& w : ocultas_)
+        if (w) Companera::Abrir(w, {}, clasificacion_);
+      ocultas_.clear();
+    }
+  }
+  return QObject::eventFilter(objeto, evento);
 }
 
 // The line-ups changed even when the standings did not: the evolution windows draw the

@@ -1,6 +1,6 @@
-// The standings, cross-table, results list and zones windows of the main window, and the
-// standings state they share. Keeps the standings window up to date with the board, the
-// options and the round tools.
+// The standings, cross-table, results list, zones and evolution windows of the main window, and
+// the standings state they share. Keeps the standings window and the evolution charts up to
+// date with the board, the options and the round tools.
 #pragma once
 
 #include <QObject>
@@ -12,7 +12,9 @@
 namespace tornelo {
 
 class Aplicacion;
+class PantEvolLiga;
 class PantallaClasificacion;
+class PantallaEvolucion;
 class PantallaResultados;
 class PantallaTablaX;
 class PantallaZonas;
@@ -31,6 +33,9 @@ class GestorTablas : public QObject {
   PantallaTablaX* TablaX() const;
   PantallaResultados* Resultados() const;
   PantallaZonas* Zonas() const;
+  PantallaEvolucion* Evolucion() const;
+  PantEvolLiga* EvolucionLiga() const;
+  bool EvolucionVisible() const;
   // The standings grid is set up: the standings window is open.
   bool CabeceraHecha() const;
 
@@ -43,8 +48,12 @@ class GestorTablas : public QObject {
   void MostrarClasificacion();
   // A change that can move the standings; nothing while the window is closed.
   void RefrescarClasificacion();
-  // "Actualizar Evolución" switched on, or players changed: the visible evolution windows
-  // follow at once when the option is on.
+  // "Evolución" and "Evolución Liga" of the standings: refused under their date filter;
+  // otherwise the chart opens (or starts again) on the standings' rounds.
+  void AbrirEvolucion();
+  void AbrirEvolucionLiga();
+  // With "Actualizar Evolución" on, each visible evolution window computes and draws again
+  // (the standings moved, the option was switched on, players changed).
   void RefrescarEvoluciones();
   // The board's countdown after result clicks ran out; true when the standings were refreshed.
   bool ResultadoCambiado();
@@ -62,8 +71,15 @@ class GestorTablas : public QObject {
   // The cross-table asks for the sheet of match `hueco` of round `JornadaActual`.
   void PartidoPedido(int hueco, QWidget* tablaX);
 
+ protected:
+  // Minimising the main window hides the standings: the evolution charts go with them and
+  // come back with them.
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
  private:
   void ZonasAceptadas();
+  void CalcularEvolucion();
+  void CalcularEvolucionLiga();
 
   Aplicacion& app_;
   EstadoClasificacion estado_;
@@ -71,6 +87,10 @@ class GestorTablas : public QObject {
   QPointer<PantallaTablaX> tablaX_;
   QPointer<PantallaResultados> resultados_;
   QPointer<PantallaZonas> zonas_;
+  QPointer<PantallaEvolucion> evolucion_;
+  QPointer<PantEvolLiga> evolLiga_;
+  // The evolution windows hidden with the standings while the main window is minimised.
+  QList<QPointer<QWidget>> ocultas_;
 };
 
 }  // namespace tornelo

@@ -14,8 +14,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "competition/PantEvolLiga.h"
-#include "competition/PantallaEvolucion.h"
 #include "competition/PartidosDeCelda.h"
 #include "competition/RejillaClasificacion.h"
 #include "competition/RejillasTablas.h"
@@ -23,7 +21,6 @@
 #include "league/Texto.h"
 #include "reports/SalidaInformes.h"
 #include "reports/SalidaTablas.h"
-#include "ui/Companera.h"
 #include "ui/Dialogos.h"
 #include "ui/PunteroEspera.h"
 #include "ui/TextoQt.h"
@@ -299,7 +296,6 @@ void PantallaClasificacion::Recalcular(bool siempreAnterior) {
   RecalcularClasificacion(liga_, OpcionesDe(liga_), estado_, siempreAnterior);
   RellenarTabla();
   emit Recalculada();
-  RefrescarEvoluciones();
 }
 
 void PantallaClasificacion::Refrescar() {
@@ -416,7 +412,7 @@ void PantallaClasificacion::OrdenarPor(uint8_t criterio) {
   }
   ReordenarClasificacion(criterio, liga_.NumEquipos, estado_);
   RellenarTabla();
-  RefrescarEvoluciones();
+  emit Reordenada();
 }
 
 void PantallaClasificacion::CambioDeIntervalo() {
@@ -433,9 +429,10 @@ void PantallaClasificacion::RelojClasVencido() {
 
 void PantallaClasificacion::FechasSoltado() {
   Titulo("Clasificación");
-  const FiltroFechas f = MarcarFechas(
-      fechas_->isChecked(), EvolucionVisible(), fechaInicio_->displayText().toStdString(),
-      fechaFin_->displayText().toStdString(), QDate::currentDate().year());
+  const FiltroFechas f =
+      MarcarFechas(fechas_->isChecked(), evolucionAbierta_ && evolucionAbierta_(),
+                   fechaInicio_->displayText().toStdString(),
+                   fechaFin_->displayText().toStdString(), QDate::currentDate().year());
   AplicarFiltroFechas(f, estado_);
   switch (f.accion) {
     case FiltroFechas::Accion::Quitar:
@@ -524,16 +521,14 @@ void PantallaClasificacion::DobleClic(int fila, int columna) {
 
 // ---- Evolution ----
 
-PantallaEvolucion* PantallaClasificacion::Evolucion() const {
-  return evolucion_;
+void PantallaClasificacion::FijarEvolucionAbierta(std::function<bool()> abierta) {
+  evolucionAbierta_ = std::move(abierta);
 }
 
-PantEvolLiga* PantallaClasificacion::EvolucionLiga() const {
-  return evolLiga_;
-}
-
-bool PantallaClasificacion::EvolucionVisible() const {
-  return (evolucion_ && evolucion_->isVisible()) || (evolLiga_ && evolLiga_->isVisible());
+bool PantallaClasificacion::EvolucionPermitida() {
+  if (!fechas_->isChecked()) return true;
+  dialogos_.Mensaje(kEvolucionConFechas, "AVISO");
+  return false;
 }
 
 RangoEvolucion PantallaClasificacion::RangoDeLasEvoluciones() const {
@@ -542,102 +537,18 @@ RangoEvolucion PantallaClasificacion::RangoDeLasEvoluciones() const {
   return RangoDeEvolucion(intervalo, liga_.NumJornadas);
 }
 
-// The evolution windows belong to the main window, like this one: they stay usable together.
-QWidget* PantallaClasificacion::PadreDeEvoluciones() {
-  return parentWidget() ? parentWidget() : this;
-}
-
-void PantallaClasificacion::CalcularEvolucion() {
-  const PunteroEspera espera;
-  Titulo("Clasificación");
-  evolucion_->Calcular(
-      tornelo::CalcularEvolucion(liga_, OpcionesDe(liga_), estado_, RangoDeLasEvoluciones()));
-}
-
-void PantallaClasificacion::CalcularEvolucionLiga() {
-  const PunteroEspera espera;
-  evolLiga_->Calcular(tornelo::CalcularEvolucionLiga(liga_, RangoDeLasEvoluciones()));
-}
-
 void PantallaClasificacion::AbrirEvolucion() {
   Titulo("Clasificación");
-  if (fechas_->isChecked()) {
-    dialogos_.Mensaje(kEvolucionConFechas, "AVISO");
-    return;
-  }
-  if (evolucion_ && evolucion_->isVisible()) {
-    evolucion_->Reiniciar();
-  } else {
-    if (!evolucion_) {
-      evolucion_ = new PantallaEvolucion(liga_, dialogos_, PadreDeEvoluciones());
-      evolucion_->setAttribute(Qt::WA_DeleteOnClose);
-      connect(evolucion_, &PantallaEvolucion::ActualizarPedido, this, [this] {
-        CalcularEvolucion();
-        evolucion_->DibujarEvolucion();
-      });
-    }
-    evolucion_->Preparar();
-  }
-  CalcularEvolucion();
-  Companera::Abrir(evolucion_, {}, this);
+  emit EvolucionPedida();
 }
 
 void PantallaClasificacion::AbrirEvolucionLiga() {
   Titulo("Clasificación");
-  if (fechas_->isChecked()) {
-    dialogos_.Mensaje(kEvolucionConFechas, "AVISO");
-    return;
-  }
-  if (!evolLiga_) {
-    evolLiga_ = new PantEvolLiga(liga_, dialogos_, PadreDeEvoluciones());
-    evolLiga_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(evolLiga_, &PantEvolLiga::AyudaPedida, this, &PantallaClasificacion::AyudaPedida);
-    connect(evolLiga_, &PantEvolLiga::ActualizarPedido, this, [this] {
-      AbrirEvolucionLiga();
-      if (evolLiga_) evolLiga_->DibujarEvolucionLiga();
-    });
-  }
-  if (!evolLiga_->isVisible()) evolLiga_->Preparar();
-  CalcularEvolucionLiga();
-  Companera::Abrir(evolLiga_, {}, this);
-}
-
-void PantallaClasificacion::RefrescarEvoluciones() {
-  if (!EsCierto(liga_.liga.ActualizarEvolucion)) return;
-  if (evolucion_ && evolucion_->isVisible()) {
-    CalcularEvolucion();
-    evolucion_->DibujarEvolucion();
-  }
-  if (evolLiga_ && evolLiga_->isVisible()) {
-    CalcularEvolucionLiga();
-    evolLiga_->DibujarEvolucionLiga();
-  }
-}
-
-// Minimising the main window hides this window: the evolution windows go with it and come
-// back with it.
-void PantallaClasificacion::hideEvent(QHideEvent* ev) {
-  QMainWindow::hideEvent(ev);
-  if (!parentWidget() || !parentWidget()->isMinimized()) return;
-  for (QWidget* w : std::initializer_list<QWidget*>{evolucion_, evolLiga_})
-    if (w && w->isVisible()) {
-      ocultas_.append(w);
-      w->hide();
-    }
-}
-
-void PantallaClasificacion::showEvent(QShowEvent* ev) {
-  QMainWindow::showEvent(ev);
-  for (const QPointer<QWidget>& w : ocultas_)
-    if (w) Companera::Abrir(w, {}, this);
-  ocultas_.clear();
+  emit EvolucionLigaPedida();
 }
 
 void PantallaClasificacion::closeEvent(QCloseEvent* ev) {
   reloj_.stop();
-  // The evolution windows follow these standings: they close with them.
-  if (evolucion_) evolucion_->close();
-  if (evolLiga_) evolLiga_->close();
   // The next opening starts from every round, by points, without a date filter.
   estado_.CriterioOrden = kCriterioPuntos;
   estado_.JornadaIncluida.fill(true);

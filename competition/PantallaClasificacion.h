@@ -7,25 +7,23 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <functional>
 #include <vector>
 
 #include "competition/Clasificacion.h"
 #include "competition/ControlesClasificacion.h"
 #include "competition/EtiquetaPulsable.h"
 #include "competition/Evolucion.h"
-#include "league/ListaPartidos.h"
 #include "competition/Zonas.h"
+#include "league/ListaPartidos.h"
 #include "reports/VistaRejilla.h"
 
 namespace tornelo {
 
 class Dialogos;
-class PantallaEvolucion;
-class PantEvolLiga;
 
 class PantallaClasificacion : public QMainWindow {
   Q_OBJECT
@@ -74,17 +72,16 @@ class PantallaClasificacion : public QMainWindow {
   void Imprimir();
   void CeldaElegida(int fila, int columna);
   void DobleClic(int fila, int columna);
-  // "Evolución" and "Evolución Liga": refused under the date filter; otherwise the window
-  // opens (or starts again) with the rounds of the standings.
+  // "Evolución" and "Evolución Liga": ask for the chart (its owner opens it).
   void AbrirEvolucion();
   void AbrirEvolucionLiga();
-
-  // With "Actualizar Evolución" on, each visible evolution window computes and draws again.
-  void RefrescarEvoluciones();
-  // The evolution windows while they are open; null otherwise.
-  PantallaEvolucion* Evolucion() const;
-  PantEvolLiga* EvolucionLiga() const;
-  bool EvolucionVisible() const;
+  // The evolution charts and the date filter exclude each other: false, with the message,
+  // while the filter is on.
+  bool EvolucionPermitida();
+  // The rounds the evolution charts follow: every round with "Todas", else the interval.
+  RangoEvolucion RangoDeLasEvoluciones() const;
+  // Tells whether an evolution chart is open, for the date filter's refusal.
+  void FijarEvolucionAbierta(std::function<bool()> abierta);
 
  signals:
   // The league changed (the win value): the main window marks it.
@@ -94,12 +91,14 @@ class PantallaClasificacion : public QMainWindow {
   void ListaPedida(const ListaPartidos& lista, const QString& titulo);
   // A full recomputation ran.
   void Recalculada();
+  // The rows were put in another order without recomputing.
+  void Reordenada();
+  void EvolucionPedida();
+  void EvolucionLigaPedida();
   void Cerrada();
 
  protected:
   void closeEvent(QCloseEvent* ev) override;
-  void hideEvent(QHideEvent* ev) override;
-  void showEvent(QShowEvent* ev) override;
 
  private:
   void CrearControles();
@@ -113,11 +112,6 @@ class PantallaClasificacion : public QMainWindow {
   QLabel* NuevaMarca(int indice, const QString& nombre, const QString& consejo);
   int AlturaDeFila(int fila) const;
   void Titulo(const QString& texto);
-  // The rounds the evolution charts: every round with "Todas", else the interval.
-  RangoEvolucion RangoDeLasEvoluciones() const;
-  void CalcularEvolucion();
-  void CalcularEvolucionLiga();
-  QWidget* PadreDeEvoluciones();
 
   EstadoLiga& liga_;
   EstadoClasificacion& estado_;
@@ -135,10 +129,7 @@ class PantallaClasificacion : public QMainWindow {
   QLineEdit* fechaInicio_ = nullptr;
   QLineEdit* fechaFin_ = nullptr;
   QList<QLabel*> marcasVisibles_;
-  QPointer<PantallaEvolucion> evolucion_;
-  QPointer<PantEvolLiga> evolLiga_;
-  // The evolution windows hidden with this one while the main window is minimised.
-  QList<QPointer<QWidget>> ocultas_;
+  std::function<bool()> evolucionAbierta_;
 };
 
 }  // namespace tornelo

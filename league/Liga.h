@@ -206,6 +206,10 @@ struct EstadoLiga {
   std::string RutaFichero;
   std::string TituloFichero;
   uint8_t PuntosVictoriaActual = 3;
+  // How the player lists and the squad grid were last left (contract columns shown); kept
+  // between openings for the whole run, whatever league is open.
+  bool EstadisticasExpandidas = true;
+  bool PlantillaExpandida = true;
 };
 
 // Settings of a new league (and the starting point of older files that lack some of them).

@@ -18,8 +18,6 @@
 
 namespace tornelo {
 
-bool PantGoles::expandidas_ = true;
-
 namespace {
 
 constexpr int kAnchoExpandida = 8205, kAnchoComprimida = 6240;  // twips
@@ -52,7 +50,7 @@ PantGoles* PantGoles::Abrir(Aplicacion& app, TipoLista tipo) {
   std::optional<ListaGoles> lista;
   {
     const PunteroEspera espera;
-    lista = ConstruirListaGoles(e.liga, e.NumEquipos, tipo, expandidas_, true,
+    lista = ConstruirListaGoles(e.liga, e.NumEquipos, tipo, e.EstadisticasExpandidas, true,
                                 QLocale::system().decimalPoint().toStdString());
   }
   if (!lista) return nullptr;
@@ -130,9 +128,9 @@ std::string PantGoles::Separador() const {
 }
 
 void PantGoles::Mostrar() {
-  AnchosTablaGoles(lista_.tabla, expandidas_);
-  agrandar_->setText(expandidas_ ? "<<" : ">>");
-  for (QAction* a : contrato_) a->setEnabled(expandidas_);
+  AnchosTablaGoles(lista_.tabla, Expandidas());
+  agrandar_->setText(Expandidas() ? "<<" : ">>");
+  for (QAction* a : contrato_) a->setEnabled(Expandidas());
   Rellenar();
   Dimensionar();
 }
@@ -155,7 +153,7 @@ void PantGoles::Dimensionar() {
                    Pixeles(tabla_, filas * lista_.tabla.AltoFila) + 8;
   int ancho = 2 * tabla_->frameWidth() + tabla_->verticalScrollBar()->sizeHint().width();
   for (int c = 0; c < kColumnasGoles; ++c) ancho += tabla_->columnWidth(c);
-  const int diseno = Pixeles(tabla_, expandidas_ ? kAnchoExpandida : kAnchoComprimida);
+  const int diseno = Pixeles(tabla_, Expandidas() ? kAnchoExpandida : kAnchoComprimida);
   resize(std::max(ancho, diseno), alto);
 }
 
@@ -175,14 +173,19 @@ void PantGoles::CambiarColor() {
   Rellenar();
 }
 
+bool PantGoles::Expandidas() const {
+  return app_.Estado().EstadisticasExpandidas;
+}
+
 void PantGoles::CambiarExpandidas() {
-  expandidas_ = !expandidas_;
+  bool& expandidas = app_.Estado().EstadisticasExpandidas;
+  expandidas = !expandidas;
   Mostrar();
 }
 
 void PantGoles::Imprimir() {
   Dialogos& d = app_.Cuadros();
-  if (expandidas_) {
+  if (Expandidas()) {
     d.Mensaje("Pulsa << para poder Imprimir", "AVISO");
     return;
   }

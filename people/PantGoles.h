@@ -27,9 +27,6 @@ class PantGoles : public QMainWindow {
   const ListaGoles& Lista() const { return lista_; }
   VistaRejilla* TablaGoles() const { return tabla_; }
   QAction* Accion(const QString& nombre) const;
-  // `EstadisticasExpandidas`: shared by every list for the whole run, expanded at start.
-  static bool Expandidas() { return expandidas_; }
-  static void FijarExpandidas(bool expandidas) { expandidas_ = expandidas; }
 
   // The menu commands.
   void OrdenarPor(int etiqueta);
@@ -57,6 +54,8 @@ class PantGoles : public QMainWindow {
   void Rellenar();
   void Dimensionar();
   bool EnColor() const;
+  // The contract columns are shown (`EstadisticasExpandidas`, shared by every list).
+  bool Expandidas() const;
   std::string Separador() const;
 
   Aplicacion& app_;
@@ -66,7 +65,6 @@ class PantGoles : public QMainWindow {
   QAction* color_ = nullptr;
   QAction* agrandar_ = nullptr;
   QList<QAction*> contrato_;
-  static bool expandidas_;
 };
 
 }  // namespace tornelo

@@ -24,8 +24,6 @@
 
 namespace tornelo {
 
-bool PantPlantilla::expandida_ = true;
-
 PantPlantilla::PantPlantilla(Aplicacion& app, int equipo, QWidget* padre)
     : QWidget(padre, Qt::Window), app_(app), equipo_(equipo) {
   setObjectName("PantPlantilla");
@@ -94,9 +92,9 @@ void PantPlantilla::Dibujar() {
   const std::string separador = QLocale::system().decimalPoint().toStdString();
   orden_ = OrdenPlantilla(app_.Estado().liga, equipo_);
   tabla_->Mostrar(
-      tornelo::TablaPlantilla(app_.Estado(), equipo_, modoColor_, expandida_, separador));
+      tornelo::TablaPlantilla(app_.Estado(), equipo_, modoColor_, Expandida(), separador));
   botonColor_->setText(modoColor_ ? "B / N" : "COLOR");
-  botonMas_->setText(expandida_ ? "<<" : ">>");
+  botonMas_->setText(Expandida() ? "<<" : ">>");
   arrastre_ = -1;
   AjustarTamano();
 }
@@ -108,7 +106,7 @@ void PantPlantilla::Redibujar() {
 }
 
 void PantPlantilla::AjustarTamano() {
-  const MedidasPlantilla m = MedidasDePlantilla(static_cast<int>(orden_.size()), expandida_);
+  const MedidasPlantilla m = MedidasDePlantilla(static_cast<int>(orden_.size()), Expandida());
   tabla_->setVerticalScrollBarPolicy(m.barra ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   tabla_->setFixedSize(Pixeles(this, m.anchoRejilla) + 2 * tabla_->frameWidth(),
                        Pixeles(this, m.altoRejilla) + 2 * tabla_->frameWidth());
@@ -121,8 +119,13 @@ void PantPlantilla::CambiarColor() {
   Redibujar();
 }
 
+bool PantPlantilla::Expandida() const {
+  return app_.Estado().PlantillaExpandida;
+}
+
 void PantPlantilla::CambiarExpansion() {
-  expandida_ = !expandida_;
+  bool& expandida = app_.Estado().PlantillaExpandida;
+  expandida = !expandida;
   Redibujar();
 }
 
@@ -257,7 +260,7 @@ void PantPlantilla::Imprimir() {
 }
 
 void PantPlantilla::ExportarHTML() {
-  if (!expandida_) {
+  if (!Expandida()) {
     app_.Cuadros().Mensaje(
         "No se puede extraer la plantilla a HTML si la tabla está comprimida. Pulsar antes >> "
         "para poder extraer",

@@ -29,8 +29,8 @@ class PantPlantilla : public QWidget {
   QPushButton* BotonColor() const { return botonColor_; }
   QPushButton* BotonMasPlantilla() const { return botonMas_; }
   bool ModoColor() const { return modoColor_; }
-  // The contract columns are shown; kept between openings while the program runs.
-  static bool PlantillaExpandida() { return expandida_; }
+  // The contract columns are shown (`PlantillaExpandida`, kept between openings).
+  bool Expandida() const;
   // The squad position shown on grid row `fila` (1-based), -1 for the header, the summary and
   // rows beyond.
   int JugadorDeFila(int fila) const;
@@ -74,7 +74,6 @@ class PantPlantilla : public QWidget {
   std::vector<int> orden_;
   int arrastre_ = -1;  // squad position being dragged, -1 none (the grid's tag)
   QPointer<PantJugador> ficha_;
-  static bool expandida_;
 };
 
 }  // namespace tornelo

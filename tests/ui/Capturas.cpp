@@ -70,9 +70,9 @@ void BloquearUnPartido(PantallaPrincipal& ventana) {
 
 // The team chart with several teams (positions, then points) and the league chart, each with a
 // point selected as a click on its marker leaves it.
-bool CapturarEvoluciones(PantallaClasificacion& clas, const QString& carpeta) {
-  clas.AbrirEvolucion();
-  PantallaEvolucion* evol = clas.Evolucion();
+bool CapturarEvoluciones(GestorTablas& tablas, const QString& carpeta) {
+  tablas.AbrirEvolucion();
+  PantallaEvolucion* evol = tablas.Evolucion();
   if (!evol) return false;
   evol->move(60, 60);
   evol->ElegirEquipos({0, 1, 2, 3, 4, 5});
@@ -85,8 +85,8 @@ bool CapturarEvoluciones(PantallaClasificacion& clas, const QString& carpeta) {
   bien = evol->grab().save(carpeta + "/evolucion_puntos.png") && bien;
   evol->close();
 
-  clas.AbrirEvolucionLiga();
-  PantEvolLiga* liga = clas.EvolucionLiga();
+  tablas.AbrirEvolucionLiga();
+  PantEvolLiga* liga = tablas.EvolucionLiga();
   if (!liga) return false;
   liga->move(60, 60);
   liga->ListaEquipos()->setCurrentIndex(0);
@@ -109,7 +109,7 @@ bool CapturarTablas(PantallaPrincipal& ventana, const QString& carpeta) {
   Esperar(300);
   bien = clas->grab().save(carpeta + "/clasificacion_bn.png") && bien;
   clas->CambiarColor();
-  bien = CapturarEvoluciones(*clas, carpeta) && bien;
+  bien = CapturarEvoluciones(*ventana.Tablas(), carpeta) && bien;
   clas->close();
   ventana.Tablas()->MostrarTablaX();
   PantallaTablaX* tabla = ventana.Tablas()->TablaX();
@@ -259,7 +259,7 @@ bool CapturarFichas(PantallaPrincipal& ventana, const QString& carpeta) {
   PantPlantilla* plantilla = ficha->Plantilla();
   if (!plantilla) return false;
   plantilla->move(60, 60);
-  if (PantPlantilla::PlantillaExpandida()) plantilla->CambiarExpansion();
+  if (plantilla->Expandida()) plantilla->CambiarExpansion();
   Esperar(500);
   bien = plantilla->grab().save(carpeta + "/plantilla.png") && bien;
   plantilla->CambiarColor();

@@ -31,11 +31,11 @@ class EvolucionTest : public PruebaVentana {
 
   PantallaEvolucion* AbrirEvolucion() {
     QTest::mouseClick(clas_->Boton("Evolucion"), Qt::LeftButton);
-    return clas_->Evolucion();
+    return ventana_->Tablas()->Evolucion();
   }
   PantEvolLiga* AbrirEvolucionLiga() {
     QTest::mouseClick(clas_->Boton("BotonEvolucionLiga"), Qt::LeftButton);
-    return clas_->EvolucionLiga();
+    return ventana_->Tablas()->EvolucionLiga();
   }
   void MarcarFechas() {
     clas_->TextoFechaInicio()->setText("01/01/20");
@@ -295,10 +295,11 @@ class EvolucionTest : public PruebaVentana {
     ventana_->setWindowState(Qt::WindowMinimized);
     ventana_->setWindowState(Qt::WindowNoState);
     QTRY_VERIFY(evol->isVisible());
-    QVERIFY(!clas_->EvolucionLiga() || !clas_->EvolucionLiga()->isVisible());
+    QVERIFY(!ventana_->Tablas()->EvolucionLiga() ||
+            !ventana_->Tablas()->EvolucionLiga()->isVisible());
 
     clas_->close();
-    QVERIFY(!clas_->Evolucion() || !clas_->Evolucion()->isVisible());
+    QVERIFY(!ventana_->Tablas()->Evolucion() || !ventana_->Tablas()->Evolucion()->isVisible());
   }
 
   void copiarImprimirYAyuda() {

@@ -1,6 +1,5 @@
 // The team card, the squad and the player card as a person uses them: opened from the board,
 // edited with the keyboard and the mouse, the team and player files, with scripted dialogs.
-#include <QFileInfo>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
@@ -404,7 +403,7 @@ class FichasEquipoTest : public PruebaVentana {
     JugarJornada();
     PantallaInfo* ficha = AbrirFicha();
     PantPlantilla* plantilla = AbrirPlantilla(ficha);
-    if (PantPlantilla::PlantillaExpandida()) Pulsar(plantilla, "BotonMasPlantilla");
+    if (plantilla->Expandida()) Pulsar(plantilla, "BotonMasPlantilla");
     QCOMPARE(plantilla->BotonMasPlantilla()->text(), QString(">>"));
     QCOMPARE(plantilla->TablaPlantilla()->columnWidth(12), 0);
     guion_.EsperaMensaje(

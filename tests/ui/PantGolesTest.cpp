@@ -62,8 +62,6 @@ class PantGolesTest : public PruebaVentana {
   }
 
  private slots:
-  void init() { PantGoles::FijarExpandidas(true); }
-
   void seAbreDesdeElMenuYLaPrincipalEspera() {
     Preparar();
     PantGoles* v = Abrir("Goleadores");
@@ -134,7 +132,12 @@ class PantGolesTest : public PruebaVentana {
     QVERIFY(!v->Accion("OrdFicha")->isEnabled());
     QCOMPARE(v->TablaGoles()->columnWidth(kColFicha), 0);
     QVERIFY(v->width() < ancho);
-    QVERIFY(!PantGoles::Expandidas());  // the next list opens narrow too
+    v->close();
+    QTRY_VERIFY(ventana_->findChild<PantGoles*>() == nullptr);
+    PantGoles* siguiente = Abrir("Todos");  // the next list opens narrow too
+    QVERIFY(siguiente);
+    QCOMPARE(siguiente->Accion("AgrandarEstadisticas")->text(), QString(">>"));
+    QCOMPARE(siguiente->TablaGoles()->columnWidth(kColFicha), 0);
   }
 
   void imprimirPideLaListaEstrechaYLuegoImprime() {
