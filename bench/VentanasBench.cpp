@@ -7,6 +7,7 @@
 // Usage: tornelo-ventanas [-platform offscreen] [--ciclos N] [--solo TEXTO]
 //   N open/close cycles of each window (default 100, 0 for none); --solo measures only the
 //   windows whose name holds TEXTO (for a profiler).
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -89,6 +90,15 @@ long ResidenteKb() {
   long total = 0, residente = 0;
   if (!(statm >> total >> residente)) return 0;
   return residente * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Heap growth across the cycles still taken for caches settling (fonts, glyphs, a chart's
+// first layouts) rather than memory kept at each opening.
+constexpr long kCrecimientoAdmitidoKb = 64;
+
+// The heap in use now, in kB: what the program holds, apart from the allocator's free pages.
+long MontonKb() {
+  return static_cast<long>(mallinfo2().uordblks / 1024);
 }
 
 long PicoKb() {
@@ -332,11 +342,18 @@ int Medir(int argc, char** argv) {
       for (const Ventana& v : g.ventanas) {
         if (!std::strstr(v.nombre, solo)) continue;
         for (int i = 0; i < 5; ++i) UnaApertura(v, pinturas);  // caches and fonts settle
-        const long antes = ResidenteKb();
+        const long antes = ResidenteKb(), montonAntes = MontonKb();
+        const auto widgetsAntes = QApplication::allWidgets().size();
         for (int i = 0; i < ciclos; ++i) UnaApertura(v, pinturas);
-        const long despues = ResidenteKb();
-        std::printf("  %-52s %+6ld kB  (%ld kB to %ld kB)\n", v.nombre, despues - antes, antes,
-                    despues);
+        const long despues = ResidenteKb(), montonDespues = MontonKb();
+        const auto widgets = QApplication::allWidgets().size() - widgetsAntes;
+        // A window that keeps a widget, or more than a few bytes a time, after closing leaks.
+        const bool crece = widgets > 0 || montonDespues - montonAntes > kCrecimientoAdmitidoKb;
+        fallos += crece ? 1 : 0;
+        std::printf(
+            "  %-52s %+6ld kB resident, %+6ld kB heap, %+4lld widgets  (%ld kB to %ld kB)%s\n",
+            v.nombre, despues - antes, montonDespues - montonAntes, static_cast<long long>(widgets),
+            antes, despues, crece ? "  grows" : "");
       }
       g.recoger();
       Procesar();

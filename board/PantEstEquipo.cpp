@@ -96,6 +96,13 @@ void GraficoBarras::paintEvent(QPaintEvent*) {
   p.drawLine(area.bottomLeft(), area.bottomRight());
 }
 
+// The window's blue is painted rather than set in its palette: a palette of its own, made anew
+// at each opening, gave the comparison list's drawn frame a new entry in Qt's pixmap cache
+// every time the window opened.
+void PantEstEquipo::paintEvent(QPaintEvent*) {
+  QPainter(this).fillRect(rect(), QColor(0x80, 0x80, 0xFF));
+}
+
 PantEstEquipo::PantEstEquipo(Aplicacion& app, int equipo, QWidget* padre)
     : QWidget(padre, Qt::Window), app_(app), equipo_(equipo) {
   setObjectName("PantEstEquipo");
@@ -104,10 +111,6 @@ PantEstEquipo::PantEstEquipo(Aplicacion& app, int equipo, QWidget* padre)
   QFont fuente("MS Sans Serif");
   fuente.setPointSizeF(9.75);
   setFont(fuente);
-  setAutoFillBackground(true);
-  QPalette fondo = palette();
-  fondo.setColor(QPalette::Window, QColor(0x80, 0x80, 0xFF));
-  setPalette(fondo);
 
   auto* izquierda = new QVBoxLayout;
   izquierda->addWidget(Marco("Partidos", {1, 2, 3, 4}));

@@ -48,6 +48,9 @@ class PantEstEquipo : public QWidget {
   // The comparison list's entry `indice` chosen.
   void ElegirComparado(int indice);
 
+ protected:
+  void paintEvent(QPaintEvent* ev) override;
+
  private:
   QWidget* Marco(const QString& titulo, const std::vector<int>& numeros);
   void Pulsada(int numero);

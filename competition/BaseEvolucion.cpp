@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QStyle>
 
+#include "ui/Iconos.h"
 #include "ui/UnidadesVista.h"
 
 namespace tornelo {
@@ -24,7 +25,7 @@ BaseEvolucion::BaseEvolucion(const EstadoLiga& liga, Dialogos& dialogos, const c
   portapapeles_ = new QPushButton(central);
   portapapeles_->setObjectName("BotonPortaPapeles");
   portapapeles_->setToolTip("Copiar al PortaPapeles");
-  portapapeles_->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  portapapeles_->setIcon(IconoEstandar(QStyle::SP_FileDialogDetailedView));
   barras_ = new VistaGraficoEvolucion(central);
   barras_->hide();
 

@@ -21,6 +21,7 @@
 #include "league/Texto.h"
 #include "reports/SalidaInformes.h"
 #include "reports/SalidaTablas.h"
+#include "ui/Iconos.h"
 #include "ui/Dialogos.h"
 #include "ui/PunteroEspera.h"
 #include "ui/TextoQt.h"
@@ -240,7 +241,7 @@ QWidget* PantallaClasificacion::CrearBotones() {
   QPushButton* imprimir = NuevoBoton("BotonPrint", "Imprimir", "Imprime la Clasificación");
   QPushButton* color = NuevoBoton("BotonColor", "B / N", "");
   QPushButton* copiar = NuevoBoton("BotonPortapapeles", "", "Copiar al Cortapapeles");
-  copiar->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  copiar->setIcon(IconoEstandar(QStyle::SP_FileDialogDetailedView));
   QPushButton* html = NuevoBoton("BotonExporta", "HTML", "Extrae la Clasificación en HTML");
   QPushButton* expande = NuevoBoton("BotonExpande", ">>", "");
   QPushButton* ok = NuevoBoton("Ok", "Ok", "Actualiza los Cambios en el Intervalo de Jornadas");

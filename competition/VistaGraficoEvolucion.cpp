@@ -48,21 +48,26 @@ QFont Fuente(int puntos, bool negrita = false) {
 }  // namespace
 
 QIcon VistaGraficoEvolucion::IconoImprimir() {
-  QPixmap imagen(32, 32);
-  imagen.fill(Qt::transparent);
-  QPainter p(&imagen);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(50, 50, 50), 2));
-  p.setBrush(Qt::white);
-  p.drawRect(QRectF(9, 3, 14, 10));  // the sheet going in
-  p.setBrush(QColor(120, 120, 130));
-  p.drawRoundedRect(QRectF(3, 12, 26, 11), 2, 2);  // the body
-  p.setBrush(Qt::white);
-  p.drawRect(QRectF(9, 19, 14, 10));  // the printed sheet
-  p.setPen(QPen(QColor(50, 50, 50), 1));
-  p.drawLine(QPointF(12, 23), QPointF(20, 23));
-  p.drawLine(QPointF(12, 26), QPointF(20, 26));
-  return QIcon(imagen);
+  // Drawn once: a new icon at every opening would leave its pixmaps in Qt's cache each time.
+  static const QIcon icono = [] {
+    QPixmap imagen(32, 32);
+    imagen.fill(Qt::transparent);
+    QPainter p(&imagen);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(50, 50, 50), 2));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(9, 3, 14, 10));  // the sheet going in
+    p.setBrush(QColor(120, 120, 130));
+    p.drawRoundedRect(QRectF(3, 12, 26, 11), 2, 2);  // the body
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(9, 19, 14, 10));  // the printed sheet
+    p.setPen(QPen(QColor(50, 50, 50), 1));
+    p.drawLine(QPointF(12, 23), QPointF(20, 23));
+    p.drawLine(QPointF(12, 26), QPointF(20, 26));
+    p.end();
+    return QIcon(imagen);
+  }();
+  return icono;
 }
 
 VistaGraficoEvolucion::VistaGraficoEvolucion(QWidget* padre) : QChartView(padre) {

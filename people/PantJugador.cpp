@@ -20,6 +20,7 @@
 #include "ui/Companera.h"
 #include "ui/Dialogos.h"
 #include "ui/ElegirFichero.h"
+#include "ui/Iconos.h"
 #include "ui/PunteroEspera.h"
 #include "ui/TextoQt.h"
 #include "ui/UnidadesVista.h"
@@ -251,7 +252,7 @@ void PantJugador::TotalesActivos(bool activos) {
 }
 
 void PantJugador::PonerImagenCampo(int demarcacion) {
-  campo_->setPixmap(QIcon(Q(ImagenDemarcacion(demarcacion))).pixmap(campo_->size()));
+  campo_->setPixmap(IconoDe(Q(ImagenDemarcacion(demarcacion))).pixmap(campo_->size()));
 }
 
 CamposFicha PantJugador::Campos() const {

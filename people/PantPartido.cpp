@@ -23,6 +23,7 @@
 #include "ui/Aplicacion.h"
 #include "ui/Companera.h"
 #include "ui/Dialogos.h"
+#include "ui/Iconos.h"
 #include "ui/PunteroEspera.h"
 #include "ui/UnidadesVista.h"
 
@@ -73,7 +74,8 @@ QString Cuenta(int n) {
 QString MediaConFormato(const std::optional<double>& media, int enteras) {
   if (!media) return {};
   // "0000.0" / "000.0": leading zeros, one decimal, the system's separator.
-  const QString texto = QString::number(*media, 'f', 1).replace('.', QLocale::system().decimalPoint());
+  const QString texto =
+      QString::number(*media, 'f', 1).replace('.', QLocale::system().decimalPoint());
   const qsizetype coma = texto.size() - 2;
   return QString(qMax<qsizetype>(0, enteras - coma), '0') + texto;
 }
@@ -158,7 +160,7 @@ void PantPartido::CrearControles() {
   const auto imagen = [&](const char* nombre, const char* icono, const QString& ayuda, int x,
                           int y) {
     QPushButton* b = boton(nombre, QString(), x, y, 480);
-    b->setIcon(QIcon(icono));
+    b->setIcon(IconoDe(icono));
     b->setIconSize(QSize(Pixeles(this, 400), Pixeles(this, 260)));
     b->setToolTip(ayuda);
     return b;

@@ -18,6 +18,7 @@
 #include "ui/Aplicacion.h"
 #include "ui/Companera.h"
 #include "ui/Dialogos.h"
+#include "ui/Iconos.h"
 #include "ui/PunteroEspera.h"
 #include "ui/TextoQt.h"
 #include "ui/UnidadesVista.h"
@@ -57,7 +58,7 @@ PantPlantilla::PantPlantilla(Aplicacion& app, int equipo, QWidget* padre)
   auto* extraer = boton("BotonExtraer", "HTML", QString());
   basura_ = new QLabel(this);
   basura_->setObjectName("ImagenBasura");
-  basura_->setPixmap(QIcon(":/equipo/basura.svg").pixmap(Pixeles(this, 400), Pixeles(this, 480)));
+  basura_->setPixmap(IconoDe(":/equipo/basura.svg").pixmap(Pixeles(this, 400), Pixeles(this, 480)));
   basura_->setToolTip("Arrastra aquí un jugador para eliminarlo");
 
   auto* fila = new QHBoxLayout;

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <utility>
 
+#include "ui/Iconos.h"
 #include "ui/UnidadesVista.h"
 
 namespace tornelo {
@@ -46,7 +47,7 @@ void PintarImagen(QPainter& pintor, const Celda& celda, const QRectF& caja) {
     sitio.moveRight(caja.right() - 1);
   else if (celda.Alinear == Alineacion::Izquierda)
     sitio.moveLeft(caja.left() + 1);
-  QIcon(QString::fromStdString(celda.Imagen)).paint(&pintor, sitio.toRect());
+  IconoDe(QString::fromStdString(celda.Imagen)).paint(&pintor, sitio.toRect());
 }
 
 }  // namespace
@@ -61,22 +62,6 @@ VistaRejilla::VistaRejilla(QWidget* padre) : QTableWidget(padre) {
           [this](int fila, int columna) { emit CeldaElegida(fila, columna); });
 }
 
-namespace {
-
-// The program's own pictures (resources, ":/…") as one shared icon each: a list of 1,300 players
-// otherwise parsed its flag's SVG again for every row. Files on disk are read afresh each time,
-// since they can change.
-QIcon Icono(const std::string& ruta) {
-  const QString nombre = QString::fromStdString(ruta);
-  if (!nombre.startsWith(':')) return QIcon(nombre);
-  static QHash<QString, QIcon> iconos;
-  auto it = iconos.find(nombre);
-  if (it == iconos.end()) it = iconos.insert(nombre, QIcon(nombre));
-  return *it;
-}
-
-}  // namespace
-
 QTableWidgetItem* VistaRejilla::Elemento(int fila, int columna) const {
   const Celda& celda = rejilla_.En(fila, columna);
   auto* e = new QTableWidgetItem(QString::fromStdString(celda.Texto));
@@ -84,7 +69,7 @@ QTableWidgetItem* VistaRejilla::Elemento(int fila, int columna) const {
   e->setForeground(ColorQt(celda.ColorTexto));
   e->setFont(FuenteDe(rejilla_, celda, kPuntosRejilla));
   e->setTextAlignment(AlineacionDe(celda.Alinear));
-  if (!celda.Imagen.empty()) e->setIcon(Icono(celda.Imagen));
+  if (!celda.Imagen.empty()) e->setIcon(IconoDe(QString::fromStdString(celda.Imagen)));
   // Fixed cells are headings: they can be double-clicked but not selected.
   if (fila < rejilla_.FilasFijas || columna < rejilla_.ColumnasFijas) {
     e->setFlags(Qt::ItemIsEnabled);

@@ -9,6 +9,7 @@
 #include "tactics/Tacticas.h"
 #include "ui/Aplicacion.h"
 #include "ui/Dialogos.h"
+#include "ui/Iconos.h"
 #include "ui/TextoQt.h"
 
 namespace tornelo {
@@ -120,7 +121,7 @@ void PantTacticas::PintarCampo(int linea, int entrada) {
   const QString ruta = QString(":/listas/%1%2.svg").arg(kPrefijos[linea]).arg(entrada);
   QLabel* campo = campos_[linea];
   campo->setProperty("imagen", ruta);
-  campo->setPixmap(QIcon(ruta).pixmap(campo->size()));
+  campo->setPixmap(IconoDe(ruta).pixmap(campo->size()));
 }
 
 void PantTacticas::LineaElegida(int linea, int entrada) {

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/Iconos.h"
 #include "ui/UnidadesVista.h"
 
 namespace tornelo {
@@ -139,7 +140,7 @@ void PantallaTacticasPartido::Mostrar() {
 void PantallaTacticasPartido::paintEvent(QPaintEvent*) {
   QPainter pintor(this);
   // The SVG icon engine draws the pitch sharp at the window's size.
-  QIcon(QStringLiteral(":/partido/campo.svg"))
+  IconoDe(QStringLiteral(":/partido/campo.svg"))
       .paint(&pintor, QRect(0, 0, PixelesCampo(kAnchoCampo), PixelesCampo(kAltoCampo)),
              Qt::AlignCenter, QIcon::Normal, QIcon::Off);
 }
