@@ -63,6 +63,9 @@ class MetaarchivoTest : public QObject {
     // A program that named its metafiles otherwise: the first bytes tell.
     QTest::newRow("con otra extensión")
         << prueba::Metaarchivo(1000, 1000, 500, kRojoWmf) << "estadio.bmp" << 2.0 << 1.0 << true;
+    QTest::newRow("elipse") << prueba::Metaarchivo(1000, 1000, 1000, kRojoWmf, true,
+                                                   prueba::Figura::Elipse)
+                            << "escudo redondo.wmf" << 1.0 << 1.0 << true;
     // Only the plain header: the picture is what was drawn.
     QTest::newRow("sin cabecera colocable")
         << prueba::Metaarchivo(2000, 1000, 1000, kRojoWmf, false) << "presi.wmf" << 0.0 << 2.0
@@ -84,6 +87,40 @@ class MetaarchivoTest : public QObject {
       QCOMPARE(imagen.pixelColor(1, 1), QColor(Qt::white));
       QCOMPARE(imagen.pixelColor(imagen.width() - 2, imagen.height() - 2), QColor(Qt::white));
     }
+  }
+
+  // Old photos are often a bitmap inside a metafile, and crests carry the club's name: a 2 × 2
+  // green bitmap stretched over the left half, a blue text on the right.
+  void mapasDeBitsYTextos() {
+    prueba::BytesWmf r;
+    r.Registro(0x020B, {0, 0}).Registro(0x020C, {1000, 2000});
+    // StretchDIB: SRCCOPY, source 2 × 2 at (0, 0), destination 1000 × 1000 at (0, 0), then the
+    // bitmap's header (24 bits a pixel) and its two rows of two green pixels.
+    r.Registro(0x0F43, {0x0020, 0x00CC, 0, 2, 2, 0,      0, 1000, 1000, 0,      0, 40,   0,
+                        2,      0,      2, 0, 1, 24,     0, 0,    16,   0,      0, 0,    0,
+                        0,      0,      0, 0, 0, 0xFF00, 0, 0xFF, 0,    0xFF00, 0, 0xFF, 0});
+    // A bold "Arial" 300 units high, blue, without a background box, at (1100, 400).
+    r.Registro(0x02FB, {-300 & 0xFFFF, 0, 0, 0, 700, 0, 0, 0, 'A' | 'r' << 8, 'i' | 'a' << 8, 'l'})
+        .Registro(0x012D, {0})
+        .Registro(0x0209, {0, 0xFF})  // SetTextColor
+        .Registro(0x0102, {1})        // SetBkMode: transparent
+        .Registro(0x0521, {4, 'C' | 'l' << 8, 'u' | 'b' << 8, 400, 1100})
+        .Registro(0, {});
+    const QImage imagen =
+        LeerImagen(Fichero("foto.wmf", prueba::ConCabeceras(r.Bytes(), 2000, 1000, 1000)));
+    QVERIFY(!imagen.isNull());
+    QCOMPARE(imagen.pixelColor(imagen.width() / 4, imagen.height() / 2), QColor(Qt::green));
+    int azules = 0, otros = 0;
+    for (int y = 0; y < imagen.height(); ++y)
+      for (int x = imagen.width() / 2 + 2; x < imagen.width(); ++x) {
+        const QColor c = imagen.pixelColor(x, y);
+        if (c == QColor(Qt::blue))
+          ++azules;
+        else if (c.blue() < 250)  // only white, blue and their blends by the text's edges
+          ++otros;
+      }
+    QVERIFY2(azules > 500, qPrintable(QString::number(azules)));
+    QCOMPARE(otros, 0);
   }
 
   void danadosNoSonImagen_data() {

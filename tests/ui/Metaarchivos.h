@@ -30,44 +30,42 @@ class BytesWmf {
   QByteArray b_;
 };
 
-// A picture `ancho` × `alto` units at `porPulgada` units per inch: white, with a rectangle of
-// `color` (red in the low byte) over its middle half and no outline. Without `colocable` only
-// the plain header is written, which says nothing of the picture's size.
-inline QByteArray Metaarchivo(int ancho, int alto, int porPulgada, uint32_t color,
-                              bool colocable = true) {
-  BytesWmf registros;
-  registros
-      .Registro(0x020B, {0, 0})                                         // SetWindowOrg (y, x)
-      .Registro(0x020C, {alto, ancho})                                  // SetWindowExt (y, x)
-      .Registro(0x02FC, {0, int(color & 0xFFFF), int(color >> 16), 0})  // solid brush
-      .Registro(0x012D, {0})                                            // SelectObject
-      .Registro(0x02FA, {5, 0, 0, 0, 0})  // CreatePenIndirect: no outline
-      .Registro(0x012D, {1})
-      .Registro(0x041B, {alto * 3 / 4, ancho * 3 / 4, alto / 4, ancho / 4})  // Rectangle
-      .Registro(0x0000, {});                                                 // EOF
+enum class Figura { Rectangulo = 0x041B, Elipse = 0x0418 };
+
+// `registros` (the drawing, ending in EOF) behind the plain header and, when `colocable`, the
+// placeable one of a picture `ancho` × `alto` units at `porPulgada` units per inch.
+inline QByteArray ConCabeceras(const QByteArray& registros, int ancho, int alto, int porPulgada,
+                               bool colocable = true) {
   BytesWmf cabecera;
-  cabecera.Palabra(1)
-      .Palabra(9)
-      .Palabra(0x0300)
-      .DoblePalabra(uint32_t((18 + registros.Bytes().size()) / 2))
-      .Palabra(2)
-      .DoblePalabra(8)
-      .Palabra(0);
-  if (!colocable) return cabecera.Bytes() + registros.Bytes();
+  cabecera.Palabra(1).Palabra(9).Palabra(0x0300);
+  cabecera.DoblePalabra(uint32_t((18 + registros.size()) / 2)).Palabra(4).DoblePalabra(64);
+  cabecera.Palabra(0);
+  if (!colocable) return cabecera.Bytes() + registros;
   BytesWmf colocacion;
-  colocacion.DoblePalabra(0x9AC6CDD7)
-      .Palabra(0)
-      .Palabra(0)
-      .Palabra(0)
-      .Palabra(ancho)
-      .Palabra(alto)
-      .Palabra(porPulgada)
-      .DoblePalabra(0);
+  colocacion.DoblePalabra(0x9AC6CDD7).Palabra(0).Palabra(0).Palabra(0).Palabra(ancho);
+  colocacion.Palabra(alto).Palabra(porPulgada).DoblePalabra(0);
   int suma = 0;
   for (int i = 0; i < 20; i += 2)
     suma ^= uint8_t(colocacion.Bytes()[i]) | uint8_t(colocacion.Bytes()[i + 1]) << 8;
   colocacion.Palabra(suma);
-  return colocacion.Bytes() + cabecera.Bytes() + registros.Bytes();
+  return colocacion.Bytes() + cabecera.Bytes() + registros;
+}
+
+// A picture `ancho` × `alto` units at `porPulgada` units per inch: white, with a rectangle (or
+// an ellipse) of `color` (red in the low byte) over its middle half and no outline. Without
+// `colocable` only the plain header is written, which says nothing of the picture's size.
+inline QByteArray Metaarchivo(int ancho, int alto, int porPulgada, uint32_t color,
+                              bool colocable = true, Figura figura = Figura::Rectangulo) {
+  BytesWmf r;
+  r.Registro(0x020B, {0, 0});                                         // SetWindowOrg (y, x)
+  r.Registro(0x020C, {alto, ancho});                                  // SetWindowExt (y, x)
+  r.Registro(0x02FC, {0, int(color & 0xFFFF), int(color >> 16), 0});  // solid brush
+  r.Registro(0x012D, {0});                                            // SelectObject
+  r.Registro(0x02FA, {5, 0, 0, 0, 0});                                // a pen that draws nothing
+  r.Registro(0x012D, {1});
+  r.Registro(int(figura), {alto * 3 / 4, ancho * 3 / 4, alto / 4, ancho / 4});
+  r.Registro(0x0000, {});  // EOF
+  return ConCabeceras(r.Bytes(), ancho, alto, porPulgada, colocable);
 }
 
 inline bool Guardar(const QString& ruta, const QByteArray& bytes) {
