@@ -131,45 +131,18 @@ QPen Pluma(wmfDC* dc) {
   QPen pluma(Color(p.lopnColor));
   const double ancho = (p.width + p.height) / 2;
   pluma.setWidthF(std::isfinite(ancho) && ancho > 0 ? ancho : 0);  // 0: one pixel
-  switch (estilo) {
-    case PS_DASH:
-      pluma.setStyle(Qt::DashLine);
-      break;
-    case PS_DOT:
-    case PS_ALTERNATE:
-      pluma.setStyle(Qt::DotLine);
-      break;
-    case PS_DASHDOT:
-      pluma.setStyle(Qt::DashDotLine);
-      break;
-    case PS_DASHDOTDOT:
-      pluma.setStyle(Qt::DashDotDotLine);
-      break;
-    default:
-      break;
-  }
-  switch (p.lopnStyle & PS_ENDCAP_MASK) {
-    case PS_ENDCAP_SQUARE:
-      pluma.setCapStyle(Qt::SquareCap);
-      break;
-    case PS_ENDCAP_FLAT:
-      pluma.setCapStyle(Qt::FlatCap);
-      break;
-    default:
-      pluma.setCapStyle(Qt::RoundCap);
-      break;
-  }
-  switch (p.lopnStyle & PS_JOIN_MASK) {
-    case PS_JOIN_BEVEL:
-      pluma.setJoinStyle(Qt::BevelJoin);
-      break;
-    case PS_JOIN_MITER:
-      pluma.setJoinStyle(Qt::MiterJoin);
-      break;
-    default:
-      pluma.setJoinStyle(Qt::RoundJoin);
-      break;
-  }
+  static constexpr Qt::PenStyle kTrazos[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine,
+                                             Qt::DashDotLine, Qt::DashDotDotLine};
+  pluma.setStyle(estilo < 5               ? kTrazos[estilo]
+                 : estilo == PS_ALTERNATE ? Qt::DotLine
+                                          : Qt::SolidLine);
+  const unsigned extremo = p.lopnStyle & PS_ENDCAP_MASK, juntura = p.lopnStyle & PS_JOIN_MASK;
+  pluma.setCapStyle(extremo == PS_ENDCAP_SQUARE ? Qt::SquareCap
+                    : extremo == PS_ENDCAP_FLAT ? Qt::FlatCap
+                                                : Qt::RoundCap);
+  pluma.setJoinStyle(juntura == PS_JOIN_BEVEL   ? Qt::BevelJoin
+                     : juntura == PS_JOIN_MITER ? Qt::MiterJoin
+                                                : Qt::RoundJoin);
   return pluma;
 }
 
