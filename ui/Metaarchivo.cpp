@@ -491,6 +491,7 @@ class Reproductor {
     }
     api_->device_data = &lienzo;
     auto* fuentes = static_cast<wmfFontData*>(api_->font_data);
+    if (!fuentes) return;
     fuentes->map = SinFuente;
     fuentes->stringwidth = AnchoTexto;
     abierto_ = wmf_mem_open(api_, reinterpret_cast<unsigned char*>(bytes_.data()), bytes_.size()) ==
