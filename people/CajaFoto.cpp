@@ -5,6 +5,7 @@
 #include "ui/Aplicacion.h"
 #include "ui/Dialogos.h"
 #include "ui/ElegirFichero.h"
+#include "ui/ImagenFichero.h"
 #include "ui/PantLanzada.h"
 
 namespace tornelo {
@@ -27,17 +28,16 @@ void CajaFoto::PonerRuta(const QString& ruta) {
   ruta_ = ruta.trimmed();
   // A path never written is a run of zero bytes, and no file name goes on past one.
   fichero_ = ruta_.left(ruta_.indexOf(QChar(0))).trimmed();
-  QPixmap foto;
-  conFoto_ = !fichero_.isEmpty() && foto.load(fichero_);
-  foto_ = conFoto_ ? foto : QPixmap(kPlaceholder);
+  const QImage foto = fichero_.isEmpty() ? QImage() : LeerImagen(fichero_);
+  conFoto_ = !foto.isNull();
+  foto_ = conFoto_ ? QPixmap::fromImage(foto) : QPixmap(kPlaceholder);
   Pintar();
 }
 
 void CajaFoto::Elegir() {
   const QString ruta = ElegirFichero(app_.Cuadros(), ModoFichero::Abrir, kFiltroImagenes);
   if (ruta.isEmpty()) return;
-  QPixmap foto;
-  if (!foto.load(ruta)) {
+  if (LeerImagen(ruta).isNull()) {
     app_.Cuadros().Mensaje("No se pudo abrir la imagen", QString());
     return;
   }

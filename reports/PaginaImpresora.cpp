@@ -8,6 +8,7 @@
 
 #include "reports/Rejilla.h"
 #include "reports/VistaRejilla.h"
+#include "ui/ImagenFichero.h"
 #include "ui/TextoQt.h"
 #include "ui/UnidadesVista.h"
 
@@ -98,7 +99,7 @@ void PaginaImpresora::DibujarTexto(std::string_view texto, double x, double y) {
 }
 
 void PaginaImpresora::DibujarImagen(const std::string& ruta, int x, int y, int ancho, int alto) {
-  const QImage imagen(Q(ruta));
+  const QImage imagen = LeerImagen(Q(ruta));
   if (imagen.isNull() || !Preparar()) return;
   pintor_.drawImage(Rectangulo(x, y, ancho, alto), imagen);
 }

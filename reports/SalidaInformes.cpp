@@ -13,6 +13,7 @@
 #include "reports/ExportacionHTML.h"
 #include "reports/Informes.h"
 #include "reports/PaginaImpresora.h"
+#include "ui/ImagenFichero.h"
 #include "ui/PunteroEspera.h"
 
 namespace tornelo {
@@ -51,7 +52,7 @@ std::filesystem::path SalidaInformes::FicheroLibre(const std::filesystem::path& 
 
 bool SalidaInformes::GuardarComoBmp(const std::string& origen,
                                     const std::filesystem::path& destino) {
-  const QImage imagen(QString::fromStdString(origen));
+  const QImage imagen = LeerImagen(QString::fromStdString(origen));
   return !imagen.isNull() && imagen.save(Texto(destino), "BMP");
 }
 

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/ImagenFichero.h"
 #include "ui/UnidadesVista.h"
 
 namespace tornelo {
@@ -33,8 +34,8 @@ PantLanzada::PantLanzada(QWidget* padre) : QWidget(padre, Qt::Window) {
 }
 
 void PantLanzada::MostrarFoto(const QString& ruta) {
-  QImage foto;
-  if (foto.load(ruta)) fotoGuardada_ = foto;
+  const QImage foto = LeerImagen(ruta);
+  if (!foto.isNull()) fotoGuardada_ = foto;
   escalaFoto_ = 1;
   update();
   show();

@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include "Metaarchivos.h"
 #include "PruebaVentana.h"
 #include "board/PantEstEquipo.h"
 #include "board/TableroJornada.h"
@@ -254,6 +255,25 @@ class FichasEquipoTest : public PruebaVentana {
     QTest::mouseClick(ficha->Caja(kFotoEscudo), Qt::RightButton, Qt::ShiftModifier);
     Pulsar(ficha, "BotonAceptar");
     QCOMPARE(E(0).Escudo.Texto(), std::string());
+  }
+
+  // Old leagues point to .wmf crests and photos: the boxes show them, and one can be chosen.
+  void fotosWmfEnLasCajas() {
+    QVERIFY(prueba::Guardar(Ruta("escudo.wmf"), prueba::Metaarchivo(2000, 1000, 1000, 0x0000FF)));
+    QVERIFY(prueba::Guardar(Ruta("presi.wmf"), prueba::Metaarchivo(800, 1000, 1000, 0xFF0000)));
+    E(0).Escudo.Asignar(Ruta("escudo.wmf").toStdString());
+    PantallaInfo* ficha = AbrirFicha();
+    CajaFoto* escudo = ficha->Caja(kFotoEscudo);
+    QVERIFY(escudo->ConFoto());
+    const QImage pintada = escudo->pixmap().toImage();
+    QCOMPARE(pintada.pixelColor(pintada.width() / 2, pintada.height() / 2), QColor(Qt::red));
+
+    CajaFoto* presi = ficha->Caja(kFotoPresidente);
+    guion_.EsperaAbrir(Ruta("presi.wmf"));  // no "No se pudo abrir la imagen"
+    QTest::mouseDClick(presi, Qt::LeftButton);
+    QVERIFY(presi->ConFoto());
+    QCOMPARE(presi->Ruta(), Ruta("presi.wmf"));
+    Pulsar(ficha, "BotonCancelar");
   }
 
   // A stored picture path ends at its first zero byte (a damaged or foreign team file may hold
