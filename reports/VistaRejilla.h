@@ -1,10 +1,13 @@
 // A table widget that shows a Rejilla: fixed rows and columns in their own colour, per-cell
 // colours, fonts, alignment and icons, and the picture of what it shows for the clipboard and
-// the printer. Every grid window shows its Rejilla through one of these.
+// the printer. Every grid window shows its Rejilla through one of these. Columns widen for
+// their headings and numbers; names too wide are elided with the whole name as tooltip
+// (ui/Encaje.h).
 #pragma once
 
 #include <QPixmap>
 #include <QTableWidget>
+#include <vector>
 
 #include "reports/Rejilla.h"
 
@@ -36,6 +39,7 @@ class VistaRejilla : public QTableWidget {
 
  private:
   QTableWidgetItem* Elemento(int fila, int columna) const;
+  std::vector<int> AnchosColumnas() const;
 
   Rejilla rejilla_;
 };

@@ -3,7 +3,10 @@
 // and black and white), of the two evolution charts, of the cross-table, of the league
 // statistics, of the match sheet with its chooser and tactics window, of the five player lists
 // and the referee list, of a team's tactics and chart, of the team card, squad and player card
-// and of the two new-league dialogs into CARPETA.
+// of the results list, the zones dialog, the match's referee and notes windows, and of the two
+// new-league dialogs into CARPETA.
+// tornelo-capturas --nombres-largos CARPETA does the same on the league whose names and numbers
+// are as long as the file holds them (written into CARPETA as largos.mpw).
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
@@ -18,6 +21,8 @@
 #include "competition/PantEvolLiga.h"
 #include "competition/PantallaClasificacion.h"
 #include "competition/PantallaEvolucion.h"
+#include "competition/PantallaResultados.h"
+#include "competition/PantallaZonas.h"
 #include "competition/PantallaTablaX.h"
 #include "league/Texto.h"
 #include "people/CajaFoto.h"
@@ -34,6 +39,7 @@
 #include "tactics/PantallaTacticasPartido.h"
 #include "tactics/Tacticas.h"
 #include "ui/DialogosQt.h"
+#include "Ligas.h"
 
 using namespace tornelo;
 
@@ -118,6 +124,29 @@ bool CapturarTablas(PantallaPrincipal& ventana, const QString& carpeta) {
   Esperar(500);
   bien = tabla->grab().save(carpeta + "/tablax.png") && bien;
   tabla->close();
+
+  ListaPartidos partidos;  // the first team's matches, as the standings list them
+  const EstadoLiga& e = ventana.Estado();
+  for (int j = 0; j < e.NumJornadas; ++j)
+    for (int s = 0; s < e.NumEquipos / 2; ++s)
+      if (e.liga.Partidos[j][s].Equipos[0] == 0 || e.liga.Partidos[j][s].Equipos[1] == 0)
+        partidos.Agregar(j, s);
+  ventana.Tablas()->MostrarListaPartidos(partidos, "Partidos de un equipo");
+  PantallaResultados* resultados = ventana.Tablas()->Resultados();
+  if (!resultados) return false;
+  resultados->move(60, 60);
+  Esperar(400);
+  bien = resultados->grab().save(carpeta + "/resultados.png") && bien;
+  resultados->close();
+
+  ventana.Tablas()->MarcadoDeZonas();
+  PantallaZonas* zonas = ventana.Tablas()->Zonas();
+  if (!zonas) return false;
+  zonas->move(60, 60);
+  Esperar(400);
+  bien = zonas->grab().save(carpeta + "/zonas.png") && bien;
+  zonas->reject();
+  Esperar(200);
   return bien;
 }
 
@@ -165,6 +194,18 @@ bool CapturarPartido(PantallaPrincipal& ventana, const QString& carpeta) {
     bien = false;
   }
   Esperar(200);
+  for (auto [boton, nombre] : {std::pair{hoja->BotonArbitro(), "partido_arbitro"},
+                               {hoja->BotonBlock(), "partido_notas"}}) {
+    const QWidgetList antes = QApplication::topLevelWidgets();
+    boton->click();
+    Esperar(400);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (!antes.contains(w) && w->isVisible()) {
+        bien = w->grab().save(carpeta + "/" + nombre + ".png") && bien;
+        w->close();
+      }
+    Esperar(200);
+  }
   hoja->Cancelar();
   return bien;
 }
@@ -292,16 +333,19 @@ bool CapturarFichas(PantallaPrincipal& ventana, const QString& carpeta) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc != 3) {
-    qWarning("uso: tornelo-capturas LIGA CARPETA");
+    qWarning("uso: tornelo-capturas LIGA|--nombres-largos CARPETA");
     return 2;
   }
   const QString carpeta = QString::fromLocal8Bit(argv[2]);
   QDir().mkpath(carpeta);
+  const QString liga = QString::fromLocal8Bit(argv[1]) == "--nombres-largos"
+                           ? EscribirLigaNombresLargos(carpeta + "/largos.mpw")
+                           : QString::fromLocal8Bit(argv[1]);
   DialogosQt dialogos;
   PantallaPrincipal ventana(dialogos);
   ventana.move(40, 40);
   ventana.show();
-  if (!ventana.IntentarAbrirFichero(QString::fromLocal8Bit(argv[1]))) return 1;
+  if (!ventana.IntentarAbrirFichero(liga)) return 1;
   BloquearUnPartido(ventana);
   Esperar(700);
   bool bien = GuardarPantalla(carpeta + "/principal.png");
