@@ -10,6 +10,7 @@
 
 #include "ui/Aplicacion.h"
 #include "ui/TextoQt.h"
+#include "ui/Encaje.h"
 
 namespace tornelo {
 
@@ -134,6 +135,7 @@ PantEstEquipo::PantEstEquipo(Aplicacion& app, int equipo, QWidget* padre)
   comparacion_ = ListaComparacion(e.liga, e.NumEquipos, equipo_);
   for (const EntradaComparacion& c : comparacion_) lista_->addItem(Q(c.texto), c.equipo);
   lista_->setCurrentIndex(0);  // "(Nadie)" sorts first
+  Encajar(lista_);
   connect(lista_, &QComboBox::activated, this, &PantEstEquipo::ElegirComparado);
   estadisticas_ = CalcularEstadisticasEquipos(e.liga, e.NumEquipos);
   elegido_.ElegirComparado(std::nullopt);

@@ -6,6 +6,7 @@
 #include "people/Contraste.h"
 #include "ui/TextoQt.h"
 #include "ui/UnidadesVista.h"
+#include "ui/Encaje.h"
 
 namespace tornelo {
 namespace {
@@ -66,6 +67,7 @@ void PantEvolLiga::Preparar() {
   for (int codigo : SeriesDisponibles(HayJugadores(liga_.liga, liga_.NumEquipos), true))
     lista_->addItem(Q(SeriesLiga()[codigo].texto), codigo);
   lista_->setCurrentIndex(-1);
+  Encajar(lista_);
   barras_->hide();
 }
 

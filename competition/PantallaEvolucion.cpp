@@ -9,6 +9,7 @@
 #include "people/Contraste.h"
 #include "ui/TextoQt.h"
 #include "ui/UnidadesVista.h"
+#include "ui/Encaje.h"
 
 namespace tornelo {
 namespace {
@@ -83,10 +84,12 @@ void PantallaEvolucion::Preparar() {
     item->setData(Qt::UserRole, t);
     listaEquipos_->addItem(item);
   }
+  EncajarElementos(listaEquipos_);
   listaOpciones_->clear();
   for (int codigo : SeriesDisponibles(HayJugadores(liga_.liga, liga_.NumEquipos), false))
     listaOpciones_->addItem(Q(SeriesEquipo()[codigo].texto), codigo);
   listaOpciones_->setCurrentIndex(0);
+  Encajar(listaOpciones_);
   serieElegida_ = 0;
   barras_->hide();
 }

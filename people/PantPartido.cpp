@@ -25,6 +25,7 @@
 #include "ui/Dialogos.h"
 #include "ui/PunteroEspera.h"
 #include "ui/UnidadesVista.h"
+#include "ui/Encaje.h"
 
 namespace tornelo {
 
@@ -54,6 +55,8 @@ class DelegadoNombre : public QStyledItemDelegate {
   void initStyleOption(QStyleOptionViewItem* opcion, const QModelIndex& indice) const override {
     QStyledItemDelegate::initStyleOption(opcion, indice);
     opcion->decorationPosition = QStyleOptionViewItem::Right;
+    // Names keep their trailing blanks as stored; blanks are not drawn, so they are not elided.
+    while (opcion->text.endsWith(' ')) opcion->text.chop(1);
   }
 };
 
@@ -85,9 +88,10 @@ TablaTitulares::TablaTitulares(QWidget* padre) : VistaRejilla(padre) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Rows as low as the sheet's 240 twips, below the style's usual minimum.
   verticalHeader()->setMinimumSectionSize(1);
+  // Columns as narrow as the sheet's twips too (the style's minimum pushed the last one out).
+  horizontalHeader()->setMinimumSectionSize(1);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setIconSize(QSize(14, 14));
-  setTextElideMode(Qt::ElideNone);  // names keep their trailing blanks as stored
 }
 
 void TablaTitulares::mousePressEvent(QMouseEvent* ev) {
@@ -287,7 +291,7 @@ void PantPartido::Cargar() {
   for (int lado = 0; lado < 2; ++lado) {
     cortos[lado] =
         QString::fromStdString(Utf8DesdeCp1252(estado.liga.NombresCortos[p.Equipos[lado]].Texto()));
-    nombres_[lado]->setText(cortos[lado]);
+    EncajarTexto(nombres_[lado], cortos[lado]);
   }
   PintarTablas();
   goles_->setText(QString("%1-%2").arg(p.Goles[0]).arg(p.Goles[1]));

@@ -20,6 +20,7 @@
 #include "ui/PunteroEspera.h"
 #include "ui/TextoQt.h"
 #include "ui/UnidadesVista.h"
+#include "ui/Encaje.h"
 
 namespace tornelo {
 namespace {
@@ -97,6 +98,7 @@ QWidget* PantallaInfo::CrearDatos() {
   clas_ = new QComboBox(this);
   clas_->setObjectName("ListaClas");
   for (const char* item : kClasificados) clas_->addItem(item);
+  Encajar(clas_);
   completo_->setMinimumWidth(Pixeles(this, 3600));
   form->addRow("Nombre Oficial", completo_);
   form->addRow("Nombre", parcial_);

@@ -88,9 +88,10 @@ QTableWidgetItem* VistaRejilla::Elemento(int fila, int columna) const {
   e->setTextAlignment(AlineacionDe(celda.Alinear));
   if (!celda.Imagen.empty()) e->setIcon(Icono(celda.Imagen));
   // A name wider than its column is elided as it is drawn; its tooltip holds it whole.
-  if (!celda.Texto.empty() &&
-      AnchoCeldaPara(this, e->font(), e->text(), !celda.Imagen.empty()) > columnWidth(columna))
-    e->setToolTip(e->text());
+  const QString visible = e->text().trimmed();
+  if (!visible.isEmpty() &&
+      AnchoCeldaPara(this, e->font(), visible, !celda.Imagen.empty()) > columnWidth(columna))
+    e->setToolTip(visible);
   // Fixed cells are headings: they can be double-clicked but not selected.
   if (fila < rejilla_.FilasFijas || columna < rejilla_.ColumnasFijas) {
     e->setFlags(Qt::ItemIsEnabled);
@@ -141,17 +142,18 @@ void VistaRejilla::Mostrar(const Rejilla& rejilla) {
 }
 
 // Each column as wide as the grid says, or wider where a heading or a number needs it: those
-// are never elided.
+// are never elided. A column the grid gives no width stays hidden.
 std::vector<int> VistaRejilla::AnchosColumnas() const {
   std::vector<int> anchos(rejilla_.Columnas());
   QHash<QString, int> medidos;  // by font and text: a grid repeats both a lot
   for (int c = 0; c < rejilla_.Columnas(); ++c) {
     anchos[c] = Pixeles(this, rejilla_.AnchoColumna(c));
+    if (anchos[c] == 0) continue;  // a column of no width is hidden on purpose
     for (int f = 0; f < rejilla_.Filas(); ++f) {
       const Celda& celda = rejilla_.En(f, c);
       const QString texto = QString::fromStdString(celda.Texto);
-      const bool fija = f < rejilla_.FilasFijas || c < rejilla_.ColumnasFijas;
-      if (texto.isEmpty() || (!fija && !EsNumero(texto))) continue;
+      const bool cabecera = f < rejilla_.FilasFijas;
+      if (texto.isEmpty() || (!cabecera && !EsNumero(texto))) continue;
       const QString clave = QString::fromStdString(rejilla_.FuenteDe(celda)) +
                             (celda.Negrita ? "*" : "") + (celda.Imagen.empty() ? "" : "#") + texto;
       auto it = medidos.find(clave);
@@ -162,6 +164,12 @@ std::vector<int> VistaRejilla::AnchosColumnas() const {
     }
   }
   return anchos;
+}
+
+int VistaRejilla::AnchoColumnas() const {
+  int ancho = 0;
+  for (int c = 0; c < columnCount(); ++c) ancho += columnWidth(c);
+  return ancho;
 }
 
 QPixmap VistaRejilla::Imagen() {

@@ -24,6 +24,9 @@ class VistaRejilla : public QTableWidget {
   // Shows `rejilla` (a copy is kept); the current cell goes back to the first one.
   void Mostrar(const Rejilla& rejilla);
   const Rejilla& Contenido() const { return rejilla_; }
+  // The width of all columns as shown, in pixels: wider than the grid's own where a heading or
+  // a number needed more room.
+  int AnchoColumnas() const;
 
   // The visible part of the grid from its first row, as the printer and the clipboard get it.
   // The scroll position is left as it was.

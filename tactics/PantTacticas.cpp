@@ -10,6 +10,7 @@
 #include "ui/Aplicacion.h"
 #include "ui/Dialogos.h"
 #include "ui/TextoQt.h"
+#include "ui/Encaje.h"
 
 namespace tornelo {
 
@@ -86,6 +87,7 @@ void PantTacticas::RellenarLista(int seleccion) {
     for (const std::string& n : NombresTacticas(Elegido()))
       lista_->addItem(QString::fromStdString(n));
     lista_->setCurrentIndex(std::clamp(seleccion, 0, lista_->count() - 1));
+    Encajar(lista_);
   }
   TacticaElegida(lista_->currentIndex());
 }

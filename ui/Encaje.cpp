@@ -5,8 +5,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QTextLayout>
+#include <QtMath>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -50,7 +53,7 @@ QFont FuenteQueCabe(QFont base, const QString& texto, int espacio, bool* cabe) {
   for (double puntos = desde; puntos >= hasta - 1e-9; puntos -= 0.25) {
     if (puntos <= 0) break;
     base.setPointSizeF(puntos);
-    if (QFontMetrics(base).horizontalAdvance(texto) <= espacio) {
+    if (AnchoTexto(base, texto) <= espacio) {
       *cabe = true;
       return base;
     }
@@ -75,7 +78,7 @@ void AplicarTexto(Caja* w, const QString& texto, const QString& visible) {
   const int espacio = EspacioTexto(w);
   bool cabe = true;
   QFont fuente = base;
-  if (espacio >= 0 && QFontMetrics(base).horizontalAdvance(visible) > espacio)
+  if (espacio >= 0 && AnchoTexto(base, visible) > espacio)
     fuente = FuenteQueCabe(base, visible, espacio, &cabe);
   PonerFuente(w, fuente);
   QString mostrado = texto;
@@ -87,6 +90,27 @@ void AplicarTexto(Caja* w, const QString& texto, const QString& visible) {
   w->setProperty(kMostrado, mostrado);
   if (w->text() != mostrado) w->setText(mostrado);
   PonerConsejo(w, cabe ? w->property(kConsejo).toString() : visible);
+}
+
+// A list box's chosen entry too wide for it has its whole text as tooltip.
+void ConsejoDeElegido(QComboBox* lista) {
+  const QString t = lista->currentText();
+  const bool ancho = AnchoTexto(lista->font(), t) > EspacioTexto(lista);
+  PonerConsejo(lista, ancho ? t : lista->property(kConsejo).toString());
+}
+
+// A list box's font fits its widest entry, so that it does not change size with the choice.
+void EncajarLista(QComboBox* lista) {
+  const QFont base = FuenteBase(lista);
+  QString ancha;
+  for (int i = 0; i < lista->count(); ++i)
+    if (AnchoTexto(base, lista->itemText(i)) > AnchoTexto(base, ancha)) ancha = lista->itemText(i);
+  const int espacio = EspacioTexto(lista);
+  bool cabe = true;
+  PonerFuente(lista, espacio >= 0 && AnchoTexto(base, ancha) > espacio
+                         ? FuenteQueCabe(base, ancha, espacio, &cabe)
+                         : base);
+  ConsejoDeElegido(lista);
 }
 
 // Fits a box again when its width changes, and a label whose text was set past us.
@@ -101,6 +125,10 @@ class Refiltro : public QObject {
       Encajar(b);
     else if (auto* c = qobject_cast<QLineEdit*>(o))
       EncajarTexto(c, c->text());
+    else if (auto* c = qobject_cast<QComboBox*>(o))
+      EncajarLista(c);
+    else if (auto* v = qobject_cast<QAbstractItemView*>(o))
+      EncajarElementos(v);
     enCurso_ = false;
     return false;
   }
@@ -150,7 +178,7 @@ void EncajarTexto(QLineEdit* caja, const QString& texto) {
   if (caja->text() != texto) caja->setText(texto);
   const int espacio = EspacioTexto(caja);
   bool cabe = true;
-  if (espacio >= 0 && QFontMetrics(base).horizontalAdvance(texto) > espacio)
+  if (espacio >= 0 && AnchoTexto(base, texto) > espacio)
     PonerFuente(caja, FuenteQueCabe(base, texto, espacio, &cabe));
   else
     PonerFuente(caja, base);
@@ -159,10 +187,30 @@ void EncajarTexto(QLineEdit* caja, const QString& texto) {
   if (nueva) {
     // What is typed later keeps the tooltip true; the font stays as it is while typing.
     QObject::connect(caja, &QLineEdit::textChanged, caja, [caja](const QString& t) {
-      const bool ancho = QFontMetrics(caja->font()).horizontalAdvance(t) > EspacioTexto(caja);
+      const bool ancho = AnchoTexto(caja->font(), t) > EspacioTexto(caja);
       PonerConsejo(caja, ancho ? t : caja->property(kConsejo).toString());
     });
   }
+}
+
+void Encajar(QComboBox* lista) {
+  if (!lista->property(kTexto).isValid()) {
+    Vigilar(lista);
+    lista->setProperty(kTexto, true);
+    QObject::connect(lista, &QComboBox::currentTextChanged, lista,
+                     [lista] { ConsejoDeElegido(lista); });
+  }
+  EncajarLista(lista);
+}
+
+int AnchoTexto(const QFont& fuente, const QString& texto) {
+  // Laid out as labels and views lay it out: a font's advances alone can come out a pixel short.
+  QTextLayout disposicion(texto, fuente);
+  disposicion.beginLayout();
+  QTextLine linea = disposicion.createLine();
+  linea.setLineWidth(1e6);
+  disposicion.endLayout();
+  return qCeil(linea.naturalTextWidth());
 }
 
 int EspacioTexto(const QWidget* w) {
@@ -220,42 +268,38 @@ int EspacioTexto(const QWidget* w) {
 
 namespace {
 
-QStyleOptionViewItem OpcionCelda(const QAbstractItemView* vista, const QModelIndex& indice) {
-  QStyleOptionViewItem op;
-  op.initFrom(vista);
-  op.rect = vista->visualRect(indice);
-  op.font = vista->font();
-  if (const QVariant f = indice.data(Qt::FontRole); f.isValid()) op.font = f.value<QFont>();
-  op.features = QStyleOptionViewItem::HasDisplay;
-  const QVariant icono = indice.data(Qt::DecorationRole);
-  if (icono.isValid() && !icono.isNull()) op.features |= QStyleOptionViewItem::HasDecoration;
-  const int lado = vista->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, vista);
-  op.decorationSize = vista->iconSize().isValid() ? vista->iconSize() : QSize(lado, lado);
-  op.decorationPosition = QStyleOptionViewItem::Left;
-  op.text = indice.data(Qt::DisplayRole).toString();
-  return op;
-}
-
+// A view's cell as its style lays it out: a margin on each side of the text, and the icon with a
+// margin on each side of its own.
 int MargenTexto(const QAbstractItemView* vista) {
   return vista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) + 1;
+}
+
+int AnchoIcono(const QAbstractItemView* vista) {
+  const int lado = vista->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, vista);
+  return (vista->iconSize().isValid() ? vista->iconSize().width() : lado) + 2 * MargenTexto(vista);
+}
+
+bool TieneIcono(const QModelIndex& indice) {
+  const QVariant icono = indice.data(Qt::DecorationRole);
+  return icono.isValid() && !icono.isNull();
+}
+
+QFont FuenteCelda(const QAbstractItemView* vista, const QModelIndex& indice) {
+  const QVariant f = indice.data(Qt::FontRole);
+  return f.isValid() ? f.value<QFont>() : vista->font();
 }
 
 }  // namespace
 
 int EspacioCelda(const QAbstractItemView* vista, const QModelIndex& indice) {
-  const QStyleOptionViewItem op = OpcionCelda(vista, indice);
-  const QRect r = vista->style()->subElementRect(QStyle::SE_ItemViewItemText, &op, vista);
-  return r.width() - 2 * MargenTexto(vista);
+  return vista->visualRect(indice).width() - 2 * MargenTexto(vista) -
+         (TieneIcono(indice) ? AnchoIcono(vista) : 0);
 }
 
 int AnchoCeldaPara(const QAbstractItemView* vista, const QFont& fuente, const QString& texto,
                    bool conIcono) {
-  const int margen = MargenTexto(vista);
-  int ancho = QFontMetrics(fuente).horizontalAdvance(texto) + 4 * margen;
-  if (conIcono) {
-    const int lado = vista->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, vista);
-    ancho += (vista->iconSize().isValid() ? vista->iconSize().width() : lado) + 2 * margen;
-  }
+  int ancho = AnchoTexto(fuente, texto) + 2 * MargenTexto(vista);
+  if (conIcono) ancho += AnchoIcono(vista);
   if (auto* tabla = qobject_cast<const QTableView*>(vista); tabla && tabla->showGrid()) ++ancho;
   return ancho;
 }
@@ -263,15 +307,25 @@ int AnchoCeldaPara(const QAbstractItemView* vista, const QFont& fuente, const QS
 void EncajarElementos(QAbstractItemView* vista) {
   QAbstractItemModel* modelo = vista->model();
   if (!modelo) return;
+  if (!vista->property(kTexto).isValid()) {
+    Vigilar(vista);
+    vista->setProperty(kTexto, true);
+  }
   vista->setTextElideMode(Qt::ElideRight);
+  if (auto* lista = qobject_cast<QListView*>(vista); lista && lista->viewMode() == QListView::ListMode) {
+    // Rows as wide as the list, not as their text: a long name is elided, not hidden past the
+    // edge.
+    lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lista->setUniformItemSizes(true);
+    lista->setResizeMode(QListView::Adjust);
+  }
   for (int f = 0; f < modelo->rowCount(); ++f)
     for (int c = 0; c < modelo->columnCount(); ++c) {
       const QModelIndex i = modelo->index(f, c);
       const QString texto = i.data(Qt::DisplayRole).toString();
       if (texto.isEmpty()) continue;
-      const QStyleOptionViewItem op = OpcionCelda(vista, i);
       const bool cabe =
-          QFontMetrics(op.font).horizontalAdvance(texto) <= EspacioCelda(vista, i);
+          AnchoTexto(FuenteCelda(vista, i), texto) <= EspacioCelda(vista, i);
       const QVariant consejo = i.data(Qt::ToolTipRole);
       if (!cabe && consejo.toString() != texto)
         modelo->setData(i, texto, Qt::ToolTipRole);

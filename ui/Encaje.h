@@ -6,6 +6,8 @@
 //   text still too wide is elided at its end ("…") and the whole text is the tooltip;
 // - an editable box: its font shrinks the same way; a text still too wide shows its beginning
 //   (the box scrolls as one types) and the whole text is the tooltip;
+// - a list box: its font shrinks until its widest entry fits, down to kPuntosMinimos; a chosen
+//   entry still too wide shows its beginning and is the tooltip;
 // - a list or grid cell holding a name: elided at its end, the whole text as tooltip;
 // - a grid column: as wide as its headings and its numbers need (numbers are never elided).
 //
@@ -16,6 +18,7 @@
 
 class QAbstractButton;
 class QAbstractItemView;
+class QComboBox;
 class QFont;
 class QLabel;
 class QLineEdit;
@@ -35,11 +38,19 @@ void EncajarTexto(QLineEdit* caja, const QString& texto);
 // Fits the box's own text again (set by whoever built it) and keeps it fitted.
 void Encajar(QLabel* etiqueta);
 void Encajar(QAbstractButton* boton);
+// Fits a list box to its entries (call it again after filling it) and keeps the tooltip of its
+// chosen entry true, whatever is chosen.
+void Encajar(QComboBox* lista);
 
 // Items of a list or table: names elided at their end, with the whole text as the tooltip of
-// every item that does not fit its cell. Call it after filling the view and after its columns
-// change width.
+// every item that does not fit its cell; a list's rows are as wide as the list. Call it after
+// filling the view (and after a table's columns change width); it is called again when the
+// view's width changes.
 void EncajarElementos(QAbstractItemView* vista);
+
+// The width `texto` takes in `fuente` as Qt lays it out, in whole pixels: its fraction of a pixel
+// counts, as Qt elides a text a fraction wider than its room.
+int AnchoTexto(const QFont& fuente, const QString& texto);
 
 // The width one line of text has in the box: its contents less frame, padding, margins and
 // icon, as the widget's style lays them out. For a widget that shows no text of its own, -1.

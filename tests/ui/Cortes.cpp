@@ -43,7 +43,7 @@ bool ElisionConConsejo(const QString& mostrado, const QString& consejo) {
 // The text of a label or button in its font against its room.
 void Medir(const QWidget* w, const QString& texto, int espacio, QStringList& faltas) {
   if (texto.isEmpty() || espacio < 0) return;
-  const int necesita = QFontMetrics(w->font()).horizontalAdvance(texto);
+  const int necesita = AnchoTexto(w->font(), texto);
   if (necesita > espacio) {
     faltas << Falta(w, texto, necesita, espacio, "wider than its box");
     return;
@@ -64,16 +64,28 @@ void MedirCeldas(const QAbstractItemView* v, QStringList& faltas) {
   if (!modelo) return;
   auto* tabla = qobject_cast<const QTableView*>(v);
   auto* lista = qobject_cast<const QListView*>(v);
+  // A grid that cannot scroll sideways shows no column past its right edge.
+  if (tabla && tabla->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
+    int derecha = 0;
+    for (int c = 0; c < modelo->columnCount(); ++c)
+      if (!tabla->isColumnHidden(c)) derecha += tabla->columnWidth(c);
+    if (derecha > tabla->viewport()->width())
+      faltas << Falta(v, "(its columns)", derecha, tabla->viewport()->width(),
+                      "wider than the grid, which does not scroll sideways");
+  }
   for (int f = 0; f < modelo->rowCount(); ++f) {
-    if ((tabla && tabla->isRowHidden(f)) || (lista && lista->isRowHidden(f))) continue;
+    if ((tabla && (tabla->isRowHidden(f) || tabla->rowHeight(f) == 0)) ||
+        (lista && lista->isRowHidden(f)))
+      continue;
     for (int c = 0; c < modelo->columnCount(); ++c) {
-      if (tabla && tabla->isColumnHidden(c)) continue;
+      // A column of no width is hidden on purpose (data the window keeps beside what it shows).
+      if (tabla && (tabla->isColumnHidden(c) || tabla->columnWidth(c) == 0)) continue;
       const QModelIndex i = modelo->index(f, c);
-      const QString texto = i.data(Qt::DisplayRole).toString();
+      const QString texto = i.data(Qt::DisplayRole).toString().trimmed();  // blanks are not seen
       if (texto.isEmpty()) continue;
       QFont fuente = v->font();
       if (const QVariant fv = i.data(Qt::FontRole); fv.isValid()) fuente = fv.value<QFont>();
-      const int necesita = QFontMetrics(fuente).horizontalAdvance(texto);
+      const int necesita = AnchoTexto(fuente, texto);
       const int espacio = EspacioCelda(v, i);
       if (necesita <= espacio) continue;
       const QString donde = QString("cell %1,%2").arg(f).arg(c);
@@ -93,7 +105,7 @@ void MedirCabecera(const QHeaderView* h, QStringList& faltas) {
     if (h->isSectionHidden(s)) continue;
     const QString texto = h->model()->headerData(s, h->orientation()).toString();
     if (texto.isEmpty()) continue;
-    const int necesita = QFontMetrics(h->font()).horizontalAdvance(texto);
+    const int necesita = AnchoTexto(h->font(), texto);
     const int espacio = h->sectionSize(s) - 2 * margen;
     if (necesita > espacio)
       faltas << Falta(h, texto, necesita, espacio, QString("heading %1").arg(s));
@@ -116,12 +128,12 @@ QStringList TextosCortados(const QWidget* ventana) {
       if (!qobject_cast<const QToolButton*>(b)) Medir(b, TextoBoton(b->text()), EspacioTexto(b), faltas);
     } else if (auto* c = qobject_cast<const QLineEdit*>(w)) {
       // An editable box scrolls: a text wider than it must be whole in its tooltip.
-      const int necesita = QFontMetrics(c->font()).horizontalAdvance(c->text());
+      const int necesita = AnchoTexto(c->font(), c->text());
       if (necesita > EspacioTexto(c) && c->toolTip() != c->text())
         faltas << Falta(c, c->text(), necesita, EspacioTexto(c), "scrolls, whole text not in its tooltip");
     } else if (auto* c = qobject_cast<const QComboBox*>(w)) {
       // The chosen entry of a list box is not elided: one wider than it must be its tooltip.
-      const int necesita = QFontMetrics(c->font()).horizontalAdvance(c->currentText());
+      const int necesita = AnchoTexto(c->font(), c->currentText());
       if (necesita > EspacioTexto(c) && c->toolTip() != c->currentText())
         faltas << Falta(c, c->currentText(), necesita, EspacioTexto(c), "cut, whole text not in its tooltip");
     } else if (auto* h = qobject_cast<const QHeaderView*>(w)) {
@@ -129,7 +141,7 @@ QStringList TextosCortados(const QWidget* ventana) {
     } else if (auto* v = qobject_cast<const QAbstractItemView*>(w)) {
       MedirCeldas(v, faltas);
     } else if (auto* g = qobject_cast<const QGroupBox*>(w)) {
-      const int necesita = QFontMetrics(g->font()).horizontalAdvance(g->title());
+      const int necesita = AnchoTexto(g->font(), g->title());
       if (!g->title().isEmpty() && necesita > g->width() - 16)
         faltas << Falta(g, g->title(), necesita, g->width() - 16, "group title");
     }

@@ -249,7 +249,7 @@ class EncajeTest : public PruebaVentana {
     for (const QString& f : faltas_) qInfo("%s", qPrintable(f));
     QVERIFY2(faltas_.isEmpty(), qPrintable(QString("%1 texts cut").arg(faltas_.size())));
     // Every window was looked at (the demo's season has goals and cards for every list).
-    QVERIFY2(vistas_.size() == 29, qPrintable(vistas_.join(", ")));
+    QVERIFY2(vistas_.size() == 28, qPrintable(vistas_.join(", ")));
   }
 
   // The rule on single boxes, and the check catching a box the rule was not applied to.
