@@ -10,6 +10,7 @@
 #include <QStyledItemDelegate>
 
 #include "league/Texto.h"
+#include "people/CajaTexto.h"
 #include "people/Marca.h"
 #include "people/PantJugador.h"
 #include "people/PantLista.h"
@@ -207,6 +208,10 @@ void PantPartido::CrearControles() {
   const int centro = (kIzquierdaTablas[0] + kAnchoTabla + kIzquierdaTablas[1]) / 2;
   goles_->setGeometry(Pixeles(this, centro - 450), Pixeles(this, 60), Pixeles(this, 900),
                       Pixeles(this, 360));
+  // A name as wide as its grid would run into the score: each keeps clear of the score's box on
+  // both sides, so that it stays centred over its grid.
+  const int solape = Pixeles(this, kIzquierdaTablas[0] + kAnchoTabla - (centro - 450));
+  for (QLabel* nombre : nombres_) nombre->setContentsMargins(solape, 0, solape, 0);
 
   const int x = kIzquierdaBotones;
   aceptar_ = boton("BotonAceptar", "OK", x, kArribaTablas, 740);
@@ -284,7 +289,7 @@ void PantPartido::CrearPanel() {
 void PantPartido::Cargar() {
   const EstadoLiga& estado = app_.Estado();
   const Partido& p = hoja_.PartidoEnEdicion;
-  if (p.Asistencia != 0) asistencia_->setText(QString::number(p.Asistencia));
+  if (p.Asistencia != 0) PonerTextoCaja(asistencia_, QString::number(p.Asistencia));
   if (p.Fecha > 0) fecha_->setText(QString::fromStdString(TextoDeFecha(p.Fecha)));
   PonerMas();
   std::array<QString, 2> cortos;

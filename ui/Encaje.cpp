@@ -63,6 +63,18 @@ QFont FuenteQueCabe(QFont base, const QString& texto, int espacio, bool* cabe) {
   return base;
 }
 
+}  // namespace
+
+TextoEncajado EncajarPintado(const QFont& fuente, const QString& texto, int espacio) {
+  if (AnchoTexto(fuente, texto) <= espacio) return {fuente, texto, true};
+  bool cabe = true;
+  const QFont menor = FuenteQueCabe(fuente, texto, espacio, &cabe);
+  if (cabe) return {menor, texto, true};
+  return {menor, QFontMetrics(menor).elidedText(texto, Qt::ElideRight, espacio), false};
+}
+
+namespace {
+
 void PonerFuente(QWidget* w, const QFont& f) {
   if (w->font() != f) w->setFont(f);
 }
@@ -76,15 +88,14 @@ void AplicarTexto(Caja* w, const QString& texto, const QString& visible) {
   const QFont base = FuenteBase(w);
   w->setProperty(kTexto, texto);
   const int espacio = EspacioTexto(w);
-  bool cabe = true;
-  QFont fuente = base;
-  if (espacio >= 0 && AnchoTexto(base, visible) > espacio)
-    fuente = FuenteQueCabe(base, visible, espacio, &cabe);
-  PonerFuente(w, fuente);
+  const TextoEncajado encajado =
+      espacio >= 0 ? EncajarPintado(base, visible, espacio) : TextoEncajado{base, visible, true};
+  const bool cabe = encajado.entero;
+  PonerFuente(w, encajado.fuente);
   QString mostrado = texto;
   if (!cabe) {
     // The elided text is the shown one: no shortcut mark is left in it.
-    mostrado = QFontMetrics(fuente).elidedText(visible, Qt::ElideRight, espacio);
+    mostrado = encajado.texto;
     if constexpr (std::is_base_of_v<QAbstractButton, Caja>) mostrado.replace("&", "&&");
   }
   w->setProperty(kMostrado, mostrado);

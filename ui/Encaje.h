@@ -14,12 +14,12 @@
 // Labels, buttons and boxes fitted here are fitted again whenever their width changes.
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 class QAbstractButton;
 class QAbstractItemView;
 class QComboBox;
-class QFont;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
@@ -29,6 +29,17 @@ namespace tornelo {
 
 // The smallest size a shrunk font is given, in points (a font already smaller is left as it is).
 constexpr double kPuntosMinimos = 7;
+
+// Text painted by hand into `espacio` pixels (a chart's caption), by the rule of labels: the
+// largest font from `fuente` down to kPuntosMinimos in which it fits whole, or elided at the
+// floor. The painter shows `texto` in `fuente`, and gives the whole text as tooltip when not
+// `entero`.
+struct TextoEncajado {
+  QFont fuente;
+  QString texto;
+  bool entero = true;
+};
+TextoEncajado EncajarPintado(const QFont& fuente, const QString& texto, int espacio);
 
 // Shows `texto` in the box by its rule.
 void EncajarTexto(QLabel* etiqueta, const QString& texto);

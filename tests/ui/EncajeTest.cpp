@@ -40,6 +40,7 @@
 #include "tactics/PantTacticas.h"
 #include "tactics/PantallaTacticasPartido.h"
 #include "ui/Encaje.h"
+#include "ui/TextoQt.h"
 #include "ui/UnidadesVista.h"
 
 using namespace tornelo;
@@ -189,7 +190,9 @@ class EncajeTest : public PruebaVentana {
     }
     Ver<PantEstEquipo>("team chart", [&] {
       emit ficha->EstadisticasPedidas(0);
-      return p.findChild<PantEstEquipo*>();
+      auto* grafico = p.findChild<PantEstEquipo*>();
+      if (grafico) VerRotulo(grafico);
+      return grafico;
     });
     Ver<PantTacticas>("team tactics", [&] {
       emit ficha->TacticasPedidas(0);
@@ -197,6 +200,20 @@ class EncajeTest : public PruebaVentana {
     });
     ficha->Cancelar();
     Procesar();
+  }
+
+  // The chart paints its caption itself: compared with another team it holds two long names,
+  // which it must show whole or elided with the whole caption as tooltip.
+  void VerRotulo(PantEstEquipo* grafico) {
+    grafico->List1()->setCurrentIndex(1);
+    grafico->ElegirComparado(1);
+    GraficoBarras* barras = grafico->Graph1();
+    barras->grab();  // painted: the caption is fitted as it is drawn
+    const QString titulo = Q(barras->Contenido().titulo);
+    QFont negrita = barras->font();
+    negrita.setBold(true);
+    if (AnchoTexto(negrita, titulo) > barras->width() && barras->toolTip() != titulo)
+      faltas_ << "team chart — caption \"" + titulo + "\" cut without its tooltip";
   }
 
   void VerListas(PantallaPrincipal& p) {
