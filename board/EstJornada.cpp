@@ -4,8 +4,8 @@
 #include <QPalette>
 
 #include "board/EstadisticasJornada.h"
-#include "ui/UnidadesVista.h"
 #include "ui/Encaje.h"
+#include "ui/UnidadesVista.h"
 
 namespace tornelo {
 namespace {

@@ -9,8 +9,8 @@
 #include "board/EstadisticasLiga.h"
 #include "reports/SalidaInformes.h"
 #include "ui/Dialogos.h"
-#include "ui/UnidadesVista.h"
 #include "ui/Encaje.h"
+#include "ui/UnidadesVista.h"
 
 namespace tornelo {
 namespace {

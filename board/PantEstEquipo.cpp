@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "ui/Aplicacion.h"
-#include "ui/TextoQt.h"
 #include "ui/Encaje.h"
+#include "ui/TextoQt.h"
 
 namespace tornelo {
 

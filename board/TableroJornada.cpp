@@ -6,8 +6,8 @@
 
 #include "league/Texto.h"
 #include "ui/Dialogos.h"
-#include "ui/UnidadesVista.h"
 #include "ui/Encaje.h"
+#include "ui/UnidadesVista.h"
 
 namespace tornelo {
 namespace {

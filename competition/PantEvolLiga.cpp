@@ -4,9 +4,9 @@
 #include <QStatusBar>
 
 #include "people/Contraste.h"
+#include "ui/Encaje.h"
 #include "ui/TextoQt.h"
 #include "ui/UnidadesVista.h"
-#include "ui/Encaje.h"
 
 namespace tornelo {
 namespace {

@@ -7,9 +7,9 @@
 #include "competition/TablaX.h"
 #include "league/Texto.h"
 #include "people/Contraste.h"
+#include "ui/Encaje.h"
 #include "ui/TextoQt.h"
 #include "ui/UnidadesVista.h"
-#include "ui/Encaje.h"
 
 namespace tornelo {
 namespace {

@@ -24,9 +24,9 @@
 #include "ui/Aplicacion.h"
 #include "ui/Companera.h"
 #include "ui/Dialogos.h"
+#include "ui/Encaje.h"
 #include "ui/PunteroEspera.h"
 #include "ui/UnidadesVista.h"
-#include "ui/Encaje.h"
 
 namespace tornelo {
 
@@ -77,7 +77,8 @@ QString Cuenta(int n) {
 QString MediaConFormato(const std::optional<double>& media, int enteras) {
   if (!media) return {};
   // "0000.0" / "000.0": leading zeros, one decimal, the system's separator.
-  const QString texto = QString::number(*media, 'f', 1).replace('.', QLocale::system().decimalPoint());
+  const QString texto =
+      QString::number(*media, 'f', 1).replace('.', QLocale::system().decimalPoint());
   const qsizetype coma = texto.size() - 2;
   return QString(qMax<qsizetype>(0, enteras - coma), '0') + texto;
 }

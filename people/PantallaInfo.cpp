@@ -17,10 +17,10 @@
 #include "ui/Companera.h"
 #include "ui/Dialogos.h"
 #include "ui/ElegirFichero.h"
+#include "ui/Encaje.h"
 #include "ui/PunteroEspera.h"
 #include "ui/TextoQt.h"
 #include "ui/UnidadesVista.h"
-#include "ui/Encaje.h"
 
 namespace tornelo {
 namespace {

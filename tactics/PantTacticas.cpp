@@ -9,8 +9,8 @@
 #include "tactics/Tacticas.h"
 #include "ui/Aplicacion.h"
 #include "ui/Dialogos.h"
-#include "ui/TextoQt.h"
 #include "ui/Encaje.h"
+#include "ui/TextoQt.h"
 
 namespace tornelo {
 

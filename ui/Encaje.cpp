@@ -5,8 +5,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QTextLayout>
-#include <QtMath>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -16,6 +14,8 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTableView>
+#include <QTextLayout>
+#include <QtMath>
 #include <algorithm>
 #include <type_traits>
 
@@ -323,7 +323,8 @@ void EncajarElementos(QAbstractItemView* vista) {
     vista->setProperty(kTexto, true);
   }
   vista->setTextElideMode(Qt::ElideRight);
-  if (auto* lista = qobject_cast<QListView*>(vista); lista && lista->viewMode() == QListView::ListMode) {
+  if (auto* lista = qobject_cast<QListView*>(vista);
+      lista && lista->viewMode() == QListView::ListMode) {
     // Rows as wide as the list, not as their text: a long name is elided, not hidden past the
     // edge.
     lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -335,8 +336,7 @@ void EncajarElementos(QAbstractItemView* vista) {
       const QModelIndex i = modelo->index(f, c);
       const QString texto = i.data(Qt::DisplayRole).toString();
       if (texto.isEmpty()) continue;
-      const bool cabe =
-          AnchoTexto(FuenteCelda(vista, i), texto) <= EspacioCelda(vista, i);
+      const bool cabe = AnchoTexto(FuenteCelda(vista, i), texto) <= EspacioCelda(vista, i);
       const QVariant consejo = i.data(Qt::ToolTipRole);
       if (!cabe && consejo.toString() != texto)
         modelo->setData(i, texto, Qt::ToolTipRole);

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "Cortes.h"
+#include "Ligas.h"
 #include "board/EstLiga.h"
 #include "board/PantEstEquipo.h"
 #include "board/TableroJornada.h"
@@ -24,8 +26,8 @@
 #include "competition/PantallaClasificacion.h"
 #include "competition/PantallaEvolucion.h"
 #include "competition/PantallaResultados.h"
-#include "competition/PantallaZonas.h"
 #include "competition/PantallaTablaX.h"
+#include "competition/PantallaZonas.h"
 #include "league/Texto.h"
 #include "people/CajaFoto.h"
 #include "people/PantArbitros.h"
@@ -41,8 +43,6 @@
 #include "tactics/PantallaTacticasPartido.h"
 #include "tactics/Tacticas.h"
 #include "ui/DialogosQt.h"
-#include "Cortes.h"
-#include "Ligas.h"
 
 using namespace tornelo;
 

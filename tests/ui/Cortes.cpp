@@ -25,8 +25,7 @@ QString Nombre(const QWidget* w) {
   return n;
 }
 
-QString Falta(const QWidget* w, const QString& texto, int necesita, int tiene,
-              const QString& por) {
+QString Falta(const QWidget* w, const QString& texto, int necesita, int tiene, const QString& por) {
   return QString("%1: \"%2\" needs %3 px, has %4 (%5)")
       .arg(Nombre(w), texto)
       .arg(necesita)
@@ -91,8 +90,7 @@ void MedirCeldas(const QAbstractItemView* v, QStringList& faltas) {
       const QString donde = QString("cell %1,%2").arg(f).arg(c);
       if (EsNumero(texto))
         faltas << Falta(v, texto, necesita, espacio, donde + ", a number cut");
-      else if (v->textElideMode() == Qt::ElideNone ||
-               i.data(Qt::ToolTipRole).toString() != texto)
+      else if (v->textElideMode() == Qt::ElideNone || i.data(Qt::ToolTipRole).toString() != texto)
         faltas << Falta(v, texto, necesita, espacio, donde + ", cut without its tooltip");
     }
   }
@@ -123,19 +121,23 @@ QStringList TextosCortados(const QWidget* ventana) {
     if (auto* l = qobject_cast<const QLabel*>(w)) {
       const bool rico = l->textFormat() == Qt::RichText ||
                         (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
-      if (!l->wordWrap() && !rico && l->pixmap().isNull()) Medir(l, l->text(), EspacioTexto(l), faltas);
+      if (!l->wordWrap() && !rico && l->pixmap().isNull())
+        Medir(l, l->text(), EspacioTexto(l), faltas);
     } else if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
-      if (!qobject_cast<const QToolButton*>(b)) Medir(b, TextoBoton(b->text()), EspacioTexto(b), faltas);
+      if (!qobject_cast<const QToolButton*>(b))
+        Medir(b, TextoBoton(b->text()), EspacioTexto(b), faltas);
     } else if (auto* c = qobject_cast<const QLineEdit*>(w)) {
       // An editable box scrolls: a text wider than it must be whole in its tooltip.
       const int necesita = AnchoTexto(c->font(), c->text());
       if (necesita > EspacioTexto(c) && c->toolTip() != c->text())
-        faltas << Falta(c, c->text(), necesita, EspacioTexto(c), "scrolls, whole text not in its tooltip");
+        faltas << Falta(c, c->text(), necesita, EspacioTexto(c),
+                        "scrolls, whole text not in its tooltip");
     } else if (auto* c = qobject_cast<const QComboBox*>(w)) {
       // The chosen entry of a list box is not elided: one wider than it must be its tooltip.
       const int necesita = AnchoTexto(c->font(), c->currentText());
       if (necesita > EspacioTexto(c) && c->toolTip() != c->currentText())
-        faltas << Falta(c, c->currentText(), necesita, EspacioTexto(c), "cut, whole text not in its tooltip");
+        faltas << Falta(c, c->currentText(), necesita, EspacioTexto(c),
+                        "cut, whole text not in its tooltip");
     } else if (auto* h = qobject_cast<const QHeaderView*>(w)) {
       MedirCabecera(h, faltas);
     } else if (auto* v = qobject_cast<const QAbstractItemView*>(w)) {

@@ -77,8 +77,9 @@ class EncajeTest : public PruebaVentana {
 
   // The window `abrir` opens, looked at and closed by `cerrar`.
   template <class W>
-  void Ver(const QString& nombre, const std::function<W*()>& abrir,
-           const std::function<void(W*)>& cerrar = [](W* w) { w->close(); }) {
+  void Ver(
+      const QString& nombre, const std::function<W*()>& abrir,
+      const std::function<void(W*)>& cerrar = [](W* w) { w->close(); }) {
     QPointer<W> w = abrir();
     Mirar(nombre, w);
     if (w) cerrar(w);
@@ -296,8 +297,9 @@ class EncajeTest : public PruebaVentana {
       encajada ? EncajarTexto(l, kLargo) : l->setText(kLargo);
       w = l;
     } else if (caja == "boton" || caja == "casilla") {
-      QAbstractButton* b = caja == "boton" ? static_cast<QAbstractButton*>(new QPushButton(&ventana))
-                                           : new QCheckBox(&ventana);
+      QAbstractButton* b = caja == "boton"
+                               ? static_cast<QAbstractButton*>(new QPushButton(&ventana))
+                               : new QCheckBox(&ventana);
       encajada ? EncajarTexto(b, kLargo) : b->setText(kLargo);
       w = b;
     } else {
