@@ -95,7 +95,7 @@ void PantEvolLiga::DibujarEvolucionLiga() {
 
 void PantEvolLiga::MostrarSeleccion() {
   barras_->Resaltar(seleccion_);
-  barras_->setToolTip(Q(ConsejoGrafico(seleccion_, true)));
+  barras_->PonerConsejo(Q(ConsejoGrafico(seleccion_, true)));
   if (seleccion_.tipo != SeleccionGrafico::Tipo::Punto || grafico_.lineas.empty()) {
     setWindowTitle(Q(kTituloEvolucionLiga));
     statusBar()->clearMessage();

@@ -114,7 +114,7 @@ void PantallaEvolucion::ElegirEquipos(const std::vector<int>& equipos) {
 
 void PantallaEvolucion::Calcular(EvolucionEquipos evolucion) {
   *evolucion_ = std::move(evolucion);
-  barras_->setToolTip(QString());
+  barras_->PonerConsejo(QString());
 }
 
 void PantallaEvolucion::DibujarEvolucion() {
@@ -136,7 +136,7 @@ void PantallaEvolucion::DibujarEvolucion() {
 
 void PantallaEvolucion::MostrarSeleccion() {
   barras_->Resaltar(seleccion_);
-  barras_->setToolTip(Q(ConsejoGrafico(seleccion_, false)));
+  barras_->PonerConsejo(Q(ConsejoGrafico(seleccion_, false)));
   const int lineas = static_cast<int>(grafico_.lineas.size());
   std::string titulo(kTituloEvolucion);
   if (seleccion_.tipo != SeleccionGrafico::Tipo::Nada && seleccion_.serie < lineas) {

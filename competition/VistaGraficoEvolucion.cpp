@@ -164,7 +164,8 @@ void VistaGraficoEvolucion::Dibujar(const GraficoEvolucion& g, const QString& ti
   x->setLabelsFont(Fuente(puntosFuente));
   y->setLabelsFont(Fuente(puntosFuente));
   c->legend()->setFont(fuenteLeyenda);
-  setToolTip(elididos ? enteros.join('\n') : QString());
+  nombresEnteros_ = elididos ? enteros.join('\n') : QString();
+  MostrarConsejo();
   EspaciarEtiquetas();
 }
 
@@ -265,6 +266,18 @@ void VistaGraficoEvolucion::EspaciarEtiquetas() {
   const double unidad = double(eje_.maximo - eje_.minimo) / divisiones;
   ejeY_->setTickInterval(Paso(alto, eje_.maximo - eje_.minimo, 2.2 * fy.height(), unidad));
   ejeY_->setMinorTickCount(std::max(0, qRound(ejeY_->tickInterval() / unidad) - 1));
+}
+
+void VistaGraficoEvolucion::PonerConsejo(const QString& consejo) {
+  consejo_ = consejo;
+  MostrarConsejo();
+}
+
+void VistaGraficoEvolucion::MostrarConsejo() {
+  QStringList partes;
+  for (const QString& parte : {consejo_, nombresEnteros_})
+    if (!parte.isEmpty()) partes << parte;
+  setToolTip(partes.join('\n'));
 }
 
 void VistaGraficoEvolucion::resizeEvent(QResizeEvent* ev) {

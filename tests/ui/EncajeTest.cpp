@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include "competition/PantallaResultados.h"
 #include "competition/PantallaTablaX.h"
 #include "competition/PantallaZonas.h"
+#include "competition/VistaGraficoEvolucion.h"
 #include "league/ListaPartidos.h"
 #include "people/PantArbitros.h"
 #include "people/PantGoles.h"
@@ -112,6 +114,7 @@ class EncajeTest : public PruebaVentana {
     if (!clas) return;
     Ver<PantallaEvolucion>("evolution", [&] {
       clas->AbrirEvolucion();
+      if (PantallaEvolucion* evol = clas->Evolucion()) VerLeyenda(evol);
       return clas->Evolucion();
     });
     Ver<PantEvolLiga>("league evolution", [&] {
@@ -215,6 +218,22 @@ class EncajeTest : public PruebaVentana {
     negrita.setBold(true);
     if (AnchoTexto(negrita, titulo) > barras->width() && barras->toolTip() != titulo)
       faltas_ << "team chart — caption \"" + titulo + "\" cut without its tooltip";
+  }
+
+  // The chart's legend is painted by the chart: a name elided there is whole in its tooltip.
+  void VerLeyenda(PantallaEvolucion* evol) {
+    evol->ElegirEquipos({0, 1, 2});
+    VistaGraficoEvolucion* grafico = evol->Barras();
+    if (grafico->Lineas() == 0) faltas_ << "evolution — no line charted";
+    for (int i = 0; i < grafico->Lineas(); ++i) {
+      const QString nombre = grafico->Linea(i)->name();
+      const bool elidido = nombre.endsWith(QChar(0x2026));
+      if (elidido && !grafico->toolTip().split('\n').contains(
+                         QString::fromStdString(evol->Grafico().lineas[i].nombre)))
+        faltas_ << "evolution — legend \"" + nombre + "\" elided without its tooltip";
+      if (!elidido && nombre != QString::fromStdString(evol->Grafico().lineas[i].nombre))
+        faltas_ << "evolution — legend \"" + nombre + "\" is not the team's name";
+    }
   }
 
   void VerListas(PantallaPrincipal& p) {
