@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include "board/EstadisticasJornada.h"
+#include "ui/Encaje.h"
 #include "ui/UnidadesVista.h"
 
 namespace tornelo {
@@ -48,10 +49,10 @@ void EstJornada::CalculaEstadisticasJornada() {
     const EtiquetaEstadistica& e = est.etiquetas[i];
     QLabel* l = etiquetas_[i];
     l->setObjectName(QString::fromUtf8(e.nombre.data(), e.nombre.size()));
-    l->setText(QString::fromStdString(e.texto));
     l->setStyleSheet(QString("color: %1; background: transparent;").arg(ColorQt(e.color).name()));
     l->setGeometry(Pixeles(this, e.izquierda), Pixeles(this, e.arriba),
                    Pixeles(this, e.ancho ? e.ancho : kAnchoEtiqueta), Pixeles(this, kAltoEtiqueta));
+    EncajarTexto(l, QString::fromStdString(e.texto));
     // Without players only the first rows belong to the box; no half-cut row below them.
     l->setVisible(i < est.EtiquetasVisibles());
   }

@@ -9,6 +9,7 @@
 #include "board/EstadisticasLiga.h"
 #include "reports/SalidaInformes.h"
 #include "ui/Dialogos.h"
+#include "ui/Encaje.h"
 #include "ui/UnidadesVista.h"
 
 namespace tornelo {
@@ -88,11 +89,11 @@ void EstLiga::Rellenar(const EstadisticasLiga& estadisticas) {
     const EtiquetaEstadistica& e = estadisticas.etiquetas[i];
     QLabel* l = etiquetas_[i];
     l->setObjectName(QString::fromUtf8(e.nombre.data(), e.nombre.size()));
-    l->setText(QString::fromStdString(e.texto));
     l->setStyleSheet(QString("color: %1; background: transparent;").arg(ColorQt(e.color).name()));
     l->setAlignment(Alinear(e.alineacion));
     l->setGeometry(Pixeles(this, e.izquierda), Pixeles(this, e.arriba), Pixeles(this, e.ancho),
                    Pixeles(this, kAltoEtiqueta));
+    EncajarTexto(l, QString::fromStdString(e.texto));
   }
 }
 

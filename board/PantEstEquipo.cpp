@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "ui/Aplicacion.h"
+#include "ui/Encaje.h"
 #include "ui/TextoQt.h"
 
 namespace tornelo {
@@ -16,6 +17,7 @@ namespace tornelo {
 namespace {
 
 constexpr int kTemaAyuda = 1073;
+constexpr int kMargenRotulo = 6;  // pixels kept clear at each side of the caption
 
 const std::array<const char*, 12> kTextos = {
     "Jugados", "Ganados", "Empatados", "Perdidos",     "Total",       "Casa",
@@ -60,9 +62,14 @@ void GraficoBarras::paintEvent(QPaintEvent*) {
   QFont negrita = font();
   negrita.setBold(true);
   // The caption over the bars, so that a copy of the chart says what it shows.
-  p.setFont(negrita);
+  // A caption of two long names is shrunk, then elided with the whole caption as tooltip.
+  const QString titulo = Q(grafico_.titulo);
+  const TextoEncajado rotulo = EncajarPintado(negrita, titulo, width() - 2 * kMargenRotulo);
+  setToolTip(rotulo.entero ? QString() : titulo);
+  p.setFont(rotulo.fuente);
   p.setPen(Qt::black);
-  p.drawText(QRect(0, 6, width(), m.height()), Qt::AlignCenter, Q(grafico_.titulo));
+  p.drawText(QRect(kMargenRotulo, 6, width() - 2 * kMargenRotulo, m.height()), Qt::AlignCenter,
+             rotulo.texto);
   p.setFont(font());
   const QRect area = rect().adjusted(m.horizontalAdvance("0000") + 12, 2 * m.height() + 20, -16,
                                      -(m.height() + 16));
@@ -137,6 +144,7 @@ PantEstEquipo::PantEstEquipo(Aplicacion& app, int equipo, QWidget* padre)
   comparacion_ = ListaComparacion(e.liga, e.NumEquipos, equipo_);
   for (const EntradaComparacion& c : comparacion_) lista_->addItem(Q(c.texto), c.equipo);
   lista_->setCurrentIndex(0);  // "(Nadie)" sorts first
+  Encajar(lista_);
   connect(lista_, &QComboBox::activated, this, &PantEstEquipo::ElegirComparado);
   estadisticas_ = CalcularEstadisticasEquipos(e.liga, e.NumEquipos);
   elegido_.ElegirComparado(std::nullopt);

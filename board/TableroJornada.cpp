@@ -6,6 +6,7 @@
 
 #include "league/Texto.h"
 #include "ui/Dialogos.h"
+#include "ui/Encaje.h"
 #include "ui/UnidadesVista.h"
 
 namespace tornelo {
@@ -99,6 +100,7 @@ QPushButton* TableroJornada::NuevoBoton(const QString& texto, const QString& con
   QFont f = b->font();
   f.setPointSizeF(8);
   b->setFont(f);
+  Encajar(b);
   return b;
 }
 
@@ -151,7 +153,7 @@ void TableroJornada::MostrarBotones(bool visibles) {
 }
 
 void TableroJornada::PonerRotuloJornada(const QString& rotulo) {
-  botonJornada_->setText(rotulo);
+  EncajarTexto(botonJornada_, rotulo);
 }
 
 void TableroJornada::CrearFila(int i, int h) {
@@ -228,8 +230,8 @@ int TableroJornada::AlturaNecesaria() const {
 void TableroJornada::PintarFila(int i) {
   const Partido& p = PartidoEnJornada(estado_, i);
   const int h = estado_.NumEquipos / 2;
-  nombres_[i]->setText(" " + DesdeLiga(estado_.liga.NombresCortos[p.Equipos[0]].Texto()));
-  nombres_[i + h]->setText(DesdeLiga(estado_.liga.NombresCortos[p.Equipos[1]].Texto()));
+  EncajarTexto(nombres_[i], " " + DesdeLiga(estado_.liga.NombresCortos[p.Equipos[0]].Texto()));
+  EncajarTexto(nombres_[i + h], DesdeLiga(estado_.liga.NombresCortos[p.Equipos[1]].Texto()));
   const bool jugado = EsCierto(p.Jugado);
   golesIzq_[i]->setText(jugado ? QString::number(p.Goles[0]) : QString());
   golesDer_[i]->setText(jugado ? QString::number(p.Goles[1]) : QString());

@@ -4,6 +4,7 @@
 #include <QStatusBar>
 
 #include "people/Contraste.h"
+#include "ui/Encaje.h"
 #include "ui/TextoQt.h"
 #include "ui/UnidadesVista.h"
 
@@ -66,6 +67,7 @@ void PantEvolLiga::Preparar() {
   for (int codigo : SeriesDisponibles(HayJugadores(liga_.liga, liga_.NumEquipos), true))
     lista_->addItem(Q(SeriesLiga()[codigo].texto), codigo);
   lista_->setCurrentIndex(-1);
+  Encajar(lista_);
   barras_->hide();
 }
 
@@ -93,7 +95,7 @@ void PantEvolLiga::DibujarEvolucionLiga() {
 
 void PantEvolLiga::MostrarSeleccion() {
   barras_->Resaltar(seleccion_);
-  barras_->setToolTip(Q(ConsejoGrafico(seleccion_, true)));
+  barras_->PonerConsejo(Q(ConsejoGrafico(seleccion_, true)));
   if (seleccion_.tipo != SeleccionGrafico::Tipo::Punto || grafico_.lineas.empty()) {
     setWindowTitle(Q(kTituloEvolucionLiga));
     statusBar()->clearMessage();

@@ -273,8 +273,6 @@ void PantallaClasificacion::CrearControles() {
   // Rows keep the grid's 200 twips even where the style would make them taller, so that every
   // team fits in the grid's designed height.
   tabla_->verticalHeader()->setMinimumSectionSize(Pixeles(tabla_, kAltoFilaClasificacion));
-  // Narrow headers are cut rather than shortened to "...".
-  tabla_->setTextElideMode(Qt::ElideNone);
   tabla_->setWordWrap(false);
   const int ancho = Pixeles(tabla_, kAnchoRejillaClasificacion);
   const int alto = Pixeles(tabla_, AltoRejillaClasificacion(liga_.NumEquipos));

@@ -7,6 +7,7 @@
 #include "competition/TablaX.h"
 #include "league/Texto.h"
 #include "people/Contraste.h"
+#include "ui/Encaje.h"
 #include "ui/TextoQt.h"
 #include "ui/UnidadesVista.h"
 
@@ -83,10 +84,12 @@ void PantallaEvolucion::Preparar() {
     item->setData(Qt::UserRole, t);
     listaEquipos_->addItem(item);
   }
+  EncajarElementos(listaEquipos_);
   listaOpciones_->clear();
   for (int codigo : SeriesDisponibles(HayJugadores(liga_.liga, liga_.NumEquipos), false))
     listaOpciones_->addItem(Q(SeriesEquipo()[codigo].texto), codigo);
   listaOpciones_->setCurrentIndex(0);
+  Encajar(listaOpciones_);
   serieElegida_ = 0;
   barras_->hide();
 }
@@ -111,7 +114,7 @@ void PantallaEvolucion::ElegirEquipos(const std::vector<int>& equipos) {
 
 void PantallaEvolucion::Calcular(EvolucionEquipos evolucion) {
   *evolucion_ = std::move(evolucion);
-  barras_->setToolTip(QString());
+  barras_->PonerConsejo(QString());
 }
 
 void PantallaEvolucion::DibujarEvolucion() {
@@ -133,7 +136,7 @@ void PantallaEvolucion::DibujarEvolucion() {
 
 void PantallaEvolucion::MostrarSeleccion() {
   barras_->Resaltar(seleccion_);
-  barras_->setToolTip(Q(ConsejoGrafico(seleccion_, false)));
+  barras_->PonerConsejo(Q(ConsejoGrafico(seleccion_, false)));
   const int lineas = static_cast<int>(grafico_.lineas.size());
   std::string titulo(kTituloEvolucion);
   if (seleccion_.tipo != SeleccionGrafico::Tipo::Nada && seleccion_.serie < lineas) {

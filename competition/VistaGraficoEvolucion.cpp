@@ -13,6 +13,7 @@
 #include <QValueAxis>
 
 #include "ui/Dialogos.h"
+#include "ui/Encaje.h"
 #include "ui/UnidadesVista.h"
 
 namespace tornelo {
@@ -22,6 +23,8 @@ constexpr int kGrosorLinea = 3;         // pixels
 constexpr int kGrosorSeleccionada = 6;  // pixels
 constexpr int kMarcador = 11;           // pixels
 constexpr int kAnillo = 22;             // pixels, the ring round a selected point
+constexpr int kAnchoLeyenda = 120;      // pixels the legend takes beside the plot
+constexpr int kEspacioLeyenda = 96;     // pixels of it a line's name may fill
 
 // A round marker in the line's colour with a dark ring, so that the pale colours of the
 // palette (yellow, cyan, light grey) still stand out on white.
@@ -122,9 +125,18 @@ void VistaGraficoEvolucion::Dibujar(const GraficoEvolucion& g, const QString& ti
   QAbstractAxis* x = ejeX_;
   QAbstractAxis* y = ejeY_;
 
+  // Legend names get the room the labels' spacing leaves them (EspaciarEtiquetas): a longer one
+  // is shrunk, then elided, and the chart's tooltip names every line whole.
+  const QFont fuenteLeyenda = Fuente(std::min(puntosFuente, 10));
+  QStringList enteros;
+  bool elididos = false;
   for (const LineaGrafico& l : g.lineas) {
     auto* s = new QLineSeries(c);
-    s->setName(QString::fromStdString(l.nombre));
+    const QString nombre = QString::fromStdString(l.nombre);
+    const TextoEncajado leyenda = EncajarPintado(fuenteLeyenda, nombre, kEspacioLeyenda);
+    s->setName(leyenda.entero ? nombre : leyenda.texto);
+    elididos = elididos || !leyenda.entero;
+    enteros << nombre;
     const QColor color = ColorQt(l.color);
     s->setPen(QPen(color, kGrosorLinea));
     s->setMarkerSize(kMarcador);
@@ -156,7 +168,9 @@ void VistaGraficoEvolucion::Dibujar(const GraficoEvolucion& g, const QString& ti
   // with the default font and come out cut.
   x->setLabelsFont(Fuente(puntosFuente));
   y->setLabelsFont(Fuente(puntosFuente));
-  c->legend()->setFont(Fuente(std::min(puntosFuente, 10)));
+  c->legend()->setFont(fuenteLeyenda);
+  nombresEnteros_ = elididos ? enteros.join('\n') : QString();
+  MostrarConsejo();
   EspaciarEtiquetas();
 }
 
@@ -247,7 +261,7 @@ void VistaGraficoEvolucion::EspaciarEtiquetas() {
   const QFontMetrics fx(ejeX_->labelsFont());
   const QFontMetrics fy(ejeY_->labelsFont());
   const double rondas = ejeX_->max() - ejeX_->min();
-  const double ancho = width() - (chart()->legend()->isVisible() ? 190 : 70);
+  const double ancho = width() - (chart()->legend()->isVisible() ? 70 + kAnchoLeyenda : 70);
   const double alto = height() - 70 - fx.height();
   const double etiquetaX = 1.8 * fx.horizontalAdvance(QString::number(int(ejeX_->max())));
   ejeX_->setTickInterval(Paso(ancho, rondas, etiquetaX, 1));
@@ -257,6 +271,18 @@ void VistaGraficoEvolucion::EspaciarEtiquetas() {
   const double unidad = double(eje_.maximo - eje_.minimo) / divisiones;
   ejeY_->setTickInterval(Paso(alto, eje_.maximo - eje_.minimo, 2.2 * fy.height(), unidad));
   ejeY_->setMinorTickCount(std::max(0, qRound(ejeY_->tickInterval() / unidad) - 1));
+}
+
+void VistaGraficoEvolucion::PonerConsejo(const QString& consejo) {
+  consejo_ = consejo;
+  MostrarConsejo();
+}
+
+void VistaGraficoEvolucion::MostrarConsejo() {
+  QStringList partes;
+  for (const QString& parte : {consejo_, nombresEnteros_})
+    if (!parte.isEmpty()) partes << parte;
+  setToolTip(partes.join('\n'));
 }
 
 void VistaGraficoEvolucion::resizeEvent(QResizeEvent* ev) {

@@ -35,6 +35,9 @@ class VistaGraficoEvolucion : public QChartView {
                int puntosFuente);
   // Shows the selection: a selected line is drawn thicker, a selected point marked.
   void Resaltar(SeleccionGrafico seleccion);
+  // The window's hint for the chart (the keys that move the selection), shown as tooltip over
+  // the whole names of the lines when the legend had to shorten any.
+  void PonerConsejo(const QString& consejo);
 
   int Lineas() const { return static_cast<int>(lineas_.size()); }
   QLineSeries* Linea(int i) const { return lineas_.value(i); }
@@ -67,7 +70,11 @@ class VistaGraficoEvolucion : public QChartView {
   // Labels as close as the chart's size lets them be without touching.
   void EspaciarEtiquetas();
 
+  void MostrarConsejo();
+
   QList<QLineSeries*> lineas_;
+  QString consejo_;
+  QString nombresEnteros_;           // the lines' names, one a line, when the legend shortened any
   bool tocada_ = false;              // a line took the current press
   QScatterSeries* marca_ = nullptr;  // the ring round the selected point
   QValueAxis* ejeX_ = nullptr;

@@ -5,11 +5,13 @@
 
 #include <QLineEdit>
 
+#include "ui/Encaje.h"
+
 namespace tornelo {
 
 inline void PonerTextoCaja(QLineEdit* caja, const QString& texto) {
   if (texto.size() > caja->maxLength()) caja->setMaxLength(texto.size());
-  caja->setText(texto);
+  EncajarTexto(caja, texto);
 }
 
 }  // namespace tornelo

@@ -7,6 +7,7 @@
 #include "ui/Aplicacion.h"
 #include "ui/Companera.h"
 #include "ui/Dialogos.h"
+#include "ui/Encaje.h"
 
 namespace tornelo {
 
@@ -65,6 +66,7 @@ void PantArbitros::Rellenar(int posicion) {
     item->setData(kPosicion, e.posicion);
     if (e.posicion == posicion) lista_->setCurrentItem(item);
   }
+  EncajarElementos(lista_);
 }
 
 int PantArbitros::Seleccionado() const {

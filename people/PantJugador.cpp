@@ -20,7 +20,11 @@
 #include "ui/Companera.h"
 #include "ui/Dialogos.h"
 #include "ui/ElegirFichero.h"
+<<<<<<< HEAD
 #include "ui/Iconos.h"
+=======
+#include "ui/Encaje.h"
+>>>>>>> encaje
 #include "ui/PunteroEspera.h"
 #include "ui/TextoQt.h"
 #include "ui/UnidadesVista.h"
@@ -124,10 +128,12 @@ void PantJugador::CrearControles() {
   nacion_ = new QComboBox(this);
   nacion_->setObjectName("ListaNacion");
   for (std::string_view n : kTablaNacionalidades) nacion_->addItem(Q(n));
+  Encajar(nacion_);
   datos->addRow("Nacionalidad", nacion_);
   demarcacion_ = new QComboBox(this);
   demarcacion_->setObjectName("ListaDemarcacion");
   for (const Demarcacion& d : kTablaDemarcaciones) demarcacion_->addItem(Q(d.nombre));
+  Encajar(demarcacion_);
   datos->addRow("Demarcación", demarcacion_);
   datos->addRow("Altura (cm)", NuevaCaja("TextoAltura", 3));
   datos->addRow("Fin Contrato", NuevaCaja("TextoContrato", 4));

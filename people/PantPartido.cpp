@@ -10,6 +10,7 @@
 #include <QStyledItemDelegate>
 
 #include "league/Texto.h"
+#include "people/CajaTexto.h"
 #include "people/Marca.h"
 #include "people/PantJugador.h"
 #include "people/PantLista.h"
@@ -23,7 +24,11 @@
 #include "ui/Aplicacion.h"
 #include "ui/Companera.h"
 #include "ui/Dialogos.h"
+<<<<<<< HEAD
 #include "ui/Iconos.h"
+=======
+#include "ui/Encaje.h"
+>>>>>>> encaje
 #include "ui/PunteroEspera.h"
 #include "ui/UnidadesVista.h"
 
@@ -55,6 +60,8 @@ class DelegadoNombre : public QStyledItemDelegate {
   void initStyleOption(QStyleOptionViewItem* opcion, const QModelIndex& indice) const override {
     QStyledItemDelegate::initStyleOption(opcion, indice);
     opcion->decorationPosition = QStyleOptionViewItem::Right;
+    // Names keep their trailing blanks as stored; blanks are not drawn, so they are not elided.
+    while (opcion->text.endsWith(' ')) opcion->text.chop(1);
   }
 };
 
@@ -87,9 +94,10 @@ TablaTitulares::TablaTitulares(QWidget* padre) : VistaRejilla(padre) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Rows as low as the sheet's 240 twips, below the style's usual minimum.
   verticalHeader()->setMinimumSectionSize(1);
+  // Columns as narrow as the sheet's twips too (the style's minimum pushed the last one out).
+  horizontalHeader()->setMinimumSectionSize(1);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setIconSize(QSize(14, 14));
-  setTextElideMode(Qt::ElideNone);  // names keep their trailing blanks as stored
 }
 
 void TablaTitulares::mousePressEvent(QMouseEvent* ev) {
@@ -205,6 +213,10 @@ void PantPartido::CrearControles() {
   const int centro = (kIzquierdaTablas[0] + kAnchoTabla + kIzquierdaTablas[1]) / 2;
   goles_->setGeometry(Pixeles(this, centro - 450), Pixeles(this, 60), Pixeles(this, 900),
                       Pixeles(this, 360));
+  // A name as wide as its grid would run into the score: each keeps clear of the score's box on
+  // both sides, so that it stays centred over its grid.
+  const int solape = Pixeles(this, kIzquierdaTablas[0] + kAnchoTabla - (centro - 450));
+  for (QLabel* nombre : nombres_) nombre->setContentsMargins(solape, 0, solape, 0);
 
   const int x = kIzquierdaBotones;
   aceptar_ = boton("BotonAceptar", "OK", x, kArribaTablas, 740);
@@ -282,14 +294,14 @@ void PantPartido::CrearPanel() {
 void PantPartido::Cargar() {
   const EstadoLiga& estado = app_.Estado();
   const Partido& p = hoja_.PartidoEnEdicion;
-  if (p.Asistencia != 0) asistencia_->setText(QString::number(p.Asistencia));
+  if (p.Asistencia != 0) PonerTextoCaja(asistencia_, QString::number(p.Asistencia));
   if (p.Fecha > 0) fecha_->setText(QString::fromStdString(TextoDeFecha(p.Fecha)));
   PonerMas();
   std::array<QString, 2> cortos;
   for (int lado = 0; lado < 2; ++lado) {
     cortos[lado] =
         QString::fromStdString(Utf8DesdeCp1252(estado.liga.NombresCortos[p.Equipos[lado]].Texto()));
-    nombres_[lado]->setText(cortos[lado]);
+    EncajarTexto(nombres_[lado], cortos[lado]);
   }
   PintarTablas();
   goles_->setText(QString("%1-%2").arg(p.Goles[0]).arg(p.Goles[1]));

@@ -109,7 +109,10 @@ void PantPlantilla::Redibujar() {
 void PantPlantilla::AjustarTamano() {
   const MedidasPlantilla m = MedidasDePlantilla(static_cast<int>(orden_.size()), Expandida());
   tabla_->setVerticalScrollBarPolicy(m.barra ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-  tabla_->setFixedSize(Pixeles(this, m.anchoRejilla) + 2 * tabla_->frameWidth(),
+  // Columns widened for their headings and numbers widen the grid: nothing is hidden past it.
+  const int barra = m.barra ? tabla_->verticalScrollBar()->sizeHint().width() : 0;
+  const int ancho = qMax(Pixeles(this, m.anchoRejilla), tabla_->AnchoColumnas() + barra);
+  tabla_->setFixedSize(ancho + 2 * tabla_->frameWidth(),
                        Pixeles(this, m.altoRejilla) + 2 * tabla_->frameWidth());
   setFixedSize(qMax(Pixeles(this, m.anchoVentana), layout()->minimumSize().width()),
                layout()->minimumSize().height());

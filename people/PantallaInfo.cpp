@@ -17,6 +17,7 @@
 #include "ui/Companera.h"
 #include "ui/Dialogos.h"
 #include "ui/ElegirFichero.h"
+#include "ui/Encaje.h"
 #include "ui/PunteroEspera.h"
 #include "ui/TextoQt.h"
 #include "ui/UnidadesVista.h"
@@ -97,6 +98,7 @@ QWidget* PantallaInfo::CrearDatos() {
   clas_ = new QComboBox(this);
   clas_->setObjectName("ListaClas");
   for (const char* item : kClasificados) clas_->addItem(item);
+  Encajar(clas_);
   completo_->setMinimumWidth(Pixeles(this, 3600));
   form->addRow("Nombre Oficial", completo_);
   form->addRow("Nombre", parcial_);

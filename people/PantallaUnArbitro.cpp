@@ -9,6 +9,7 @@
 #include "league/Orden.h"
 #include "league/Texto.h"
 #include "people/PantallaBlock.h"
+#include "ui/Encaje.h"
 
 namespace tornelo {
 
@@ -52,6 +53,7 @@ PantallaUnArbitro::PantallaUnArbitro(const Liga& liga, int16_t& arbitro, std::st
   }
   // A code that names no listed referee shows an empty box and is kept until the user picks.
   lista_->setCurrentIndex(elegir);
+  Encajar(lista_);
   connect(lista_, &QComboBox::activated, this,
           [this](int i) { elegido_ = lista_->itemData(i).toInt(); });
   texto_ = new QPlainTextEdit(this);

@@ -9,7 +9,11 @@
 #include <QScrollBar>
 #include <utility>
 
+<<<<<<< HEAD
 #include "ui/Iconos.h"
+=======
+#include "ui/Encaje.h"
+>>>>>>> encaje
 #include "ui/UnidadesVista.h"
 
 namespace tornelo {
@@ -57,6 +61,7 @@ VistaRejilla::VistaRejilla(QWidget* padre) : QTableWidget(padre) {
   verticalHeader()->hide();
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
+  setTextElideMode(Qt::ElideRight);
   connect(this, &QTableWidget::cellDoubleClicked, this, &VistaRejilla::DobleClic);
   connect(this, &QTableWidget::currentCellChanged, this,
           [this](int fila, int columna) { emit CeldaElegida(fila, columna); });
@@ -69,7 +74,16 @@ QTableWidgetItem* VistaRejilla::Elemento(int fila, int columna) const {
   e->setForeground(ColorQt(celda.ColorTexto));
   e->setFont(FuenteDe(rejilla_, celda, kPuntosRejilla));
   e->setTextAlignment(AlineacionDe(celda.Alinear));
+<<<<<<< HEAD
   if (!celda.Imagen.empty()) e->setIcon(IconoDe(QString::fromStdString(celda.Imagen)));
+=======
+  if (!celda.Imagen.empty()) e->setIcon(Icono(celda.Imagen));
+  // A name wider than its column is elided as it is drawn; its tooltip holds it whole.
+  const QString visible = e->text().trimmed();
+  if (!visible.isEmpty() &&
+      AnchoCeldaPara(this, e->font(), visible, !celda.Imagen.empty()) > columnWidth(columna))
+    e->setToolTip(visible);
+>>>>>>> encaje
   // Fixed cells are headings: they can be double-clicked but not selected.
   if (fila < rejilla_.FilasFijas || columna < rejilla_.ColumnasFijas) {
     e->setFlags(Qt::ItemIsEnabled);
@@ -86,15 +100,16 @@ void VistaRejilla::Mostrar(const Rejilla& rejilla) {
   const bool mismaForma = rowCount() == rejilla_.Filas() && columnCount() == rejilla_.Columnas() &&
                           anterior.Filas() == rejilla_.Filas() &&
                           anterior.Columnas() == rejilla_.Columnas();
+  QList<int> anteriores;  // a column that changed width has its names' tooltips set again
+  for (int c = 0; c < columnCount(); ++c) anteriores << columnWidth(c);
   if (!mismaForma) {
     clear();
     setRowCount(rejilla_.Filas());
     setColumnCount(rejilla_.Columnas());
   }
-  for (int c = 0; c < rejilla_.Columnas(); ++c) {
-    if (!mismaForma || anterior.AnchoColumna(c) != rejilla_.AnchoColumna(c))
-      setColumnWidth(c, Pixeles(this, rejilla_.AnchoColumna(c)));
-  }
+  const std::vector<int> anchos = AnchosColumnas();
+  for (int c = 0; c < rejilla_.Columnas(); ++c)
+    if (columnWidth(c) != anchos[c]) setColumnWidth(c, anchos[c]);
   const auto igual = [&](int f, int c) {
     return anterior.En(f, c) == rejilla_.En(f, c) &&
            anterior.FondoVisible(f, c) == rejilla_.FondoVisible(f, c) &&
@@ -106,7 +121,8 @@ void VistaRejilla::Mostrar(const Rejilla& rejilla) {
     if (!mismaForma || anterior.AltoFila != rejilla_.AltoFila)
       setRowHeight(f, Pixeles(this, rejilla_.AltoFila));
     for (int c = 0; c < rejilla_.Columnas(); ++c)
-      if (!mismaForma || !igual(f, c)) setItem(f, c, Elemento(f, c));
+      if (!mismaForma || !igual(f, c) || columnWidth(c) != anteriores.value(c))
+        setItem(f, c, Elemento(f, c));
   }
   const QColor fondo = ColorQt(rejilla_.ColorFondo);
   if (palette().color(QPalette::Base) != fondo) {
@@ -115,6 +131,37 @@ void VistaRejilla::Mostrar(const Rejilla& rejilla) {
     setPalette(p);
   }
   if (rejilla_.Filas() > 0 && rejilla_.Columnas() > 0) setCurrentCell(0, 0);
+}
+
+// Each column as wide as the grid says, or wider where a heading or a number needs it: those
+// are never elided. A column the grid gives no width stays hidden.
+std::vector<int> VistaRejilla::AnchosColumnas() const {
+  std::vector<int> anchos(rejilla_.Columnas());
+  QHash<QString, int> medidos;  // by font and text: a grid repeats both a lot
+  for (int c = 0; c < rejilla_.Columnas(); ++c) {
+    anchos[c] = Pixeles(this, rejilla_.AnchoColumna(c));
+    if (anchos[c] == 0) continue;  // a column of no width is hidden on purpose
+    for (int f = 0; f < rejilla_.Filas(); ++f) {
+      const Celda& celda = rejilla_.En(f, c);
+      const QString texto = QString::fromStdString(celda.Texto);
+      const bool cabecera = f < rejilla_.FilasFijas;
+      if (texto.isEmpty() || (!cabecera && !EsNumero(texto))) continue;
+      const QString clave = QString::fromStdString(rejilla_.FuenteDe(celda)) +
+                            (celda.Negrita ? "*" : "") + (celda.Imagen.empty() ? "" : "#") + texto;
+      auto it = medidos.find(clave);
+      if (it == medidos.end())
+        it = medidos.insert(clave, AnchoCeldaPara(this, FuenteDe(rejilla_, celda, kPuntosRejilla),
+                                                  texto, !celda.Imagen.empty()));
+      anchos[c] = std::max(anchos[c], *it);
+    }
+  }
+  return anchos;
+}
+
+int VistaRejilla::AnchoColumnas() const {
+  int ancho = 0;
+  for (int c = 0; c < columnCount(); ++c) ancho += columnWidth(c);
+  return ancho;
 }
 
 QPixmap VistaRejilla::Imagen() {

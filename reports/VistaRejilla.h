@@ -1,10 +1,13 @@
 // A table widget that shows a Rejilla: fixed rows and columns in their own colour, per-cell
 // colours, fonts, alignment and icons, and the picture of what it shows for the clipboard and
-// the printer. Every grid window shows its Rejilla through one of these.
+// the printer. Every grid window shows its Rejilla through one of these. Columns widen for
+// their headings and numbers; names too wide are elided with the whole name as tooltip
+// (ui/Encaje.h).
 #pragma once
 
 #include <QPixmap>
 #include <QTableWidget>
+#include <vector>
 
 #include "reports/Rejilla.h"
 
@@ -21,6 +24,9 @@ class VistaRejilla : public QTableWidget {
   // Shows `rejilla` (a copy is kept); the current cell goes back to the first one.
   void Mostrar(const Rejilla& rejilla);
   const Rejilla& Contenido() const { return rejilla_; }
+  // The width of all columns as shown, in pixels: wider than the grid's own where a heading or
+  // a number needed more room.
+  int AnchoColumnas() const;
 
   // The visible part of the grid from its first row, as the printer and the clipboard get it.
   // The scroll position is left as it was.
@@ -36,6 +42,7 @@ class VistaRejilla : public QTableWidget {
 
  private:
   QTableWidgetItem* Elemento(int fila, int columna) const;
+  std::vector<int> AnchosColumnas() const;
 
   Rejilla rejilla_;
 };

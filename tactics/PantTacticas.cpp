@@ -9,7 +9,11 @@
 #include "tactics/Tacticas.h"
 #include "ui/Aplicacion.h"
 #include "ui/Dialogos.h"
+<<<<<<< HEAD
 #include "ui/Iconos.h"
+=======
+#include "ui/Encaje.h"
+>>>>>>> encaje
 #include "ui/TextoQt.h"
 
 namespace tornelo {
@@ -87,6 +91,7 @@ void PantTacticas::RellenarLista(int seleccion) {
     for (const std::string& n : NombresTacticas(Elegido()))
       lista_->addItem(QString::fromStdString(n));
     lista_->setCurrentIndex(std::clamp(seleccion, 0, lista_->count() - 1));
+    Encajar(lista_);
   }
   TacticaElegida(lista_->currentIndex());
 }

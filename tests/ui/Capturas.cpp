@@ -3,14 +3,21 @@
 // and black and white), of the two evolution charts, of the cross-table, of the league
 // statistics, of the match sheet with its chooser and tactics window, of the five player lists
 // and the referee list, of a team's tactics and chart, of the team card, squad and player card
-// and of the two new-league dialogs into CARPETA.
+// of the results list, the zones dialog, the match's referee and notes windows, and of the two
+// new-league dialogs into CARPETA.
+// tornelo-capturas --nombres-largos CARPETA does the same on the league whose names and numbers
+// are as long as the file holds them (written into CARPETA as largos.mpw).
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <cstdio>
 
+#include "Cortes.h"
+#include "Ligas.h"
 #include "board/EstLiga.h"
 #include "board/PantEstEquipo.h"
 #include "board/TableroJornada.h"
@@ -18,7 +25,9 @@
 #include "competition/PantEvolLiga.h"
 #include "competition/PantallaClasificacion.h"
 #include "competition/PantallaEvolucion.h"
+#include "competition/PantallaResultados.h"
 #include "competition/PantallaTablaX.h"
+#include "competition/PantallaZonas.h"
 #include "league/Texto.h"
 #include "people/CajaFoto.h"
 #include "people/PantArbitros.h"
@@ -43,6 +52,13 @@ void Esperar(int ms) {
   QEventLoop bucle;
   QTimer::singleShot(ms, &bucle, &QEventLoop::quit);
   bucle.exec();
+}
+
+// The window's picture; the texts it shows cut, if any, are named on the standard error.
+bool Guardar(QWidget* ventana, const QString& fichero) {
+  for (const QString& corte : TextosCortados(ventana))
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QFileInfo(fichero).fileName()), qPrintable(corte));
+  return ventana->grab().save(fichero);
 }
 
 bool GuardarPantalla(const QString& fichero) {
@@ -78,11 +94,11 @@ bool CapturarEvoluciones(GestorTablas& tablas, const QString& carpeta) {
   evol->ElegirEquipos({0, 1, 2, 3, 4, 5});
   evol->ElegirPunto(2, evol->Grafico().categorias.size() / 2);
   Esperar(500);
-  bool bien = evol->grab().save(carpeta + "/evolucion.png");
+  bool bien = Guardar(evol, carpeta + "/evolucion.png");
   evol->ListaOpciones()->setCurrentIndex(1);
   evol->ElegirLinea(0);
   Esperar(300);
-  bien = evol->grab().save(carpeta + "/evolucion_puntos.png") && bien;
+  bien = Guardar(evol, carpeta + "/evolucion_puntos.png") && bien;
   evol->close();
 
   tablas.AbrirEvolucionLiga();
@@ -92,7 +108,7 @@ bool CapturarEvoluciones(GestorTablas& tablas, const QString& carpeta) {
   liga->ListaEquipos()->setCurrentIndex(0);
   liga->ElegirPunto(4);
   Esperar(500);
-  bien = liga->grab().save(carpeta + "/evolucion_liga.png") && bien;
+  bien = Guardar(liga, carpeta + "/evolucion_liga.png") && bien;
   liga->close();
   return bien;
 }
@@ -104,10 +120,10 @@ bool CapturarTablas(PantallaPrincipal& ventana, const QString& carpeta) {
   if (!clas) return false;
   clas->move(60, 60);
   Esperar(500);
-  bool bien = clas->grab().save(carpeta + "/clasificacion.png");
+  bool bien = Guardar(clas, carpeta + "/clasificacion.png");
   clas->CambiarColor();
   Esperar(300);
-  bien = clas->grab().save(carpeta + "/clasificacion_bn.png") && bien;
+  bien = Guardar(clas, carpeta + "/clasificacion_bn.png") && bien;
   clas->CambiarColor();
   bien = CapturarEvoluciones(*ventana.Tablas(), carpeta) && bien;
   clas->close();
@@ -116,8 +132,31 @@ bool CapturarTablas(PantallaPrincipal& ventana, const QString& carpeta) {
   if (!tabla) return false;
   tabla->move(60, 60);
   Esperar(500);
-  bien = tabla->grab().save(carpeta + "/tablax.png") && bien;
+  bien = Guardar(tabla, carpeta + "/tablax.png") && bien;
   tabla->close();
+
+  ListaPartidos partidos;  // the first team's matches, as the standings list them
+  const EstadoLiga& e = ventana.Estado();
+  for (int j = 0; j < e.NumJornadas; ++j)
+    for (int s = 0; s < e.NumEquipos / 2; ++s)
+      if (e.liga.Partidos[j][s].Equipos[0] == 0 || e.liga.Partidos[j][s].Equipos[1] == 0)
+        partidos.Agregar(j, s);
+  ventana.Tablas()->MostrarListaPartidos(partidos, "Partidos de un equipo");
+  PantallaResultados* resultados = ventana.Tablas()->Resultados();
+  if (!resultados) return false;
+  resultados->move(60, 60);
+  Esperar(400);
+  bien = Guardar(resultados, carpeta + "/resultados.png") && bien;
+  resultados->close();
+
+  ventana.Tablas()->MarcadoDeZonas();
+  PantallaZonas* zonas = ventana.Tablas()->Zonas();
+  if (!zonas) return false;
+  zonas->move(60, 60);
+  Esperar(400);
+  bien = Guardar(zonas, carpeta + "/zonas.png") && bien;
+  zonas->reject();
+  Esperar(200);
   return bien;
 }
 
@@ -128,7 +167,7 @@ bool CapturarEstLiga(PantallaPrincipal& ventana, const QString& carpeta) {
   if (!est) return false;
   est->move(60, 60);
   Esperar(500);
-  const bool bien = est->grab().save(carpeta + "/estliga.png");
+  const bool bien = Guardar(est, carpeta + "/estliga.png");
   est->close();
   return bien;
 }
@@ -143,10 +182,10 @@ bool CapturarPartido(PantallaPrincipal& ventana, const QString& carpeta) {
   if (!hoja) return false;
   hoja->move(60, 60);
   Esperar(500);
-  bool bien = hoja->grab().save(carpeta + "/partido.png");
+  bool bien = Guardar(hoja, carpeta + "/partido.png");
   hoja->CambiarColor();
   Esperar(300);
-  bien = hoja->grab().save(carpeta + "/partido_bn.png") && bien;
+  bien = Guardar(hoja, carpeta + "/partido_bn.png") && bien;
   hoja->CambiarColor();
   hoja->DobleClicCelda(0, 12, 1);
   Esperar(500);
@@ -158,13 +197,25 @@ bool CapturarPartido(PantallaPrincipal& ventana, const QString& carpeta) {
     for (auto [linea, entrada] : {std::pair{0, 4}, {1, 4}, {2, 2}})  // "4a", "4", "2"
       tactica->Linea(linea)->setCurrentIndex(entrada);
     Esperar(200);
-    bien = tactica->grab().save(carpeta + "/tacticas_partido.png") && bien;
+    bien = Guardar(tactica, carpeta + "/tacticas_partido.png") && bien;
     bien = GuardarPantalla(carpeta + "/partido_tacticas_pantalla.png") && bien;
     tactica->close();
   } else {
     bien = false;
   }
   Esperar(200);
+  for (auto [boton, nombre] : {std::pair{hoja->BotonArbitro(), "partido_arbitro"},
+                               {hoja->BotonBlock(), "partido_notas"}}) {
+    const QWidgetList antes = QApplication::topLevelWidgets();
+    boton->click();
+    Esperar(400);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (!antes.contains(w) && w->isVisible()) {
+        bien = Guardar(w, carpeta + "/" + nombre + ".png") && bien;
+        w->close();
+      }
+    Esperar(200);
+  }
   hoja->Cancelar();
   return bien;
 }
@@ -178,7 +229,7 @@ bool CapturarListas(PantallaPrincipal& ventana, const QString& carpeta) {
     if (!v) return false;
     v->move(60, 60);
     Esperar(400);
-    bien = v->grab().save(carpeta + "/jugadores_" + QString(lista).toLower() + ".png") && bien;
+    bien = Guardar(v, carpeta + "/jugadores_" + QString(lista).toLower() + ".png") && bien;
     v->close();
     delete v;
   }
@@ -187,7 +238,7 @@ bool CapturarListas(PantallaPrincipal& ventana, const QString& carpeta) {
   if (!arbitros) return false;
   arbitros->move(60, 60);
   Esperar(300);
-  bien = arbitros->grab().save(carpeta + "/arbitros.png") && bien;
+  bien = Guardar(arbitros, carpeta + "/arbitros.png") && bien;
   arbitros->close();
   return bien;
 }
@@ -205,21 +256,21 @@ bool CapturarEquipo(PantallaPrincipal& ventana, const QString& carpeta) {
   tacticas.move(60, 60);
   tacticas.show();
   Esperar(300);
-  bool bien = tacticas.grab().save(carpeta + "/tacticas.png");
+  bool bien = Guardar(&tacticas, carpeta + "/tacticas.png");
   tacticas.close();
 
   PantEstEquipo grafico(ventana, 0, &ventana);
   grafico.move(60, 60);
   grafico.show();
   Esperar(300);
-  bien = grafico.grab().save(carpeta + "/est_equipo.png") && bien;
+  bien = Guardar(&grafico, carpeta + "/est_equipo.png") && bien;
   grafico.Opcion(9)->click();  // goals, home against away
   Esperar(200);
-  bien = grafico.grab().save(carpeta + "/est_equipo_goles.png") && bien;
+  bien = Guardar(&grafico, carpeta + "/est_equipo_goles.png") && bien;
   grafico.List1()->setCurrentIndex(1);
   grafico.ElegirComparado(1);
   Esperar(200);
-  bien = grafico.grab().save(carpeta + "/est_equipo_comparado.png") && bien;
+  bien = Guardar(&grafico, carpeta + "/est_equipo_comparado.png") && bien;
   grafico.close();
   return bien;
 }
@@ -253,7 +304,7 @@ bool CapturarFichas(PantallaPrincipal& ventana, const QString& carpeta) {
   if (!ficha) return false;
   ficha->move(60, 60);
   Esperar(500);
-  bool bien = ficha->grab().save(carpeta + "/ficha_equipo.png");
+  bool bien = Guardar(ficha, carpeta + "/ficha_equipo.png");
 
   ficha->AbrirPlantilla();
   PantPlantilla* plantilla = ficha->Plantilla();
@@ -261,14 +312,14 @@ bool CapturarFichas(PantallaPrincipal& ventana, const QString& carpeta) {
   plantilla->move(60, 60);
   if (plantilla->Expandida()) plantilla->CambiarExpansion();
   Esperar(500);
-  bien = plantilla->grab().save(carpeta + "/plantilla.png") && bien;
+  bien = Guardar(plantilla, carpeta + "/plantilla.png") && bien;
   plantilla->CambiarColor();
   Esperar(300);
-  bien = plantilla->grab().save(carpeta + "/plantilla_bn.png") && bien;
+  bien = Guardar(plantilla, carpeta + "/plantilla_bn.png") && bien;
   plantilla->CambiarColor();
   plantilla->CambiarExpansion();
   Esperar(300);
-  bien = plantilla->grab().save(carpeta + "/plantilla_expandida.png") && bien;
+  bien = Guardar(plantilla, carpeta + "/plantilla_expandida.png") && bien;
 
   const int jugador = plantilla->JugadorDeFila(1);
   if (jugador < 0) return false;
@@ -279,7 +330,7 @@ bool CapturarFichas(PantallaPrincipal& ventana, const QString& carpeta) {
   if (!card) return false;
   card->move(60, 60);
   Esperar(500);
-  bien = card->grab().save(carpeta + "/ficha_jugador.png") && bien;
+  bien = Guardar(card, carpeta + "/ficha_jugador.png") && bien;
   card->Cancelar();
   plantilla->close();
   ficha->Cancelar();
@@ -292,20 +343,23 @@ bool CapturarFichas(PantallaPrincipal& ventana, const QString& carpeta) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc != 3) {
-    qWarning("uso: tornelo-capturas LIGA CARPETA");
+    qWarning("uso: tornelo-capturas LIGA|--nombres-largos CARPETA");
     return 2;
   }
   const QString carpeta = QString::fromLocal8Bit(argv[2]);
   QDir().mkpath(carpeta);
+  const QString liga = QString::fromLocal8Bit(argv[1]) == "--nombres-largos"
+                           ? EscribirLigaNombresLargos(carpeta + "/largos.mpw")
+                           : QString::fromLocal8Bit(argv[1]);
   DialogosQt dialogos;
   PantallaPrincipal ventana(dialogos);
   ventana.move(40, 40);
   ventana.show();
-  if (!ventana.IntentarAbrirFichero(QString::fromLocal8Bit(argv[1]))) return 1;
+  if (!ventana.IntentarAbrirFichero(liga)) return 1;
   BloquearUnPartido(ventana);
   Esperar(700);
   bool bien = GuardarPantalla(carpeta + "/principal.png");
-  bien = ventana.grab().save(carpeta + "/ventana.png") && bien;
+  bien = Guardar(&ventana, carpeta + "/ventana.png") && bien;
 
   bien = CapturarTablas(ventana, carpeta) && bien;
   bien = CapturarEstLiga(ventana, carpeta) && bien;
@@ -318,14 +372,14 @@ int main(int argc, char** argv) {
   equipos.move(40, 40);
   equipos.show();
   Esperar(300);
-  bien = equipos.grab().save(carpeta + "/liga_nueva.png") && bien;
+  bien = Guardar(&equipos, carpeta + "/liga_nueva.png") && bien;
   equipos.hide();
 
   PantallaNombres nombres(dialogos, nullptr);
   nombres.move(40, 40);
   nombres.Abrir(20);
   Esperar(300);
-  bien = nombres.grab().save(carpeta + "/nombres.png") && bien;
+  bien = Guardar(&nombres, carpeta + "/nombres.png") && bien;
   nombres.hide();
   return bien ? 0 : 1;
 }

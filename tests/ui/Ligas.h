@@ -13,6 +13,15 @@ namespace tornelo {
 // path.
 QString EscribirLigaDePrueba(const QString& ruta, int numEquipos);
 
+// The demo league with every name as long as the file holds it and in the widest letters
+// ("W" and "M"): 50-character official names, 18-character short names and nicknames,
+// 25-character player, club and tactic names, 49-character referees; and the largest numbers the
+// cards accept (release clause, members, capacity, attendance). What the windows must fit.
+Liga LigaNombresLargos();
+
+// Writes LigaNombresLargos() to `ruta`; returns the path.
+QString EscribirLigaNombresLargos(const QString& ruta);
+
 // Reads the league file at `ruta`; an empty league when it cannot be read.
 Liga LeerLiga(const QString& ruta);
 
