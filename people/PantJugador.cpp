@@ -20,11 +20,8 @@
 #include "ui/Companera.h"
 #include "ui/Dialogos.h"
 #include "ui/ElegirFichero.h"
-<<<<<<< HEAD
-#include "ui/Iconos.h"
-=======
 #include "ui/Encaje.h"
->>>>>>> encaje
+#include "ui/Iconos.h"
 #include "ui/PunteroEspera.h"
 #include "ui/TextoQt.h"
 #include "ui/UnidadesVista.h"

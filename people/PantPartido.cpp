@@ -24,11 +24,8 @@
 #include "ui/Aplicacion.h"
 #include "ui/Companera.h"
 #include "ui/Dialogos.h"
-<<<<<<< HEAD
-#include "ui/Iconos.h"
-=======
 #include "ui/Encaje.h"
->>>>>>> encaje
+#include "ui/Iconos.h"
 #include "ui/PunteroEspera.h"
 #include "ui/UnidadesVista.h"
 

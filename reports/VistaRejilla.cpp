@@ -9,11 +9,8 @@
 #include <QScrollBar>
 #include <utility>
 
-<<<<<<< HEAD
-#include "ui/Iconos.h"
-=======
 #include "ui/Encaje.h"
->>>>>>> encaje
+#include "ui/Iconos.h"
 #include "ui/UnidadesVista.h"
 
 namespace tornelo {
@@ -74,16 +71,12 @@ QTableWidgetItem* VistaRejilla::Elemento(int fila, int columna) const {
   e->setForeground(ColorQt(celda.ColorTexto));
   e->setFont(FuenteDe(rejilla_, celda, kPuntosRejilla));
   e->setTextAlignment(AlineacionDe(celda.Alinear));
-<<<<<<< HEAD
   if (!celda.Imagen.empty()) e->setIcon(IconoDe(QString::fromStdString(celda.Imagen)));
-=======
-  if (!celda.Imagen.empty()) e->setIcon(Icono(celda.Imagen));
   // A name wider than its column is elided as it is drawn; its tooltip holds it whole.
   const QString visible = e->text().trimmed();
   if (!visible.isEmpty() &&
       AnchoCeldaPara(this, e->font(), visible, !celda.Imagen.empty()) > columnWidth(columna))
     e->setToolTip(visible);
->>>>>>> encaje
   // Fixed cells are headings: they can be double-clicked but not selected.
   if (fila < rejilla_.FilasFijas || columna < rejilla_.ColumnasFijas) {
     e->setFlags(Qt::ItemIsEnabled);

@@ -9,11 +9,8 @@
 #include "tactics/Tacticas.h"
 #include "ui/Aplicacion.h"
 #include "ui/Dialogos.h"
-<<<<<<< HEAD
-#include "ui/Iconos.h"
-=======
 #include "ui/Encaje.h"
->>>>>>> encaje
+#include "ui/Iconos.h"
 #include "ui/TextoQt.h"
 
 namespace tornelo {

@@ -164,6 +164,8 @@ QString TextoCompleto(const Caja* w) {
 }  // namespace
 
 void EncajarTexto(QLabel* etiqueta, const QString& texto) {
+  // A name is shown as typed: "<" or "&" in it is never read as markup.
+  etiqueta->setTextFormat(Qt::PlainText);
   Vigilar(etiqueta);
   AplicarTexto(etiqueta, texto, texto);
 }

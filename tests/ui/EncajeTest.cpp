@@ -114,12 +114,12 @@ class EncajeTest : public PruebaVentana {
     if (!clas) return;
     Ver<PantallaEvolucion>("evolution", [&] {
       clas->AbrirEvolucion();
-      if (PantallaEvolucion* evol = clas->Evolucion()) VerLeyenda(evol);
-      return clas->Evolucion();
+      if (PantallaEvolucion* evol = tablas->Evolucion()) VerLeyenda(evol);
+      return tablas->Evolucion();
     });
     Ver<PantEvolLiga>("league evolution", [&] {
       clas->AbrirEvolucionLiga();
-      return clas->EvolucionLiga();
+      return tablas->EvolucionLiga();
     });
     clas->close();
     Procesar();
@@ -344,6 +344,20 @@ class EncajeTest : public PruebaVentana {
       QCOMPARE(w->font(), ventana.font());
       QCOMPARE(w->toolTip(), QString());
     }
+  }
+
+  // A name with markup characters shows as typed: a label would otherwise read "<b>" as bold
+  // and draw only "W&M", narrower than the name.
+  void UnNombreConMarcasSeMuestraTalCual() {
+    QWidget ventana;
+    auto* l = new QLabel(&ventana);
+    const QString nombre = "<b>W&amp;M</b>";
+    EncajarTexto(l, nombre);
+    l->setGeometry(0, 0, 400, 24);
+    ventana.show();
+    Procesar();
+    QCOMPARE(l->text(), nombre);
+    QVERIFY(l->sizeHint().width() >= AnchoTexto(l->font(), nombre));
   }
 
   // A grid widens a column for its heading and its numbers and elides its names with the whole
