@@ -1,0 +1,205 @@
+#include "ui/ColocarVentana.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QMainWindow>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+
+namespace tornelo {
+
+namespace {
+
+constexpr const char* kDesplazable = "tornelo_desplazable";
+
+// One axis of MarcoDentro: the start and length of a span kept inside [desde, desde + largo).
+std::pair<int, int> Tramo(int inicio, int longitud, int desde, int largo) {
+  longitud = std::min(longitud, largo);
+  inicio = std::clamp(inicio, desde, desde + largo - longitud);
+  return {inicio, longitud};
+}
+
+// Windows a person moves and sizes; menus, tooltips and the like place themselves.
+bool SeColoca(const QWidget* w) {
+  if (!w->isWindow() || w->isMaximized() || w->isFullScreen()) return false;
+  switch (w->windowType()) {
+    case Qt::Window:
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Tool:
+      return true;
+    default:
+      return false;
+  }
+}
+
+QMargins MargenesPropios(const QWidget* w) {
+  const QRect f = w->frameGeometry();
+  const QRect g = w->geometry();
+  return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
+                  f.bottom() - g.bottom());
+}
+
+// The frame's margins: the window's own once the window manager has framed it, before that
+// those of the window it belongs to (or none without one).
+QMargins Margenes(const QWidget* w) {
+  if (w->windowFlags() & Qt::FramelessWindowHint) return {};
+  const QMargins propios = MargenesPropios(w);
+  if (!propios.isNull()) return propios;
+  const QWidget* opener = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+  if (opener && opener->isVisible()) return MargenesPropios(opener);
+  return {};
+}
+
+QRect AreaDe(const QWidget* w, const QRect& marco) {
+  const QScreen* pantalla = QGuiApplication::screenAt(marco.center());
+  if (!pantalla) pantalla = w->screen();
+  if (!pantalla) pantalla = QGuiApplication::primaryScreen();
+  return pantalla ? pantalla->availableGeometry() : marco;
+}
+
+// Where a window that was never placed opens: centred on the window it belongs to, or on the
+// screen.
+QPoint CentroDeApertura(const QWidget* w) {
+  const QWidget* opener = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+  if (opener && opener->isVisible()) return opener->frameGeometry().center();
+  const QScreen* pantalla = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+  return pantalla ? pantalla->availableGeometry().center() : QPoint();
+}
+
+// The window's content goes into a scroll area of the window's size: the window can then be
+// made smaller than its content and every control is still reached.
+void HacerDesplazable(QWidget* w) {
+  if (w->property(kDesplazable).toBool()) return;
+  auto* area = new QScrollArea;
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  if (auto* principal = qobject_cast<QMainWindow*>(w)) {
+    QWidget* central = principal->centralWidget();
+    if (!central) return;
+    central->setMinimumSize(central->size().expandedTo(central->minimumSizeHint()));
+    principal->takeCentralWidget();
+    area->setWidget(central);
+    principal->setCentralWidget(area);
+  } else {
+    auto* interior = new QWidget;
+    interior->setPalette(w->palette());
+    interior->setBackgroundRole(w->backgroundRole());
+    interior->setAutoFillBackground(w->autoFillBackground());
+    interior->setMinimumSize(w->size());
+    QList<QWidget*> hijos;
+    for (QWidget* hijo : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!hijo->isWindow()) hijos << hijo;
+    // The layout takes the widgets it lays out along; the others keep their place.
+    if (QLayout* disposicion = w->layout()) interior->setLayout(disposicion);
+    for (QWidget* hijo : hijos) {
+      if (hijo->parentWidget() == interior) continue;
+      const bool oculto = hijo->isHidden();
+      const QRect sitio = hijo->geometry();
+      hijo->setParent(interior);
+      hijo->setGeometry(sitio);
+      hijo->setHidden(oculto);
+    }
+    area->setWidget(interior);
+    auto* capa = new QVBoxLayout(w);
+    capa->setContentsMargins(0, 0, 0, 0);
+    capa->addWidget(area);
+  }
+  w->setMinimumSize(0, 0);
+  w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  w->setProperty(kDesplazable, true);
+}
+
+// The window's content area made `cliente` large: by resizing where its minimum allows it,
+// otherwise with its content scrolling.
+void Encoger(QWidget* w, const QSize& cliente) {
+  if (w->minimumWidth() > cliente.width() || w->minimumHeight() > cliente.height())
+    HacerDesplazable(w);
+  w->resize(cliente);
+}
+
+}  // namespace
+
+QRect MarcoDentro(const QRect& marco, const QRect& area) {
+  const auto [x, ancho] = Tramo(marco.x(), marco.width(), area.x(), area.width());
+  const auto [y, alto] = Tramo(marco.y(), marco.height(), area.y(), area.height());
+  return QRect(x, y, ancho, alto);
+}
+
+QRect MarcoJunto(const QRect& ancla, const QSize& tamano, const QRect& area) {
+  const std::array<QRect, 4> sitios = {
+      QRect(QPoint(ancla.left(), ancla.bottom() + 1), tamano),                    // under
+      QRect(QPoint(ancla.left(), ancla.top() - tamano.height()), tamano),         // above
+      QRect(QPoint(ancla.right() + 1, ancla.top()), tamano),                      // right
+      QRect(QPoint(ancla.left() - tamano.width(), ancla.top()), tamano),          // left
+  };
+  QRect mejor;
+  qint64 menosTapado = -1;
+  for (const QRect& sitio : sitios) {
+    const QRect dentro = MarcoDentro(sitio, area);
+    const QRect tapado = dentro.intersected(ancla);
+    const qint64 superficie = tapado.isEmpty() ? 0 : qint64(tapado.width()) * tapado.height();
+    if (superficie == 0) return dentro;
+    if (menosTapado < 0 || superficie < menosTapado) {
+      menosTapado = superficie;
+      mejor = dentro;
+    }
+  }
+  return mejor;
+}
+
+void ColocarVentana::Instalar() {
+  if (qApp->findChild<ColocarVentana*>(QString(), Qt::FindDirectChildrenOnly)) return;
+  qApp->installEventFilter(new ColocarVentana(qApp));
+}
+
+QRect ColocarVentana::Marco(const QWidget* ventana) {
+  QRect marco = ventana->geometry().marginsAdded(Margenes(ventana));
+  if (!ventana->testAttribute(Qt::WA_Moved)) marco.moveCenter(CentroDeApertura(ventana));
+  return marco;
+}
+
+void ColocarVentana::Colocar(QWidget* ventana) {
+  if (!SeColoca(ventana)) return;
+  const QMargins margenes = Margenes(ventana);
+  const QRect marco = Marco(ventana);
+  const QRect dentro = MarcoDentro(marco, AreaDe(ventana, marco));
+  if (dentro.size() != marco.size()) Encoger(ventana, dentro.marginsRemoved(margenes).size());
+  // Moving also fixes where a window that was never placed opens.
+  if (dentro.topLeft() != ventana->frameGeometry().topLeft() ||
+      !ventana->testAttribute(Qt::WA_Moved))
+    ventana->move(dentro.topLeft());
+}
+
+// When shown, when the program moves a shown window, and when it makes one larger. The second
+// look after a show sees the frame the window manager has put round it by then, and any size
+// set right after the window was shown. Moves and sizes by the person (through the window
+// manager) come as spontaneous events and are left alone.
+bool ColocarVentana::eventFilter(QObject* objeto, QEvent* evento) {
+  const QEvent::Type tipo = evento->type();
+  if (tipo != QEvent::Show && tipo != QEvent::Move && tipo != QEvent::Resize) return false;
+  if (evento->spontaneous() || !objeto->isWidgetType()) return false;
+  auto* ventana = static_cast<QWidget*>(objeto);
+  if (!ventana->isVisible() || !SeColoca(ventana)) return false;
+  if (tipo == QEvent::Show) {
+    Colocar(ventana);
+    QTimer::singleShot(0, ventana, [ventana] { Colocar(ventana); });
+  } else if (tipo == QEvent::Move) {
+    Colocar(ventana);
+  } else {
+    const auto* cambio = static_cast<QResizeEvent*>(evento);
+    const QSize antes = cambio->oldSize();
+    if (antes.isValid() && (cambio->size().width() > antes.width() ||
+                            cambio->size().height() > antes.height()))
+      QTimer::singleShot(0, ventana, [ventana] { Colocar(ventana); });
+  }
+  return false;
+}
+
+}  // namespace tornelo
