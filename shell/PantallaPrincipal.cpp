@@ -489,6 +489,10 @@ void PantallaPrincipal::MostrarEstJornada() {
   estJornada_->CalculaEstadisticasJornada();
   ColocarEstJornada();
   estJornada_->show();
+  // Once more when the window manager has framed both windows: their frames are measured then.
+  QTimer::singleShot(300, this, [this] {
+    if (estJornada_->isVisible()) ColocarEstJornada();
+  });
 }
 
 // Right under the main window when it fits there, otherwise beside it: never over the board.

@@ -17,6 +17,8 @@ namespace tornelo {
 namespace {
 
 constexpr const char* kDesplazable = "tornelo_desplazable";
+constexpr const char* kMarcoMedido = "tornelo_marco_medido";
+constexpr int kEsperaMarcoMs = 250;
 
 // One axis of MarcoDentro: the start and length of a span kept inside [desde, desde + largo).
 std::pair<int, int> Tramo(int inicio, int longitud, int desde, int largo) {
@@ -159,45 +161,63 @@ void ColocarVentana::Instalar() {
   qApp->installEventFilter(new ColocarVentana(qApp));
 }
 
+// Whether the window manager has framed the window yet. Until it has, a window's position is
+// where its content goes (the frame then grows round it, up and to the left); after, it is the
+// frame's corner.
+static bool Enmarcada(const QWidget* w) {
+  return (w->windowFlags() & Qt::FramelessWindowHint) || !MargenesPropios(w).isNull();
+}
+
 QRect ColocarVentana::Marco(const QWidget* ventana) {
-  QRect marco = ventana->geometry().marginsAdded(Margenes(ventana));
+  const QMargins m = Margenes(ventana);
+  QRect marco(ventana->pos(), ventana->size().grownBy(m));
+  if (!Enmarcada(ventana)) marco.translate(-m.left(), -m.top());
   if (!ventana->testAttribute(Qt::WA_Moved)) marco.moveCenter(CentroDeApertura(ventana));
   return marco;
 }
 
 void ColocarVentana::Colocar(QWidget* ventana) {
   if (!SeColoca(ventana)) return;
-  const QMargins margenes = Margenes(ventana);
+  const QMargins m = Margenes(ventana);
   const QRect marco = Marco(ventana);
   const QRect dentro = MarcoDentro(marco, AreaDe(ventana, marco));
-  if (dentro.size() != marco.size()) Encoger(ventana, dentro.marginsRemoved(margenes).size());
+  if (dentro.size() != marco.size()) Encoger(ventana, dentro.marginsRemoved(m).size());
+  const QPoint destino =
+      Enmarcada(ventana) ? dentro.topLeft() : dentro.topLeft() + QPoint(m.left(), m.top());
+
   // Moving also fixes where a window that was never placed opens.
-  if (dentro.topLeft() != ventana->frameGeometry().topLeft() ||
-      !ventana->testAttribute(Qt::WA_Moved))
-    ventana->move(dentro.topLeft());
+  if (destino != ventana->pos() || !ventana->testAttribute(Qt::WA_Moved)) ventana->move(destino);
 }
 
-// When shown, when the program moves a shown window, and when it makes one larger. The second
-// look after a show sees the frame the window manager has put round it by then, and any size
-// set right after the window was shown. Moves and sizes by the person (through the window
-// manager) come as spontaneous events and are left alone.
+// When shown (and again a moment later, when the window manager has put its frame round it,
+// which can only be measured then); when the program moves a shown window or it grows. Moves by the person
+// (through the window manager) come as spontaneous events and are left alone.
 bool ColocarVentana::eventFilter(QObject* objeto, QEvent* evento) {
   const QEvent::Type tipo = evento->type();
   if (tipo != QEvent::Show && tipo != QEvent::Move && tipo != QEvent::Resize) return false;
-  if (evento->spontaneous() || !objeto->isWidgetType()) return false;
+  if (!objeto->isWidgetType()) return false;
   auto* ventana = static_cast<QWidget*>(objeto);
   if (!ventana->isVisible() || !SeColoca(ventana)) return false;
-  if (tipo == QEvent::Show) {
+  const auto colocarLuego = [ventana](int ms = 0) {
+    QTimer::singleShot(ms, ventana, [ventana] { Colocar(ventana); });
+  };
+  if (!ventana->property(kMarcoMedido).toBool() && !MargenesPropios(ventana).isNull()) {
+    ventana->setProperty(kMarcoMedido, true);
+    colocarLuego();
+  } else if (tipo == QEvent::Show && !evento->spontaneous()) {
     Colocar(ventana);
-    QTimer::singleShot(0, ventana, [ventana] { Colocar(ventana); });
-  } else if (tipo == QEvent::Move) {
+    colocarLuego();
+    // The window manager frames a new window a moment later; Qt measures the frame when asked.
+    colocarLuego(kEsperaMarcoMs);
+  } else if (tipo == QEvent::Move && !evento->spontaneous()) {
     Colocar(ventana);
-  } else {
+  } else if (tipo == QEvent::Resize) {
+    // Grown by the program: on some platforms the new size comes back from the window system.
     const auto* cambio = static_cast<QResizeEvent*>(evento);
     const QSize antes = cambio->oldSize();
     if (antes.isValid() && (cambio->size().width() > antes.width() ||
                             cambio->size().height() > antes.height()))
-      QTimer::singleShot(0, ventana, [ventana] { Colocar(ventana); });
+      colocarLuego();
   }
   return false;
 }

@@ -1,6 +1,7 @@
 // Every window a person opens on the demo league lies whole inside the screen's available area
 // of a small screen (the test's screen is 1024 × 768, see pantalla-pequena.json), and the round
-// statistics box never covers the round board.
+// statistics box never covers the round board. Under a real window manager (xvfb-run with
+// openbox, QT_QPA_PLATFORM=xcb) give the window manager time to frame each window: ESPERA_MS=400.
 #include <QApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -41,7 +42,7 @@ class EnPantallaTest : public PruebaVentana {
 
   // Every window on the screen now, whole inside the available area.
   void ComprobarVisibles(const char* paso) {
-    QTest::qWait(20);  // the placement's second look runs from the event loop
+    QTest::qWait(qEnvironmentVariableIntValue("ESPERA_MS") + 20);  // the placement's second look runs from the event loop
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (!w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
         continue;
@@ -135,9 +136,9 @@ class EnPantallaTest : public PruebaVentana {
     PantallaClasificacion* clas = ventana_->Tablas()->Clasificacion();
     QVERIFY(clas);
     ComprobarVisibles("clasificación");
-    clas->findChild<QPushButton*>("BotonExpandir") ? clas->findChild<QPushButton*>("BotonExpandir")->click()
-                                                   : void();
-    ComprobarVisibles("clasificación expandida");
+    clas->Boton("BotonExpande")->click();  // opened with every column: now the short grid
+    ComprobarVisibles("clasificación sin casa ni fuera");
+    clas->Boton("BotonExpande")->click();
     QTest::mouseDClick(clas->Tabla()->viewport(), Qt::LeftButton, {},
                        clas->Tabla()->visualRect(clas->Tabla()->model()->index(1, 3)).center());
     ComprobarVisibles("partidos de una cifra");
