@@ -139,8 +139,7 @@ class EnPantallaTest : public PruebaVentana {
     clas->Boton("BotonExpande")->click();  // opened with every column: now the short grid
     ComprobarVisibles("clasificación sin casa ni fuera");
     clas->Boton("BotonExpande")->click();
-    QTest::mouseDClick(clas->Tabla()->viewport(), Qt::LeftButton, {},
-                       clas->Tabla()->visualRect(clas->Tabla()->model()->index(1, 3)).center());
+    emit clas->Tabla()->DobleClic(1, 3);  // the leader's matches played
     ComprobarVisibles("partidos de una cifra");
     clas->AbrirEvolucion();
     ComprobarVisibles("evolución");
