@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QMainWindow>
+#include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
@@ -75,6 +76,23 @@ QPoint CentroDeApertura(const QWidget* w) {
   return pantalla ? pantalla->availableGeometry().center() : QPoint();
 }
 
+// What scrolls inside a window made scrollable: its controls, and what the window paints itself
+// (a pitch, a picture) painted again here, since the scroll area now covers the window.
+class Interior : public QWidget {
+ public:
+  explicit Interior(QWidget* ventana) : ventana_(ventana) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!ventana_) return;
+    QPainter pintor(this);
+    ventana_->render(&pintor, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+  }
+
+ private:
+  QPointer<QWidget> ventana_;
+};
+
 // The window's content goes into a scroll area of the window's size: the window can then be
 // made smaller than its content and every control is still reached.
 void HacerDesplazable(QWidget* w) {
@@ -90,22 +108,22 @@ void HacerDesplazable(QWidget* w) {
     area->setWidget(central);
     principal->setCentralWidget(area);
   } else {
-    auto* interior = new QWidget;
+    auto* interior = new Interior(w);
     interior->setPalette(w->palette());
     interior->setBackgroundRole(w->backgroundRole());
-    interior->setAutoFillBackground(w->autoFillBackground());
     interior->setMinimumSize(w->size());
-    QList<QWidget*> hijos;
+    QList<QPair<QWidget*, bool>> hijos;  // and whether each was hidden
     for (QWidget* hijo : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      if (!hijo->isWindow()) hijos << hijo;
+      if (!hijo->isWindow()) hijos.append({hijo, hijo->isHidden()});
     // The layout takes the widgets it lays out along; the others keep their place.
     if (QLayout* disposicion = w->layout()) interior->setLayout(disposicion);
-    for (QWidget* hijo : hijos) {
-      if (hijo->parentWidget() == interior) continue;
-      const bool oculto = hijo->isHidden();
-      const QRect sitio = hijo->geometry();
-      hijo->setParent(interior);
-      hijo->setGeometry(sitio);
+    for (const auto& [hijo, oculto] : hijos) {
+      if (hijo->parentWidget() != interior) {
+        const QRect sitio = hijo->geometry();
+        hijo->setParent(interior);
+        hijo->setGeometry(sitio);
+      }
+      // A widget given a new parent is hidden until shown again.
       hijo->setHidden(oculto);
     }
     area->setWidget(interior);
@@ -113,6 +131,7 @@ void HacerDesplazable(QWidget* w) {
     capa->setContentsMargins(0, 0, 0, 0);
     capa->addWidget(area);
   }
+  area->show();
   w->setMinimumSize(0, 0);
   w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   w->setProperty(kDesplazable, true);
