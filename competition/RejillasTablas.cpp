@@ -3,12 +3,14 @@
 #include "competition/ControlesClasificacion.h"
 #include "competition/RejillaClasificacion.h"
 #include "league/Texto.h"
+#include "reports/RejillaImpresa.h"
 
 namespace tornelo {
 namespace {
 
 constexpr double kYTitulo = 1000;
 constexpr double kPuntosTitulo = 10;
+constexpr int kXRejilla = 50;
 constexpr int kYRejilla = 1500;
 constexpr int kAnchoImpresoClasificacion = 11000;
 constexpr int kAltoImpresoPorEquipo = 350;
@@ -112,11 +114,10 @@ void Titulo(Pagina& pagina, const std::string& texto) {
   pagina.TituloCentrado(texto, kPuntosTitulo, kNegro, kYTitulo);
 }
 
-void ZonasImpresasDeFila(Pagina& pagina, int producto, double y) {
+void ZonasImpresasDeFila(Pagina& pagina, int producto, double y, double x) {
   const ZonasImpresas z = AbreviaturasZonas(producto);
-  for (std::string_view abreviatura : z.superpuestas)
-    pagina.TextoIzquierda(abreviatura, kXZonas, y);
-  if (!z.resto.empty()) pagina.TextoIzquierda(z.resto, kXZonas + pagina.AnchoTexto("De"), y);
+  for (std::string_view abreviatura : z.superpuestas) pagina.TextoIzquierda(abreviatura, x, y);
+  if (!z.resto.empty()) pagina.TextoIzquierda(z.resto, x + pagina.AnchoTexto("De"), y);
 }
 
 void Sanciones(Pagina& pagina, const EstadoLiga& liga, const EstadoClasificacion& estado) {
@@ -138,16 +139,26 @@ ResultadoPapel ImprimirClasificacion(const EstadoLiga& liga, const EstadoClasifi
   const ResultadoPapel papel = pagina.ComprobarPapel(true);
   if (papel != ResultadoPapel::Correcto) return papel;
   const int n = liga.NumEquipos;
-  Titulo(pagina, "Clasificación del Campeonato de :  " + liga.TituloFichero);
-  pagina.DibujarRejilla(rejilla, 50, kYRejilla, kAnchoImpresoClasificacion,
-                        kAltoImpresoPorEquipo * n);
-  if (!marcas.empty()) {
-    pagina.FijarFuente(std::string(kFuenteInformes), kPuntosZonas, false);
-    pagina.FijarColor(kAzulOscuro);
-    for (int i = 0; i < n && i < static_cast<int>(marcas.size()); ++i)
-      ZonasImpresasDeFila(pagina, marcas[i].producto, AlturaZonaImpresa(i, n));
+  const int alto = kAltoImpresoPorEquipo * n;
+  // With every column shown the grid is wider than the sheet: turned or split, never squeezed.
+  const RejillaEnPapel papelRejilla =
+      RepartirRejilla(rejilla, pagina, kAnchoImpresoClasificacion, alto);
+  if (papelRejilla.apaisada) pagina.Apaisar();
+  for (std::size_t h = 0; h < papelRejilla.hojas.size(); ++h) {
+    if (h > 0) pagina.NuevaPagina();
+    const Rejilla& hoja = papelRejilla.hojas[h];
+    Titulo(pagina, "Clasificación del Campeonato de :  " + liga.TituloFichero);
+    pagina.DibujarRejilla(hoja, kXRejilla, kYRejilla, hoja.AnchoTotal(), alto, papelRejilla.puntos);
+    if (!marcas.empty()) {
+      // Beside the grid, as far from it as the one-page print has them.
+      const int x = kXRejilla + hoja.AnchoTotal() + (kXZonas - kXRejilla - kAnchoImpresoClasificacion);
+      pagina.FijarFuente(std::string(kFuenteInformes), kPuntosZonas, false);
+      pagina.FijarColor(kAzulOscuro);
+      for (int i = 0; i < n && i < static_cast<int>(marcas.size()); ++i)
+        ZonasImpresasDeFila(pagina, marcas[i].producto, AlturaZonaImpresa(i, n), x);
+    }
+    if (h == 0) Sanciones(pagina, liga, estado);
   }
-  Sanciones(pagina, liga, estado);
   impreso = pagina.FinDocumento();
   return papel;
 }

@@ -32,8 +32,11 @@ Rejilla RejillaDeTablaX(const ContenidoTablaX& contenido);
 Rejilla RejillaDeResultados(const EstadoLiga& liga, const ListaPartidos& lista);
 
 // Prints the standings: title, the grid stretched to 11000 by 350 per team, the zones of each
-// row when `marcas` is not empty, the sanction lines. The page check's refusal is returned and
-// nothing is drawn; `impreso` is false when the printer failed.
+// row beside it when `marcas` is not empty, the sanction lines. A grid whose texts would not fit
+// that room at a readable size (every column shown) goes on a landscape sheet, or split over
+// pages that repeat the position and name (RepartirRejilla), each page with its title and zones.
+// The page check's refusal is returned and nothing is drawn; `impreso` is false when the printer
+// failed.
 ResultadoPapel ImprimirClasificacion(const EstadoLiga& liga, const EstadoClasificacion& estado,
                                      const Rejilla& rejilla, const std::vector<MarcasFila>& marcas,
                                      Pagina& pagina, bool& impreso);

@@ -38,11 +38,16 @@ class Pagina {
 
   // A picture file stretched into a rectangle, and a grid drawn into one.
   virtual void DibujarImagen(const std::string& ruta, int x, int y, int ancho, int alto) = 0;
-  virtual void DibujarRejilla(const Rejilla& rejilla, int x, int y, int ancho, int alto) = 0;
+  // `puntos`: the size of the cells' text; 0 scales it with the rows.
+  virtual void DibujarRejilla(const Rejilla& rejilla, int x, int y, int ancho, int alto,
+                              double puntos = 0) = 0;
   // The outline of a rectangle, in the current colour.
   virtual void DibujarRecuadro(int x, int y, int ancho, int alto) = 0;
   // Ends the page drawn so far and starts a blank one (reports of more than one page).
   virtual void NuevaPagina() = 0;
+  // Turns the sheet sideways (landscape) for the whole document; only before anything is drawn.
+  // False when the page cannot be turned.
+  virtual bool Apaisar() = 0;
 
   void FijarFuente(const std::string& nombre, double puntos, bool negrita);
   void FijarColor(int32_t color);

@@ -1,5 +1,7 @@
 #include "reports/PaginaGrabadora.h"
 
+#include <utility>
+
 #include "reports/Rejilla.h"
 
 namespace tornelo {
@@ -13,15 +15,23 @@ double PaginaGrabadora::AnchoTexto(std::string_view texto) const {
 }
 
 void PaginaGrabadora::DibujarImagen(const std::string& ruta, int x, int y, int ancho, int alto) {
-  dibujos_.push_back({ruta, x, y, ancho, alto, paginas_});
+  dibujos_.push_back({ruta, x, y, ancho, alto, paginas_, Rejilla(), 0});
 }
 
 void PaginaGrabadora::DibujarRecuadro(int x, int y, int ancho, int alto) {
-  dibujos_.push_back({"recuadro", x, y, ancho, alto, paginas_});
+  dibujos_.push_back({"recuadro", x, y, ancho, alto, paginas_, Rejilla(), 0});
 }
 
-void PaginaGrabadora::DibujarRejilla(const Rejilla& rejilla, int x, int y, int ancho, int alto) {
-  dibujos_.push_back({rejilla.Nombre(), x, y, ancho, alto, paginas_});
+void PaginaGrabadora::DibujarRejilla(const Rejilla& rejilla, int x, int y, int ancho, int alto,
+                                     double puntos) {
+  dibujos_.push_back({rejilla.Nombre(), x, y, ancho, alto, paginas_, rejilla, puntos});
+}
+
+bool PaginaGrabadora::Apaisar() {
+  if (!textos_.empty() || !dibujos_.empty() || paginas_ > 0) return false;
+  if (!apaisada_) std::swap(ancho_, alto_);
+  apaisada_ = true;
+  return true;
 }
 
 void PaginaGrabadora::DibujarTexto(std::string_view texto, double x, double y) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "reports/Pagina.h"
+#include "reports/Rejilla.h"
 
 namespace tornelo {
 
@@ -24,6 +25,8 @@ struct DibujoGrabado {
   std::string que;  // picture path or grid name
   int x = 0, y = 0, ancho = 0, alto = 0;
   int pagina = 0;
+  Rejilla rejilla;   // the grid drawn, when it is one
+  double puntos = 0;  // the size its cells' text was asked for (0: scaled with the rows)
 };
 
 class PaginaGrabadora : public Pagina {
@@ -36,12 +39,16 @@ class PaginaGrabadora : public Pagina {
   double AnchoTexto(std::string_view texto) const override;
   double AltoLinea() const override { return Puntos() * kAltoPorPunto; }
   void DibujarImagen(const std::string& ruta, int x, int y, int ancho, int alto) override;
-  void DibujarRejilla(const Rejilla& rejilla, int x, int y, int ancho, int alto) override;
+  void DibujarRejilla(const Rejilla& rejilla, int x, int y, int ancho, int alto,
+                      double puntos = 0) override;
   // Recorded as a drawing named "recuadro".
   void DibujarRecuadro(int x, int y, int ancho, int alto) override;
   void NuevaPagina() override { ++paginas_; }
   // Pages started so far (1 before any NuevaPagina).
   int Paginas() const { return paginas_ + 1; }
+  // Swaps width and height, before anything is drawn.
+  bool Apaisar() override;
+  bool Apaisada() const { return apaisada_; }
 
   const std::vector<TextoGrabado>& Textos() const { return textos_; }
   const std::vector<DibujoGrabado>& Dibujos() const { return dibujos_; }
@@ -62,6 +69,7 @@ class PaginaGrabadora : public Pagina {
   std::vector<DibujoGrabado> dibujos_;
   int terminados_ = 0;
   int paginas_ = 0;
+  bool apaisada_ = false;
 };
 
 }  // namespace tornelo

@@ -7,6 +7,7 @@
 #include <QPrinterInfo>
 
 #include "reports/Rejilla.h"
+#include "reports/RejillaImpresa.h"
 #include "reports/VistaRejilla.h"
 #include "ui/ImagenFichero.h"
 #include "ui/TextoQt.h"
@@ -104,9 +105,20 @@ void PaginaImpresora::DibujarImagen(const std::string& ruta, int x, int y, int a
   pintor_.drawImage(Rectangulo(x, y, ancho, alto), imagen);
 }
 
-void PaginaImpresora::DibujarRejilla(const Rejilla& rejilla, int x, int y, int ancho, int alto) {
+void PaginaImpresora::DibujarRejilla(const Rejilla& rejilla, int x, int y, int ancho, int alto,
+                                     double puntos) {
   if (!Preparar()) return;
-  VistaRejilla::PintarRejilla(pintor_, rejilla, Rectangulo(x, y, ancho, alto));
+  // A point is 20 twips. A grid laid out for the page keeps the room its layout measured.
+  if (puntos > 0)
+    VistaRejilla::PintarRejilla(pintor_, rejilla, Rectangulo(x, y, ancho, alto),
+                                Dispositivo(puntos * 20), Dispositivo(kMargenCeldaImpresa));
+  else
+    VistaRejilla::PintarRejilla(pintor_, rejilla, Rectangulo(x, y, ancho, alto));
+}
+
+bool PaginaImpresora::Apaisar() {
+  if (pintor_.isActive()) return false;
+  return impresora_->setPageOrientation(QPageLayout::Landscape);
 }
 
 void PaginaImpresora::DibujarRecuadro(int x, int y, int ancho, int alto) {

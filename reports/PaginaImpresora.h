@@ -29,9 +29,11 @@ class PaginaImpresora : public Pagina {
   double AnchoTexto(std::string_view texto) const override;
   double AltoLinea() const override;
   void DibujarImagen(const std::string& ruta, int x, int y, int ancho, int alto) override;
-  void DibujarRejilla(const Rejilla& rejilla, int x, int y, int ancho, int alto) override;
+  void DibujarRejilla(const Rejilla& rejilla, int x, int y, int ancho, int alto,
+                      double puntos = 0) override;
   void DibujarRecuadro(int x, int y, int ancho, int alto) override;
   void NuevaPagina() override;
+  bool Apaisar() override;
 
  protected:
   void AplicarFuente() override;

@@ -175,7 +175,8 @@ void VistaRejilla::CopiarPortapapeles() {
   portapapeles->setPixmap(Imagen());
 }
 
-void VistaRejilla::PintarRejilla(QPainter& pintor, const Rejilla& r, const QRectF& destino) {
+void VistaRejilla::PintarRejilla(QPainter& pintor, const Rejilla& r, const QRectF& destino,
+                                 double pixeles, double margen) {
   const double anchoTotal = r.AnchoTotal();
   const double altoTotal = static_cast<double>(r.AltoFila) * r.Filas();
   if (anchoTotal <= 0 || altoTotal <= 0) return;
@@ -193,10 +194,10 @@ void VistaRejilla::PintarRejilla(QPainter& pintor, const Rejilla& r, const QRect
       pintor.drawRect(caja);
       // 8.25 points are 165 twips high; scaled like the cell.
       QFont fuente = FuenteDe(r, celda, kPuntosRejilla);
-      fuente.setPixelSize(qMax(1, qRound(165 * ey)));
+      fuente.setPixelSize(qMax(1, qRound(pixeles > 0 ? pixeles : 165 * ey)));
       pintor.setFont(fuente);
       pintor.setPen(ColorQt(celda.ColorTexto));
-      pintor.drawText(caja.adjusted(2, 0, -2, 0), AlineacionDe(celda.Alinear),
+      pintor.drawText(caja.adjusted(margen, 0, -margen, 0), AlineacionDe(celda.Alinear),
                       QString::fromStdString(celda.Texto));
       if (!celda.Imagen.empty()) PintarImagen(pintor, celda, caja);
       x += caja.width();

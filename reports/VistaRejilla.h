@@ -33,8 +33,11 @@ class VistaRejilla : public QTableWidget {
   QPixmap Imagen();
   void CopiarPortapapeles();
 
-  // Draws every cell of `rejilla` stretched into `destino`, for printing.
-  static void PintarRejilla(QPainter& pintor, const Rejilla& rejilla, const QRectF& destino);
+  // Draws every cell of `rejilla` stretched into `destino`, for printing; the text `pixeles`
+  // high and `margen` from its cell's sides (in the painter's units), or scaled with the rows
+  // when `pixeles` is 0. A text wider than its cell is clipped at the cell's edges.
+  static void PintarRejilla(QPainter& pintor, const Rejilla& rejilla, const QRectF& destino,
+                            double pixeles = 0, double margen = 2);
 
  signals:
   void CeldaElegida(int fila, int columna);

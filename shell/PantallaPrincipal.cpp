@@ -31,6 +31,7 @@
 #include "tactics/PantTacticas.h"
 #include "ui/BarraEstado.h"
 #include "ui/CierreBloqueado.h"
+#include "ui/ColocarVentana.h"
 #include "ui/Companera.h"
 #include "ui/Dialogos.h"
 #include "ui/PunteroEspera.h"
@@ -52,6 +53,7 @@ PantallaPrincipal::PantallaPrincipal(Dialogos& dialogos, QWidget* padre)
   setObjectName("PantallaPrincipal");
   setWindowTitle(kTituloInicial);
   CierreBloqueado::Instalar();
+  ColocarVentana::Instalar();
   tablero_ = new TableroJornada(estado_, dialogos_, this);
   setCentralWidget(tablero_);
   estJornada_ = new EstJornada(estado_, this);
@@ -479,21 +481,27 @@ void PantallaPrincipal::AjustarAltura() {
   // last match.
   setFixedSize(ancho, menuBar()->heightForWidth(ancho) + tablero_->AlturaNecesaria() +
                           statusBar()->sizeHint().height());
+  // A board grown with the league's teams stays on the screen, before the box is put beside it.
+  if (isVisible()) ColocarVentana::Colocar(this);
 }
 
 void PantallaPrincipal::MostrarEstJornada() {
   estJornada_->CalculaEstadisticasJornada();
   ColocarEstJornada();
   estJornada_->show();
+  // Once more when the window manager has framed both windows: their frames are measured then.
+  QTimer::singleShot(300, this, [this] {
+    if (estJornada_->isVisible()) ColocarEstJornada();
+  });
 }
 
-// Right under the main window, when it still fits on the screen.
+// Right under the main window when it fits there, otherwise beside it: never over the board.
 void PantallaPrincipal::ColocarEstJornada() {
-  const QRect marco = frameGeometry();
   const QScreen* pantalla = screen();
-  const int alto = estJornada_->frameGeometry().height();
-  if (!pantalla || pantalla->geometry().height() > marco.bottom() + 1 + alto)
-    estJornada_->move(marco.left(), marco.bottom() + 1);
+  if (!pantalla) return;
+  const QRect sitio = MarcoJunto(frameGeometry(), ColocarVentana::Marco(estJornada_).size(),
+                                 pantalla->availableGeometry());
+  estJornada_->move(sitio.topLeft());
 }
 
 // ---- File menu ----

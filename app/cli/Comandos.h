@@ -17,6 +17,9 @@ namespace tornelo::cli {
 // Usage errors, help flag and help labels in Spanish; before the subcommands are added, which
 // copy these settings from the application.
 void EnEspanol(CLI::App& app);
+// After the subcommands are added: their help flag among the other options, their group
+// heading and the value types ("TEXT:{csv,json}") in Spanish.
+void AyudaEnEspanol(CLI::App& app);
 // A usage error as the user reads it: the reason in Spanish and where to find help.
 std::string MensajeDeUso(const CLI::App* app, const CLI::Error& error);
 

@@ -36,6 +36,10 @@ std::string Traducir(const std::string& ingles) {
   return ingles;
 }
 
+// CLI11's own names of value types, as the help shows them.
+const std::pair<const char*, const char*> kTipos[] = {
+    {"TEXT", "TEXTO"}, {"INT", "ENTERO"}, {"UINT", "ENTERO"}, {"FLOAT", "NÚMERO"}};
+
 }  // namespace
 
 std::string MensajeDeUso(const CLI::App* app, const CLI::Error& error) {
@@ -43,6 +47,22 @@ std::string MensajeDeUso(const CLI::App* app, const CLI::Error& error) {
   if (app && app->get_help_ptr())
     texto += "Más información con " + app->get_help_ptr()->get_name() + "\n";
   return texto;
+}
+
+void AyudaEnEspanol(CLI::App& app) {
+  for (CLI::Option* opcion : app.get_options()) {
+    if (opcion->get_type_size() == 0) continue;  // a flag shows no type
+    // A type with a check reads "TEXT:{csv,json}": the type is named again and the check follows.
+    const std::string tipo = opcion->get_type_name();
+    const std::string base = tipo.substr(0, tipo.find(':'));
+    for (const auto& [ingles, espanol] : kTipos)
+      if (base == ingles) opcion->type_name(espanol);
+  }
+  if (CLI::Option* ayuda = app.get_help_ptr()) ayuda->group("Opciones");
+  for (CLI::App* orden : app.get_subcommands({})) {
+    orden->group("Órdenes");
+    AyudaEnEspanol(*orden);
+  }
 }
 
 void EnEspanol(CLI::App& app) {
@@ -58,12 +78,9 @@ void EnEspanol(CLI::App& app) {
            {"REQUIRED", "OBLIGATORIO"},
            {"Positionals", "Argumentos"},
            {"Needs", "Necesita"},
-           {"Excludes", "Excluye"},
-           {"TEXT", "TEXTO"},
-           {"INT", "ENTERO"},
-           {"UINT", "ENTERO"},
-           {"FLOAT", "NÚMERO"}})
+           {"Excludes", "Excluye"}})
     formato->label(clave, valor);
+  for (const auto& [ingles, espanol] : kTipos) formato->label(ingles, espanol);
 }
 
 }  // namespace tornelo::cli

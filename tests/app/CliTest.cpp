@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "FicheroAntiguo.h"
 #include "tests/app/PruebaCli.h"
@@ -127,4 +128,22 @@ TEST_F(Cli, UsageErrorsAreInSpanish) {
     for (const char* ingles : {"required", "Run with", "not expected", "not in"})
       EXPECT_EQ(s.texto.find(ingles), std::string::npos) << orden << "\n" << s.texto;
   }
+}
+
+// The help of the program and of every command is Spanish too: headings and value types.
+TEST_F(Cli, HelpIsInSpanish) {
+  const SalidaCli general = Ejecutar("--help");
+  EXPECT_NE(general.texto.find("\nÓrdenes:\n"), std::string::npos) << general.texto;
+  EXPECT_NE(general.texto.find("  standings "), std::string::npos) << general.texto;
+  for (const char* orden : {"info", "standings", "export", "players", "evolution", "site"}) {
+    const SalidaCli s = Ejecutar(std::string(orden) + " --help");
+    EXPECT_EQ(s.codigo, 0) << orden;
+    EXPECT_NE(s.texto.find("\nOpciones:\n"), std::string::npos) << orden << "\n" << s.texto;
+    // One options heading: the help flag is among the other options.
+    EXPECT_EQ(s.texto.find("\nOpciones:\n"), s.texto.rfind("\nOpciones:\n")) << s.texto;
+    static const std::regex kIngles(R"(\b(Options|Subcommands|TEXT|INT|UINT|FLOAT|REQUIRED)\b)");
+    EXPECT_FALSE(std::regex_search(s.texto, kIngles)) << orden << "\n" << s.texto;
+  }
+  EXPECT_NE(Ejecutar("standings --help").texto.find("--format TEXTO:{text,csv,json}"),
+            std::string::npos);
 }

@@ -81,10 +81,11 @@ const TextoGrabado* Buscar(const PaginaGrabadora& p, std::string_view texto) {
   return it == t.end() ? nullptr : &*it;
 }
 
+// The compressed grid fits the portrait sheet: one page, the grid in the report's own room.
 TEST(ImprimirClasificacion, TitleGridZonesAndSanctions) {
   LigaConZonas l;
   l.estado.PuntosSancion[2] = 4;
-  const Rejilla r = RejillaDeClasificacion(l.liga, l.estado, l.Marcas(), true, true);
+  const Rejilla r = RejillaDeClasificacion(l.liga, l.estado, l.Marcas(), true, false);
   PaginaGrabadora pagina(12000, 16000);
   bool impreso = false;
   EXPECT_EQ(ImprimirClasificacion(l.liga, l.estado, r, l.Marcas(), pagina, impreso),
@@ -96,6 +97,8 @@ TEST(ImprimirClasificacion, TitleGridZonesAndSanctions) {
   EXPECT_EQ(titulo->puntos, 10);
   EXPECT_TRUE(titulo->negrita);
   ASSERT_EQ(pagina.Dibujos().size(), 1u);
+  EXPECT_FALSE(pagina.Apaisada());
+  EXPECT_EQ(pagina.Paginas(), 1);
   EXPECT_EQ(pagina.Dibujos()[0].x, 50);
   EXPECT_EQ(pagina.Dibujos()[0].y, 1500);
   EXPECT_EQ(pagina.Dibujos()[0].ancho, 11000);
@@ -117,6 +120,63 @@ TEST(ImprimirClasificacion, TitleGridZonesAndSanctions) {
   ASSERT_TRUE(sancion);
   EXPECT_EQ(sancion->x, 350);
   EXPECT_EQ(sancion->y, 350 * 4 + 1550);
+}
+
+// A league whose standings hold the widest texts: 18-character short names of wide letters
+// and three-digit numbers (team 0 scores 100 goals).
+struct LigaAncha : LigaDePrueba {
+  LigaAncha() : LigaDePrueba(20) {
+    for (int t = 0; t < 20; ++t)
+      liga.liga.NombresCortos[t].Asignar(t % 2 ? "ESPANYOL BARCELONA" : "WWWWWWWWWWWWWWWWMM");
+    liga.TituloFichero = "Liga ancha";
+    for (int rival = 1; rival <= 5; ++rival) Enfrentar(0, rival, 19, 0);
+    Enfrentar(0, 6, 5, 0);
+    RecalcularClasificacion(liga, OpcionesDe(liga), estado);
+  }
+};
+
+// Every column shown (38) is wider than a portrait A4 sheet: no page squeezes it. Every cell's
+// text fits its printed cell (measured as the recording page measures, without its margins),
+// no grid runs past the sheet, every column is printed once, and the position and name are on
+// every page.
+TEST(ImprimirClasificacion, EveryColumnShownNoCellIsCut) {
+  LigaAncha l;
+  const Rejilla r = RejillaDeClasificacion(l.liga, l.estado, {}, true, true);
+  ASSERT_EQ(r.En(1, 7).Texto, "100");
+  PaginaGrabadora pagina(11906, 16838);  // A4
+  bool impreso = false;
+  ASSERT_EQ(ImprimirClasificacion(l.liga, l.estado, r, {}, pagina, impreso),
+            ResultadoPapel::Correcto);
+  ASSERT_TRUE(impreso);
+  ASSERT_GT(pagina.Dibujos().size(), 1u);
+  EXPECT_EQ(pagina.Paginas(), static_cast<int>(pagina.Dibujos().size()));
+  std::vector<std::string> cabeceras;
+  for (const DibujoGrabado& d : pagina.Dibujos()) {
+    EXPECT_LE(d.x + d.ancho, pagina.Ancho()) << "page " << d.pagina;
+    EXPECT_GE(d.puntos, 8) << "page " << d.pagina;
+    const Rejilla& hoja = d.rejilla;
+    EXPECT_EQ(hoja.AnchoTotal(), d.ancho);
+    ASSERT_GE(hoja.Columnas(), 3);
+    EXPECT_EQ(hoja.En(1, 1).Texto, r.En(1, 1).Texto) << "the name on page " << d.pagina;
+    EXPECT_EQ(hoja.En(0, 0).Texto, r.En(0, 0).Texto) << "the position on page " << d.pagina;
+    for (int c = 0; c < hoja.Columnas(); ++c) {
+      if (c >= 2) cabeceras.push_back(hoja.En(0, c).Texto);
+      for (int f = 0; f < hoja.Filas(); ++f) {
+        const std::string& texto = hoja.En(f, c).Texto;
+        const double ancho = static_cast<double>(texto.size()) * d.puntos *
+                             PaginaGrabadora::kAvancePorPunto;  // ASCII texts here
+        EXPECT_LE(ancho, hoja.AnchoColumna(c)) << "«" << texto << "» page " << d.pagina;
+      }
+    }
+    // Every page has its title.
+    int titulos = 0;
+    for (const TextoGrabado& t : pagina.Textos())
+      titulos += t.pagina == d.pagina && t.texto.rfind("Clasificación del Campeonato", 0) == 0;
+    EXPECT_EQ(titulos, 1) << "page " << d.pagina;
+  }
+  std::vector<std::string> esperadas;
+  for (int c = 2; c < r.Columnas(); ++c) esperadas.push_back(r.En(0, c).Texto);
+  EXPECT_EQ(cabeceras, esperadas);
 }
 
 TEST(ImprimirClasificacion, NarrowOrShortPaperPrintsNothing) {

@@ -2,6 +2,9 @@
 // interval and its countdown, the date filter, black and white, the HTML refusal, the zones
 // dialog and the results list behind a number.
 #include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -347,6 +350,63 @@ class ClasificacionTest : public PruebaVentana {
     QVERIFY(estado.endsWith("Clasificacion.pdf"));
     const QString pdf = estado.mid(QString("Impresión guardada en ").size());
     QVERIFY(QFileInfo(pdf).size() > 0);
+    QFileInfo(pdf).dir().removeRecursively();
+  }
+
+  // Every column shown, the widest names and a three-digit number, printed into a real PDF:
+  // every word whole and apart from the others (a text cut at its cell's edges still has all its
+  // letters in the file, drawn over its neighbours), inside the sheet.
+  void imprimirTodasLasColumnasSeLee() {
+    const char* nombres[] = {"ESPANYOL BARCELONA", "WWWWWWWWWWWWWWWWMM"};
+    for (int t = 0; t < Liga().NumEquipos; ++t) Liga().liga.NombresCortos[t].Asignar(nombres[t % 2]);
+    int goles = 0;  // team 0 scores 100
+    for (int r = 1; r <= Liga().NumJornadas && goles < 100; ++r)
+      for (int s = 0; s < Liga().NumEquipos / 2; ++s) {
+        const auto& equipos = Liga().liga.Partidos[r - 1][s].Equipos;
+        if (equipos[0] != 0 && equipos[1] != 0) continue;
+        const int marca = std::min(19, 100 - goles);
+        goles += marca;
+        equipos[0] == 0 ? Jugar(r, s, marca, 0) : Jugar(r, s, 0, marca);
+      }
+    clas_->Refrescar();
+    QVERIFY(clas_->ClasificacionExpandida());
+    QCOMPARE(Celda(1, 7), QString("100"));
+    QTest::mouseClick(clas_->Boton("BotonPrint"), Qt::LeftButton);
+    const QString estado = clas_->statusBar()->currentMessage();
+    if (estado.isEmpty()) QSKIP("printed on a real printer");
+    const QString pdf = estado.mid(QString("Impresión guardada en ").size());
+    const QString cajas = Ruta("palabras.html");
+    QCOMPARE(QProcess::execute("pdftotext", {"-bbox", pdf, cajas}), 0);
+    QFile fichero(cajas);
+    QVERIFY(fichero.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(fichero.readAll());
+    const QRegularExpression pagina(R"re(<page width="([\d.]+)" height="([\d.]+)">(.*?)</page>)re",
+                                    QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression palabra(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    QStringList todas;
+    int paginas = 0;
+    for (const auto& p : pagina.globalMatch(html)) {
+      ++paginas;
+      const double ancho = p.captured(1).toDouble();
+      QList<QPair<QRectF, QString>> vistas;
+      for (const auto& w : palabra.globalMatch(p.captured(3))) {
+        const QRectF caja(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
+                          QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()));
+        QVERIFY2(caja.right() <= ancho, qPrintable(w.captured(5)));
+        for (const auto& [otra, texto] : vistas) {
+          const QRectF comun = caja.intersected(otra);
+          QVERIFY2(comun.width() < 0.5 || comun.height() < 0.5,
+                   qPrintable(QString("«%1» sobre «%2»").arg(w.captured(5), texto)));
+        }
+        vistas.append({caja, w.captured(5)});
+        todas << w.captured(5);
+      }
+    }
+    QVERIFY(paginas >= 2);  // 38 columns do not fit one readable sheet
+    QVERIFY(todas.contains("100"));
+    QVERIFY(todas.contains("ESPANYOL") && todas.contains("BARCELONA"));
+    QVERIFY(todas.contains("WWWWWWWWWWWWWWWWMM"));
     QFileInfo(pdf).dir().removeRecursively();
   }
 };

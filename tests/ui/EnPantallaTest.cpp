@@ -1,0 +1,245 @@
+// Every window a person opens on the demo league lies whole inside the screen's available area
+// of a small screen (the test's screen is 1024 × 768, see pantalla-pequena.json), and the round
+// statistics box never covers the round board. Under a real window manager (xvfb-run with
+// openbox, QT_QPA_PLATFORM=xcb) give the window manager time to frame each window: ESPERA_MS=400.
+#include <QApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <random>
+
+#include "PruebaVentana.h"
+#include "board/EstJornada.h"
+#include "board/EstLiga.h"
+#include "board/TableroJornada.h"
+#include "competition/GestorTablas.h"
+#include "competition/PantallaClasificacion.h"
+#include "competition/PantallaTablaX.h"
+#include "competition/PantallaZonas.h"
+#include "league/FicheroLiga.h"
+#include "people/LigaDemo.h"
+#include "people/PantGoles.h"
+#include "people/PantJugador.h"
+#include "people/PantPartido.h"
+#include "people/PantPlantilla.h"
+#include "people/PantallaInfo.h"
+#include "shell/PantallaEquipos.h"
+#include "shell/PantallaNombres.h"
+#include "shell/VentanaAyuda.h"
+#include "ui/ColocarVentana.h"
+
+using namespace tornelo;
+
+class EnPantallaTest : public PruebaVentana {
+  Q_OBJECT
+
+ private:
+  QStringList vistas_;
+
+  QRect Area() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+  // Every window on the screen now, whole inside the available area.
+  void ComprobarVisibles(const char* paso) {
+    QTest::qWait(qEnvironmentVariableIntValue("ESPERA_MS") + 20);  // the placement's second look runs from the event loop
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (!w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+        continue;
+      const QString quien = QString("%1 (%2) en «%3»: %4")
+                                .arg(w->metaObject()->className(), w->windowTitle(), paso)
+                                .arg(QString("%1,%2 %3×%4")
+                                         .arg(w->frameGeometry().x())
+                                         .arg(w->frameGeometry().y())
+                                         .arg(w->frameGeometry().width())
+                                         .arg(w->frameGeometry().height()));
+      QVERIFY2(Area().contains(w->frameGeometry()), qPrintable(quien));
+      if (!vistas_.contains(w->metaObject()->className()))
+        vistas_ << w->metaObject()->className();
+    }
+  }
+
+  void AbrirDemo() {
+    std::mt19937 azar(kSemillaDemo);
+    const auto bytes = EscribirFicheroLiga(CrearLigaDemo(azar), kEquiposDemo);
+    const QString ruta = Ruta("demo.mpw");
+    std::ofstream(ruta.toStdString(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    AbrirPrincipal();
+    QVERIFY(ventana_->IntentarAbrirFichero(ruta));
+    QVERIFY(ventana_->Estado().NumEquipos == kEquiposDemo);
+    QTest::qWait(20);  // opened as a person sees it, before anything is moved
+  }
+
+  // Where the main window stands: every window opened from it is centred on it or placed
+  // beside it, so its corners are where windows stick out.
+  void Esquinas() {
+    QTest::addColumn<QPointF>("sitio");
+    QTest::newRow("principal arriba a la izquierda") << QPointF(0, 0);
+    QTest::newRow("principal abajo a la derecha") << QPointF(1, 1);
+  }
+  void PonerPrincipal() {
+    QFETCH(QPointF, sitio);
+    const QSize holgura = Area().size() - ventana_->frameGeometry().size();
+    ventana_->move(qRound(sitio.x() * holgura.width()), qRound(sitio.y() * holgura.height()));
+    ComprobarVisibles("principal");
+  }
+
+ private slots:
+  void init() { AbrirDemo(); }
+
+  void laPantallaEsPequena() {
+    // The test means nothing on a large screen: the configuration must have been taken.
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(1024, 768));
+  }
+
+  // The statistics box under the board; above or beside it when the board stands low on the
+  // screen. Positions in thousandths of the room the main window has on the screen.
+  void laCajaDeEstadisticasNoTapaElTablero_data() {
+    QTest::addColumn<QPointF>("sitio");
+    QTest::newRow("arriba a la izquierda") << QPointF(0, 0);
+    QTest::newRow("abajo") << QPointF(0.1, 1);
+    QTest::newRow("abajo a la derecha") << QPointF(1, 1);
+    QTest::newRow("arriba a la derecha") << QPointF(1, 0);
+    QTest::newRow("en medio") << QPointF(0.5, 0.5);
+  }
+  void laCajaDeEstadisticasNoTapaElTablero() {
+    QFETCH(QPointF, sitio);
+    const QSize holgura = Area().size() - ventana_->frameGeometry().size();
+    ventana_->move(qRound(sitio.x() * holgura.width()), qRound(sitio.y() * holgura.height()));
+    // Showing the box again (its option off and on) places it again.
+    ventana_->Accion("MenuOpcionesEstJornada")->trigger();
+    ventana_->Accion("MenuOpcionesEstJornada")->trigger();
+    auto* caja = ventana_->findChild<EstJornada*>();
+    QVERIFY(caja && caja->isVisible());
+    ComprobarVisibles("caja de estadísticas");
+    QVERIFY2(!caja->frameGeometry().intersects(ventana_->frameGeometry()),
+             qPrintable(QString("caja %1,%2 sobre la ventana %3,%4")
+                            .arg(caja->frameGeometry().x())
+                            .arg(caja->frameGeometry().y())
+                            .arg(ventana_->frameGeometry().x())
+                            .arg(ventana_->frameGeometry().y())));
+  }
+
+  // A window the program moves past the screen's edge comes back whole.
+  void loQueSeSaleVuelveEntero() {
+    ventana_->move(900, 700);
+    ComprobarVisibles("ventana principal movida fuera");
+  }
+
+  void cadaVentanaCabeEnLaPantalla_data() { Esquinas(); }
+  void cadaVentanaCabeEnLaPantalla() {
+    PonerPrincipal();
+    ComprobarVisibles("principal");
+
+    ventana_->Tablero()->BotonClasificacion()->click();
+    PantallaClasificacion* clas = ventana_->Tablas()->Clasificacion();
+    QVERIFY(clas);
+    ComprobarVisibles("clasificación");
+    clas->Boton("BotonExpande")->click();  // opened with every column: now the short grid
+    ComprobarVisibles("clasificación sin casa ni fuera");
+    clas->Boton("BotonExpande")->click();
+    emit clas->Tabla()->DobleClic(1, 3);  // the leader's matches played
+    ComprobarVisibles("partidos de una cifra");
+    clas->AbrirEvolucion();
+    ComprobarVisibles("evolución");
+    clas->AbrirEvolucionLiga();
+    ComprobarVisibles("evolución de la liga");
+    clas->close();
+
+    ventana_->Tablas()->MostrarTablaX();
+    QVERIFY(ventana_->Tablas()->TablaX());
+    ComprobarVisibles("tabla de resultados");
+    ventana_->Tablas()->TablaX()->close();
+
+    ventana_->Accion("MenuEstadisticasLiga")->trigger();
+    ComprobarVisibles("estadísticas de la liga");
+    if (QWidget* est = ventana_->VentanaEstLiga()) est->close();
+
+    for (const char* lista : {"Todos", "Goleadores", "Porteros", "Amonestados", "Expulsados"}) {
+      ventana_->Accion(QString("MenuJugadores") + lista)->trigger();
+      ComprobarVisibles(lista);
+      PantGoles* v = ventana_->findChild<PantGoles*>();
+      QVERIFY(v);
+      v->close();
+      delete v;
+    }
+    ventana_->Accion("MenuOpcionesArbitros")->trigger();
+    ComprobarVisibles("árbitros");
+    if (auto* w = QApplication::activeWindow(); w && w != ventana_.get()) w->close();
+
+    ventana_->Accion("MenuOpcionesZonas")->trigger();
+    ComprobarVisibles("zonas");
+    if (auto* zonas = ventana_->Tablas()->Zonas()) zonas->reject();
+
+    ventana_->MostrarAyuda(1025);
+    ComprobarVisibles("ayuda");
+    ventana_->Ayuda()->close();
+  }
+
+  void hojaDePartidoYSusVentanas_data() { Esquinas(); }
+  void hojaDePartidoYSusVentanas() {
+    PonerPrincipal();
+    const EstadoLiga& e = ventana_->Estado();
+    // The demo opens on the first round without results: back to one with them.
+    while (!EsCierto(e.liga.Partidos[e.JornadaActual - 1][0].Jugado) && e.JornadaActual > 1)
+      ventana_->Tablero()->BotonJorAnt()->click();
+    PantPartido* hoja = nullptr;
+    for (int s = 0; s < e.NumEquipos / 2 && !hoja; ++s) hoja = PantPartido::Abrir(*ventana_, s);
+    QVERIFY(hoja);
+    ComprobarVisibles("hoja de partido");
+    hoja->DobleClicCelda(0, 12, 1);
+    ComprobarVisibles("lista de jugadores");
+    if (hoja->Lista()) hoja->Lista()->close();
+    hoja->AbrirTacticas(0);
+    ComprobarVisibles("táctica del partido");
+    hoja->AbrirBlock();
+    ComprobarVisibles("notas");
+    hoja->AbrirArbitro();
+    ComprobarVisibles("árbitro");
+    hoja->Cancelar();
+  }
+
+  void fichasDeEquipoYJugador_data() { Esquinas(); }
+  void fichasDeEquipoYJugador() {
+    PonerPrincipal();
+    ventana_->AbrirFichaEquipo(0);
+    PantallaInfo* ficha = ventana_->FichaEquipo();
+    QVERIFY(ficha);
+    ComprobarVisibles("ficha de equipo");
+    ficha->AbrirPlantilla();
+    PantPlantilla* plantilla = ficha->Plantilla();
+    QVERIFY(plantilla);
+    ComprobarVisibles("plantilla");
+    plantilla->CambiarExpansion();
+    ComprobarVisibles("plantilla cambiada");
+    plantilla->DobleClic(1, 1);
+    QVERIFY(plantilla->VentanaJugador());
+    ComprobarVisibles("ficha de jugador");
+    plantilla->VentanaJugador()->Cancelar();
+    plantilla->close();
+    emit ficha->EstadisticasPedidas(0);
+    ComprobarVisibles("estadísticas del equipo");
+    emit ficha->TacticasPedidas(0);
+    ComprobarVisibles("tácticas");
+    ficha->Cancelar();
+  }
+
+  void ligaNueva_data() { Esquinas(); }
+  void ligaNueva() {
+    PonerPrincipal();
+    ventana_->Accion("MenuArchivoNuevo")->trigger();
+    ComprobarVisibles("liga nueva");
+    auto* nombres = ventana_->findChild<PantallaNombres*>();
+    QVERIFY(nombres);
+    ventana_->findChild<PantallaEquipos*>()->hide();
+    nombres->Abrir(26);
+    ComprobarVisibles("nombres de los equipos");
+    nombres->hide();
+  }
+
+  void cleanupTestCase() { qInfo("ventanas vistas: %s", qPrintable(vistas_.join(", "))); }
+};
+
+QTEST_MAIN(EnPantallaTest)
+#include "EnPantallaTest.moc"

@@ -1,0 +1,244 @@
+#include "ui/ColocarVentana.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QMainWindow>
+#include <QPainter>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+
+namespace tornelo {
+
+namespace {
+
+constexpr const char* kDesplazable = "tornelo_desplazable";
+constexpr const char* kMarcoMedido = "tornelo_marco_medido";
+constexpr int kEsperaMarcoMs = 250;
+
+// One axis of MarcoDentro: the start and length of a span kept inside [desde, desde + largo).
+std::pair<int, int> Tramo(int inicio, int longitud, int desde, int largo) {
+  longitud = std::min(longitud, largo);
+  inicio = std::clamp(inicio, desde, desde + largo - longitud);
+  return {inicio, longitud};
+}
+
+// Windows a person moves and sizes; menus, tooltips and the like place themselves.
+bool SeColoca(const QWidget* w) {
+  if (!w->isWindow() || w->isMaximized() || w->isFullScreen()) return false;
+  switch (w->windowType()) {
+    case Qt::Window:
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Tool:
+      return true;
+    default:
+      return false;
+  }
+}
+
+QMargins MargenesPropios(const QWidget* w) {
+  const QRect f = w->frameGeometry();
+  const QRect g = w->geometry();
+  return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
+                  f.bottom() - g.bottom());
+}
+
+// The frame's margins: the window's own once the window manager has framed it, before that
+// those of the window it belongs to (or none without one).
+QMargins Margenes(const QWidget* w) {
+  if (w->windowFlags() & Qt::FramelessWindowHint) return {};
+  const QMargins propios = MargenesPropios(w);
+  if (!propios.isNull()) return propios;
+  const QWidget* opener = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+  if (opener && opener->isVisible()) return MargenesPropios(opener);
+  return {};
+}
+
+QRect AreaDe(const QWidget* w, const QRect& marco) {
+  const QScreen* pantalla = QGuiApplication::screenAt(marco.center());
+  if (!pantalla) pantalla = w->screen();
+  if (!pantalla) pantalla = QGuiApplication::primaryScreen();
+  return pantalla ? pantalla->availableGeometry() : marco;
+}
+
+// Where a window that was never placed opens: centred on the window it belongs to, or on the
+// screen.
+QPoint CentroDeApertura(const QWidget* w) {
+  const QWidget* opener = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+  if (opener && opener->isVisible()) return opener->frameGeometry().center();
+  const QScreen* pantalla = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+  return pantalla ? pantalla->availableGeometry().center() : QPoint();
+}
+
+// What scrolls inside a window made scrollable: its controls, and what the window paints itself
+// (a pitch, a picture) painted again here, since the scroll area now covers the window.
+class Interior : public QWidget {
+ public:
+  explicit Interior(QWidget* ventana) : ventana_(ventana) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!ventana_) return;
+    QPainter pintor(this);
+    ventana_->render(&pintor, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+  }
+
+ private:
+  QPointer<QWidget> ventana_;
+};
+
+// The window's content goes into a scroll area of the window's size: the window can then be
+// made smaller than its content and every control is still reached.
+void HacerDesplazable(QWidget* w) {
+  if (w->property(kDesplazable).toBool()) return;
+  auto* area = new QScrollArea;
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  if (auto* principal = qobject_cast<QMainWindow*>(w)) {
+    QWidget* central = principal->centralWidget();
+    if (!central) return;
+    central->setMinimumSize(central->size().expandedTo(central->minimumSizeHint()));
+    principal->takeCentralWidget();
+    area->setWidget(central);
+    principal->setCentralWidget(area);
+  } else {
+    auto* interior = new Interior(w);
+    interior->setPalette(w->palette());
+    interior->setBackgroundRole(w->backgroundRole());
+    interior->setMinimumSize(w->size());
+    QList<QPair<QWidget*, bool>> hijos;  // and whether each was hidden
+    for (QWidget* hijo : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!hijo->isWindow()) hijos.append({hijo, hijo->isHidden()});
+    // The layout takes the widgets it lays out along; the others keep their place.
+    if (QLayout* disposicion = w->layout()) interior->setLayout(disposicion);
+    for (const auto& [hijo, oculto] : hijos) {
+      if (hijo->parentWidget() != interior) {
+        const QRect sitio = hijo->geometry();
+        hijo->setParent(interior);
+        hijo->setGeometry(sitio);
+      }
+      // A widget given a new parent is hidden until shown again.
+      hijo->setHidden(oculto);
+    }
+    area->setWidget(interior);
+    auto* capa = new QVBoxLayout(w);
+    capa->setContentsMargins(0, 0, 0, 0);
+    capa->addWidget(area);
+  }
+  area->show();
+  w->setMinimumSize(0, 0);
+  w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  w->setProperty(kDesplazable, true);
+}
+
+// The window's content area made `cliente` large: by resizing where its minimum allows it,
+// otherwise with its content scrolling.
+void Encoger(QWidget* w, const QSize& cliente) {
+  if (w->minimumWidth() > cliente.width() || w->minimumHeight() > cliente.height())
+    HacerDesplazable(w);
+  w->resize(cliente);
+}
+
+}  // namespace
+
+QRect MarcoDentro(const QRect& marco, const QRect& area) {
+  const auto [x, ancho] = Tramo(marco.x(), marco.width(), area.x(), area.width());
+  const auto [y, alto] = Tramo(marco.y(), marco.height(), area.y(), area.height());
+  return QRect(x, y, ancho, alto);
+}
+
+QRect MarcoJunto(const QRect& ancla, const QSize& tamano, const QRect& area) {
+  const std::array<QRect, 4> sitios = {
+      QRect(QPoint(ancla.left(), ancla.bottom() + 1), tamano),                    // under
+      QRect(QPoint(ancla.left(), ancla.top() - tamano.height()), tamano),         // above
+      QRect(QPoint(ancla.right() + 1, ancla.top()), tamano),                      // right
+      QRect(QPoint(ancla.left() - tamano.width(), ancla.top()), tamano),          // left
+  };
+  QRect mejor;
+  qint64 menosTapado = -1;
+  for (const QRect& sitio : sitios) {
+    const QRect dentro = MarcoDentro(sitio, area);
+    const QRect tapado = dentro.intersected(ancla);
+    const qint64 superficie = tapado.isEmpty() ? 0 : qint64(tapado.width()) * tapado.height();
+    if (superficie == 0) return dentro;
+    if (menosTapado < 0 || superficie < menosTapado) {
+      menosTapado = superficie;
+      mejor = dentro;
+    }
+  }
+  return mejor;
+}
+
+void ColocarVentana::Instalar() {
+  if (qApp->findChild<ColocarVentana*>(QString(), Qt::FindDirectChildrenOnly)) return;
+  qApp->installEventFilter(new ColocarVentana(qApp));
+}
+
+// Whether the window manager has framed the window yet. Until it has, a window's position is
+// where its content goes (the frame then grows round it, up and to the left); after, it is the
+// frame's corner.
+static bool Enmarcada(const QWidget* w) {
+  return (w->windowFlags() & Qt::FramelessWindowHint) || !MargenesPropios(w).isNull();
+}
+
+QRect ColocarVentana::Marco(const QWidget* ventana) {
+  const QMargins m = Margenes(ventana);
+  QRect marco(ventana->pos(), ventana->size().grownBy(m));
+  if (!Enmarcada(ventana)) marco.translate(-m.left(), -m.top());
+  if (!ventana->testAttribute(Qt::WA_Moved)) marco.moveCenter(CentroDeApertura(ventana));
+  return marco;
+}
+
+void ColocarVentana::Colocar(QWidget* ventana) {
+  if (!SeColoca(ventana)) return;
+  const QMargins m = Margenes(ventana);
+  const QRect marco = Marco(ventana);
+  const QRect dentro = MarcoDentro(marco, AreaDe(ventana, marco));
+  if (dentro.size() != marco.size()) Encoger(ventana, dentro.marginsRemoved(m).size());
+  const QPoint destino =
+      Enmarcada(ventana) ? dentro.topLeft() : dentro.topLeft() + QPoint(m.left(), m.top());
+
+  // Moving also fixes where a window that was never placed opens.
+  if (destino != ventana->pos() || !ventana->testAttribute(Qt::WA_Moved)) ventana->move(destino);
+}
+
+// When shown (and again a moment later, when the window manager has put its frame round it,
+// which can only be measured then); when the program moves a shown window or it grows. Moves by the person
+// (through the window manager) come as spontaneous events and are left alone.
+bool ColocarVentana::eventFilter(QObject* objeto, QEvent* evento) {
+  const QEvent::Type tipo = evento->type();
+  if (tipo != QEvent::Show && tipo != QEvent::Move && tipo != QEvent::Resize) return false;
+  if (!objeto->isWidgetType()) return false;
+  auto* ventana = static_cast<QWidget*>(objeto);
+  if (!ventana->isVisible() || !SeColoca(ventana)) return false;
+  const auto colocarLuego = [ventana](int ms = 0) {
+    QTimer::singleShot(ms, ventana, [ventana] { Colocar(ventana); });
+  };
+  if (!ventana->property(kMarcoMedido).toBool() && !MargenesPropios(ventana).isNull()) {
+    ventana->setProperty(kMarcoMedido, true);
+    colocarLuego();
+  } else if (tipo == QEvent::Show && !evento->spontaneous()) {
+    Colocar(ventana);
+    colocarLuego();
+    // The window manager frames a new window a moment later; Qt measures the frame when asked.
+    colocarLuego(kEsperaMarcoMs);
+  } else if (tipo == QEvent::Move && !evento->spontaneous()) {
+    Colocar(ventana);
+  } else if (tipo == QEvent::Resize) {
+    // Grown by the program: on some platforms the new size comes back from the window system.
+    const auto* cambio = static_cast<QResizeEvent*>(evento);
+    const QSize antes = cambio->oldSize();
+    if (antes.isValid() && (cambio->size().width() > antes.width() ||
+                            cambio->size().height() > antes.height()))
+      colocarLuego();
+  }
+  return false;
+}
+
+}  // namespace tornelo
