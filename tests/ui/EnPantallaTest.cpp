@@ -4,9 +4,12 @@
 // openbox, QT_QPA_PLATFORM=xcb) give the window manager time to frame each window: ESPERA_MS=400.
 #include <QApplication>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <fstream>
 #include <random>
 
@@ -42,7 +45,8 @@ class EnPantallaTest : public PruebaVentana {
 
   // Every window on the screen now, whole inside the available area.
   void ComprobarVisibles(const char* paso) {
-    QTest::qWait(qEnvironmentVariableIntValue("ESPERA_MS") + 20);  // the placement's second look runs from the event loop
+    QTest::qWait(qEnvironmentVariableIntValue("ESPERA_MS") +
+                 20);  // the placement's second look runs from the event loop
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (!w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
         continue;
@@ -54,8 +58,7 @@ class EnPantallaTest : public PruebaVentana {
                                          .arg(w->frameGeometry().width())
                                          .arg(w->frameGeometry().height()));
       QVERIFY2(Area().contains(w->frameGeometry()), qPrintable(quien));
-      if (!vistas_.contains(w->metaObject()->className()))
-        vistas_ << w->metaObject()->className();
+      if (!vistas_.contains(w->metaObject()->className())) vistas_ << w->metaObject()->className();
     }
   }
 
@@ -125,6 +128,44 @@ class EnPantallaTest : public PruebaVentana {
   void loQueSeSaleVuelveEntero() {
     ventana_->move(900, 700);
     ComprobarVisibles("ventana principal movida fuera");
+  }
+
+  // The rules themselves, on a 1000 × 700 area: a frame that fits stays, one past an edge moves
+  // in, one larger than the area becomes the area; a companion goes under, above, beside, or
+  // where it covers least when no side has room.
+  void lasReglasDeSitio() {
+    const QRect area(0, 0, 1000, 700);
+    QCOMPARE(MarcoDentro(QRect(100, 100, 300, 200), area), QRect(100, 100, 300, 200));
+    QCOMPARE(MarcoDentro(QRect(900, 650, 300, 200), area), QRect(700, 500, 300, 200));
+    QCOMPARE(MarcoDentro(QRect(-50, 20, 1200, 900), area), area);
+
+    const QSize caja(300, 200);
+    QCOMPARE(MarcoJunto(QRect(0, 0, 400, 300), caja, area).topLeft(), QPoint(0, 300));
+    QCOMPARE(MarcoJunto(QRect(0, 400, 400, 300), caja, area).topLeft(), QPoint(0, 200));
+    QCOMPARE(MarcoJunto(QRect(0, 0, 400, 700), caja, area).topLeft(), QPoint(400, 0));
+    QCOMPARE(MarcoJunto(QRect(600, 0, 400, 700), caja, area).topLeft(), QPoint(300, 0));
+    // The anchor fills the area: the box stays inside it, over the anchor, at its own size.
+    const QRect junto = MarcoJunto(area, caja, area);
+    QVERIFY(area.contains(junto));
+    QCOMPARE(junto.size(), caja);
+  }
+
+  // A window whose controls need more than the screen is made as large as the screen, and its
+  // controls scroll inside it: every one of them is still there.
+  void unaVentanaMayorQueLaPantallaSeDesplaza() {
+    auto* grande = new QWidget(ventana_.get(), Qt::Window);
+    grande->setAttribute(Qt::WA_DeleteOnClose);
+    auto* capa = new QVBoxLayout(grande);
+    auto* boton = new QPushButton("Aceptar", grande);
+    capa->addWidget(boton);
+    grande->setMinimumSize(1500, 1100);
+    grande->show();
+    ComprobarVisibles("ventana mayor que la pantalla");
+    auto* desplazable = grande->findChild<QScrollArea*>();
+    QVERIFY(desplazable);
+    QVERIFY(desplazable->widget()->isAncestorOf(boton));
+    QVERIFY(desplazable->widget()->minimumWidth() >= 1500);
+    grande->close();
   }
 
   void cadaVentanaCabeEnLaPantalla_data() { Esquinas(); }
