@@ -18,7 +18,7 @@
 #include "board/TableroJornada.h"
 #include "competition/GestorTablas.h"
 #include "competition/PantallaClasificacion.h"
-#include "league/AbrirGuardar.h"
+#include "formats/AbrirGuardar.h"
 #include "shell/PantallaPrincipal.h"
 #include "ui/Dialogos.h"
 

@@ -9,9 +9,9 @@
 
 #include "LigaGrande.h"
 #include "competition/Clasificacion.h"
-#include "league/AbrirGuardar.h"
-#include "league/Disco.h"
-#include "league/FicheroLiga.h"
+#include "formats/AbrirGuardar.h"
+#include "formats/Disco.h"
+#include "formats/FicheroLiga.h"
 
 namespace tornelo {
 namespace {

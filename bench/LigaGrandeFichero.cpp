@@ -1,6 +1,6 @@
 // Writes the largest league of the benchmarks to the path given, for the start-up figure.
 #include "LigaGrande.h"
-#include "league/AbrirGuardar.h"
+#include "formats/AbrirGuardar.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) return 2;

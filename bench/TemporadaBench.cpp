@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "league/Temporada.h"
+#include "formats/Temporada.h"
 
 namespace tornelo {
 namespace {

@@ -36,7 +36,7 @@
 #include "competition/PantallaEvolucion.h"
 #include "competition/PantallaResultados.h"
 #include "competition/PantallaTablaX.h"
-#include "league/AbrirGuardar.h"
+#include "formats/AbrirGuardar.h"
 #include "people/Contraste.h"
 #include "people/PantArbitros.h"
 #include "people/PantGoles.h"

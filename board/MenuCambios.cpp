@@ -6,7 +6,7 @@
 
 #include "board/HerramientasJornada.h"
 #include "league/Calendario.h"
-#include "league/Intercambio.h"
+#include "formats/Intercambio.h"
 #include "people/Contraste.h"
 #include "reports/SalidaInformes.h"
 #include "ui/Aplicacion.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "league/Calendario.h"
-#include "league/Intercambio.h"
+#include "formats/Intercambio.h"
 
 namespace {
 

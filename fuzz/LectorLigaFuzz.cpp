@@ -2,7 +2,7 @@
 // reader accepts is written back exactly as it was read.
 #include <cstring>
 
-#include "league/FicheroLiga.h"
+#include "formats/FicheroLiga.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {
   std::span<const uint8_t> entrada(datos, tamano);

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "league/Calendario.h"
-#include "league/FicheroLiga.h"
-#include "league/Intercambio.h"
+#include "formats/FicheroLiga.h"
+#include "formats/Intercambio.h"
 #include "people/LigaDemo.h"
-#include "league/Temporada.h"
+#include "formats/Temporada.h"
 #include "tests/uninstaller/ScriptBytes.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // a hang; a season they accept is a league whose export reads back to the same rounds.
 #include <string_view>
 
-#include "league/Temporada.h"
+#include "formats/Temporada.h"
 
 namespace {
 

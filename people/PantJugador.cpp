@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <limits>
 
-#include "league/Intercambio.h"
+#include "formats/Intercambio.h"
 #include "people/CajaFoto.h"
 #include "people/CajaTexto.h"
 #include "people/ImpresionFichas.h"

@@ -7,7 +7,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "league/Intercambio.h"
+#include "formats/Intercambio.h"
 #include "people/CajaFoto.h"
 #include "people/CajaTexto.h"
 #include "people/ImpresionFichas.h"

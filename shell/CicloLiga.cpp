@@ -5,7 +5,7 @@
 #include <QFileInfo>
 
 #include "league/Calendario.h"
-#include "league/Temporada.h"
+#include "formats/Temporada.h"
 #include "ui/Dialogos.h"
 
 namespace tornelo {

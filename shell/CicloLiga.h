@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "league/AbrirGuardar.h"
+#include "formats/AbrirGuardar.h"
 
 namespace tornelo {
 

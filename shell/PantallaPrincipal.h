@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <optional>
 
-#include "league/AbrirGuardar.h"
+#include "formats/AbrirGuardar.h"
 #include "league/Liga.h"
 #include "ui/Aplicacion.h"
 

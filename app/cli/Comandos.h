@@ -8,7 +8,7 @@
 #include <string>
 
 #include "competition/ControlesClasificacion.h"
-#include "league/Csv.h"
+#include "formats/Csv.h"
 #include "league/Liga.h"
 #include "reports/Rejilla.h"
 

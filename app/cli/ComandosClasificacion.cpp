@@ -11,10 +11,10 @@
 #include "competition/Clasificacion.h"
 #include "competition/RejillaClasificacion.h"
 #include "competition/Zonas.h"
-#include "league/AbrirGuardar.h"
+#include "formats/AbrirGuardar.h"
 #include "league/Calendario.h"
 #include "league/Fecha.h"
-#include "league/FicheroLiga.h"
+#include "formats/FicheroLiga.h"
 
 namespace tornelo::cli {
 namespace {

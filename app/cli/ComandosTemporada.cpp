@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "app/cli/Comandos.h"
-#include "league/FicheroLiga.h"
-#include "league/AbrirGuardar.h"
-#include "league/Temporada.h"
+#include "formats/FicheroLiga.h"
+#include "formats/AbrirGuardar.h"
+#include "formats/Temporada.h"
 
 namespace tornelo::cli {
 namespace {

@@ -2,8 +2,8 @@
 #include <iostream>
 
 #include "app/cli/Comandos.h"
-#include "league/AbrirGuardar.h"
-#include "league/FicheroLiga.h"
+#include "formats/AbrirGuardar.h"
+#include "formats/FicheroLiga.h"
 
 namespace tornelo::cli {
 

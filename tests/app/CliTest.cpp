@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
-#include "FicheroAntiguo.h"
+#include "tests/comun/FicheroAntiguo.h"
 #include "tests/app/PruebaCli.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "league/AbrirGuardar.h"
-#include "league/FicheroLiga.h"
+#include "formats/AbrirGuardar.h"
+#include "formats/FicheroLiga.h"
 #include "tests/app/PruebaCli.h"
 #include "tests/comun/LigaDePrueba.h"
 

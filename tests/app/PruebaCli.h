@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "league/FicheroLiga.h"
+#include "formats/FicheroLiga.h"
 #include "league/Liga.h"
 #include "tests/app/EjecutarCli.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "league/Calendario.h"
-#include "league/FicheroLiga.h"
+#include "formats/FicheroLiga.h"
 #include "tests/app/PruebaCli.h"
 #include "tests/comun/LigaDePrueba.h"
 

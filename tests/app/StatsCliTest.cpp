@@ -9,7 +9,7 @@
 #include <string>
 
 #include "league/Calendario.h"
-#include "league/FicheroLiga.h"
+#include "formats/FicheroLiga.h"
 #include "tests/app/PruebaCli.h"
 
 namespace {

@@ -5,7 +5,8 @@
   capas.py --prueba      checks small trees with one broken rule each, and a sound one
 
 The graph is built from every file of the program, windows included. Rules:
-  - league/ includes nothing from another folder of the program;
+  - league/ includes nothing from another folder of the program; formats/ (the league's files)
+    includes only league/;
   - a core file (one that is not part of the windows library) includes no Qt header and no
     window's header;
   - the folders do not include one another in a cycle;
@@ -20,7 +21,7 @@ import sys
 import tempfile
 
 # Folders with a core part and a window part.
-NUCLEO = ["league", "competition", "board", "people", "reports", "site", "tactics"]
+NUCLEO = ["league", "formats", "competition", "board", "people", "reports", "site", "tactics"]
 # Subsystems whose windows must not include one another's windows. reports/ is below them:
 # every window may show and print a grid through it.
 SUBSISTEMAS = ["competition", "board", "people", "tactics"]
@@ -123,6 +124,8 @@ def comprobar(raiz):
                 grafo.setdefault(carpeta, set()).add(destino)
                 if carpeta == "league":
                     errores.append(f"{f}: league/ includes {ruta}")
+                if carpeta == "formats" and destino != "league":
+                    errores.append(f"{f}: formats/ includes {ruta}; it stands on league/ alone")
                 if destino == "shell" and carpeta != "app":
                     errores.append(f"{f}: includes {ruta}; only app/ includes shell/ "
                                    "(windows stand on ui/ and the Aplicacion interface)")
@@ -146,7 +149,8 @@ def escribir(raiz, ruta, texto):
 def prueba():
     sano = {
         "league/Liga.h": '#include <vector>\n#include "league/Texto.h"\n',
-        "people/Contraste.cpp": '#include "league/Liga.h"\n',
+        "people/Contraste.cpp": '#include "league/Liga.h"\n#include "formats/FicheroLiga.h"\n',
+        "formats/FicheroLiga.h": '#include "league/Liga.h"\n',
         "people/PantPartido.cpp": '#include <QWidget>\n#include "tactics/PantallaTacticasPartido.h"\n'
                                   '#include "reports/VistaRejilla.h"\n#include "ui/Dialogos.h"\n',
         "people/CMakeLists.txt": "target_sources(tornelo_ui PRIVATE\n  PantPartido.cpp\n)\n",
@@ -165,6 +169,8 @@ def prueba():
     }
     rotos = {
         "league/ sube": {"league/Intercambio.cpp": '#include "people/Contraste.h"\n'},
+        "formats/ sube": {"formats/Temporada.cpp": '#include "competition/Clasificacion.h"\n'},
+        "league/ baja a formats/": {"league/Liga.cpp": '#include "formats/FicheroLiga.h"\n'},
         "Qt en el núcleo": {"people/Contraste.h": "#include <QString>\n"},
         "ventana en el núcleo": {"board/Tablero.h": '#include "board/TableroJornada.h"\n'},
         "ciclo del núcleo": {"people/Contraste.h": '#include "board/Tablero.h"\n'},

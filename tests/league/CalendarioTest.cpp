@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "LigaEjemplo.h"
+#include "tests/comun/LigaEjemplo.h"
 #include "league/Calendario.h"
 
 namespace tornelo {

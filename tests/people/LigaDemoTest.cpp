@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "league/FicheroLiga.h"
+#include "formats/FicheroLiga.h"
 #include "league/Texto.h"
 #include "people/Contraste.h"
 #include "people/LigaDemo.h"

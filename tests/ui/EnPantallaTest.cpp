@@ -21,7 +21,7 @@
 #include "competition/PantallaClasificacion.h"
 #include "competition/PantallaTablaX.h"
 #include "competition/PantallaZonas.h"
-#include "league/FicheroLiga.h"
+#include "formats/FicheroLiga.h"
 #include "people/LigaDemo.h"
 #include "people/PantGoles.h"
 #include "people/PantJugador.h"

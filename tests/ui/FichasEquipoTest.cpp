@@ -16,7 +16,7 @@
 #include "competition/GestorTablas.h"
 #include "competition/PantallaClasificacion.h"
 #include "competition/PantallaResultados.h"
-#include "league/Intercambio.h"
+#include "formats/Intercambio.h"
 #include "people/CajaFoto.h"
 #include "people/Contraste.h"
 #include "people/PantJugador.h"

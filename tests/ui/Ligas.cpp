@@ -7,7 +7,7 @@
 #include <random>
 
 #include "league/Calendario.h"
-#include "league/FicheroLiga.h"
+#include "formats/FicheroLiga.h"
 #include "people/LigaDemo.h"
 #include "tests/comun/LigaDePrueba.h"
 

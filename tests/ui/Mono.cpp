@@ -29,7 +29,7 @@
 #include <set>
 #include <thread>
 
-#include "league/FicheroLiga.h"
+#include "formats/FicheroLiga.h"
 #include "people/Contraste.h"
 #include "people/LigaDemo.h"
 #include "people/PantLista.h"

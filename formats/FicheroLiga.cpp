@@ -1,12 +1,12 @@
 // Versioned league files. One description of the layout per record serves both directions:
 // `Lector` fills the model from bytes, `Escritor` turns the model into bytes. Older versions
 // differ only in which fields exist; a field a version lacks keeps its new-league value.
-#include "league/FicheroLiga.h"
+#include "formats/FicheroLiga.h"
 
 #include <cstring>
 #include <type_traits>
 
-#include "league/RegistrosFichero.h"
+#include "formats/RegistrosFichero.h"
 
 namespace tornelo {
 namespace {

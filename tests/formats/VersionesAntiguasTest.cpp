@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "FicheroAntiguo.h"
-#include "league/FicheroLiga.h"
+#include "tests/comun/FicheroAntiguo.h"
+#include "formats/FicheroLiga.h"
 
 namespace tornelo {
 namespace {

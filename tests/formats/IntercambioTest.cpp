@@ -5,9 +5,9 @@
 #include <iterator>
 #include <set>
 
-#include "LigaEjemplo.h"
-#include "league/FicheroLiga.h"
-#include "league/Intercambio.h"
+#include "tests/comun/LigaEjemplo.h"
+#include "formats/FicheroLiga.h"
+#include "formats/Intercambio.h"
 
 namespace tornelo {
 namespace {

@@ -2,7 +2,7 @@
 // the league settings hidden in the last positions of club text 25.
 #include <cstring>
 
-#include "league/FicheroLiga.h"
+#include "formats/FicheroLiga.h"
 
 namespace tornelo {
 namespace {

@@ -1,4 +1,4 @@
-#include "league/Temporada.h"
+#include "formats/Temporada.h"
 
 #include <algorithm>
 #include <chrono>
@@ -12,7 +12,7 @@
 #include <stdexcept>
 
 #include "league/Calendario.h"
-#include "league/Csv.h"
+#include "formats/Csv.h"
 #include "league/Texto.h"
 
 namespace tornelo {

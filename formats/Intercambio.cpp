@@ -1,10 +1,10 @@
-#include "league/Intercambio.h"
+#include "formats/Intercambio.h"
 
 #include <fstream>
 #include <iterator>
 
 #include "league/NombresFichero.h"
-#include "league/RegistrosFichero.h"
+#include "formats/RegistrosFichero.h"
 #include "league/Texto.h"
 
 namespace tornelo {

@@ -15,9 +15,9 @@
 #include <thread>
 #include <vector>
 
-#include "LigaEjemplo.h"
-#include "league/AbrirGuardar.h"
-#include "league/FicheroLiga.h"
+#include "tests/comun/LigaEjemplo.h"
+#include "formats/AbrirGuardar.h"
+#include "formats/FicheroLiga.h"
 
 namespace tornelo {
 namespace {

@@ -1,12 +1,12 @@
-#include "league/AbrirGuardar.h"
+#include "formats/AbrirGuardar.h"
 
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 
-#include "league/Disco.h"
-#include "league/FicheroLiga.h"
+#include "formats/Disco.h"
+#include "formats/FicheroLiga.h"
 
 namespace tornelo {
 namespace fs = std::filesystem;

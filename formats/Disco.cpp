@@ -1,4 +1,4 @@
-#include "league/Disco.h"
+#include "formats/Disco.h"
 
 #ifdef _WIN32
 #include <fcntl.h>

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "league/Calendario.h"
-#include "league/FicheroLiga.h"
-#include "league/Temporada.h"
+#include "formats/FicheroLiga.h"
+#include "formats/Temporada.h"
 
 namespace tornelo {
 namespace {

@@ -1,4 +1,4 @@
-#include "league/Csv.h"
+#include "formats/Csv.h"
 
 namespace tornelo {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "LigaEjemplo.h"
-#include "league/FicheroLiga.h"
+#include "tests/comun/LigaEjemplo.h"
+#include "formats/FicheroLiga.h"
 
 namespace tornelo {
 namespace {

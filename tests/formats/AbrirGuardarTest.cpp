@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "LigaEjemplo.h"
-#include "league/AbrirGuardar.h"
-#include "league/FicheroLiga.h"
+#include "tests/comun/LigaEjemplo.h"
+#include "formats/AbrirGuardar.h"
+#include "formats/FicheroLiga.h"
 
 namespace tornelo {
 namespace {
