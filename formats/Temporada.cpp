@@ -11,8 +11,9 @@
 #include <numeric>
 #include <stdexcept>
 
-#include "league/Calendario.h"
 #include "formats/Csv.h"
+#include "league/Calendario.h"
+#include "league/Fecha.h"
 #include "league/Texto.h"
 
 namespace tornelo {
@@ -587,18 +588,9 @@ std::string Mensaje(std::string_view fichero, const std::string& donde, const st
 
 // ---- Export ----
 
-std::string FechaIso(double fecha) {
-  using namespace std::chrono;
-  const year_month_day f{kOrigenFechas + days{static_cast<int>(std::floor(fecha))}};
-  char texto[16];
-  std::snprintf(texto, sizeof texto, "%04d-%02u-%02u", static_cast<int>(f.year()),
-                static_cast<unsigned>(f.month()), static_cast<unsigned>(f.day()));
-  return texto;
-}
-
-// A date the layouts can carry: from 1900 to 2199.
+// A date the layouts can carry: a day of the program's calendar.
 bool FechaExportable(double fecha) {
-  return std::isfinite(fecha) && fecha >= 2 && fecha < 110000;
+  return DiaDeFecha(fecha).has_value();
 }
 
 std::string FechaCsv(double fecha) {

@@ -6,11 +6,11 @@
 #include <fstream>
 #include <string>
 
-#include "league/Calendario.h"
 #include "formats/FicheroLiga.h"
 #include "formats/Intercambio.h"
-#include "people/LigaDemo.h"
 #include "formats/Temporada.h"
+#include "league/Calendario.h"
+#include "people/LigaDemo.h"
 #include "tests/uninstaller/ScriptBytes.h"
 
 namespace {
@@ -118,6 +118,22 @@ int main(int argc, char** argv) {
     auto corto = tornelo::EscribirVersion3x(e);
     corto.resize(tornelo::kTamanoVersion3xCorto);
     Guardar(dir + "/v3x" + std::to_string(n) + ".mpw", corto);
+  }
+  {
+    // Match dates no calendar holds, as damaged files carry them: every page and view that
+    // writes a date meets them from the first run.
+    tornelo::EstadoLiga e;
+    e.liga = tornelo::CrearLigaNueva({"A", "B", "C", "D"});
+    e.NumEquipos = 4;
+    const double fechas[] = {7.5e252, -7.5e252, 1, 109575};
+    for (int r = 0; r < 4; ++r) {
+      tornelo::Partido& p = e.liga.Partidos[r][0];
+      p.Jugado = tornelo::kVerdadero;
+      p.Fecha = fechas[r];
+    }
+    const auto bytes = tornelo::EscribirFicheroLiga(e.liga, e.NumEquipos);
+    Guardar(dir + "/fechas.mpw", bytes);
+    Guardar(raiz + "/vistas/fechas.mpw", bytes);
   }
   std::mt19937 azar(7);
   Guardar(raiz + "/vistas/demo.mpw",

@@ -1,6 +1,8 @@
 #include "league/Fecha.h"
 
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 
 namespace tornelo {
 
@@ -12,6 +14,10 @@ int DosCifras(std::string_view t, std::size_t pos) {
   if (a < '0' || a > '9' || b < '0' || b > '9') return -1;
   return (a - '0') * 10 + (b - '0');
 }
+
+constexpr std::chrono::sys_days kOrigen = std::chrono::year{1899} / std::chrono::December / 30;
+constexpr std::chrono::sys_days kPrimerDia = std::chrono::year{1900} / std::chrono::January / 1;
+constexpr std::chrono::sys_days kUltimoDia = std::chrono::year{2199} / std::chrono::December / 31;
 
 constexpr int kAniosAntes = 80;
 constexpr int kAniosDespues = 19;
@@ -39,8 +45,36 @@ std::optional<double> LeerFecha(std::string_view t, int anioActual) {
   const year_month_day fecha{year{anio}, month{static_cast<unsigned>(m)},
                              day{static_cast<unsigned>(d)}};
   if (!fecha.ok()) return std::nullopt;
-  constexpr sys_days kOrigen = year{1899} / December / 30;
   return static_cast<double>((sys_days{fecha} - kOrigen).count());
+}
+
+std::optional<std::chrono::year_month_day> DiaDeFecha(double fecha) {
+  using namespace std::chrono;
+  // Compared as doubles first: only a day count known to fit is ever converted.
+  constexpr double kPrimero = (kPrimerDia - kOrigen).count();
+  constexpr double kUltimo = (kUltimoDia - kOrigen).count();
+  if (!(fecha > 0)) return std::nullopt;  // also NaN
+  const double dias = std::floor(fecha);
+  if (dias < kPrimero || dias > kUltimo) return std::nullopt;
+  return year_month_day{kOrigen + days{static_cast<int>(dias)}};
+}
+
+std::string TextoDeFecha(double fecha) {
+  const auto d = DiaDeFecha(fecha);
+  if (!d) return {};
+  char texto[16];
+  std::snprintf(texto, sizeof texto, "%02u/%02u/%02d", static_cast<unsigned>(d->day()),
+                static_cast<unsigned>(d->month()), static_cast<int>(d->year()) % 100);
+  return texto;
+}
+
+std::string FechaIso(double fecha) {
+  const auto d = DiaDeFecha(fecha);
+  if (!d) return {};
+  char texto[16];
+  std::snprintf(texto, sizeof texto, "%04d-%02u-%02u", static_cast<int>(d->year()),
+                static_cast<unsigned>(d->month()), static_cast<unsigned>(d->day()));
+  return texto;
 }
 
 }  // namespace tornelo

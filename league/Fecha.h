@@ -1,7 +1,9 @@
 // Dates as the masked date boxes of the program write them.
 #pragma once
 
+#include <chrono>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tornelo {
@@ -14,6 +16,18 @@ int AnioDeDosCifras(int dosCifras, int anioActual);
 // nothing when it is not a date of the calendar. The two-digit year is read around
 // `anioActual`, today's year as the caller's clock gives it.
 std::optional<double> LeerFecha(std::string_view texto, int anioActual);
+
+// The day a league date stands for (whole days since 30/12/1899, a fraction of a day dropped):
+// nothing for 0 or less, for a value that is not a number, and for a day outside the calendar
+// the program shows, 1/1/1900 to 31/12/2199. Every date written as text goes through here, so a
+// damaged file's date prints as empty.
+std::optional<std::chrono::year_month_day> DiaDeFecha(double fecha);
+
+// A league date as the date boxes show it, "dd/mm/yy"; empty when DiaDeFecha finds no day.
+std::string TextoDeFecha(double fecha);
+
+// A league date as "yyyy-mm-dd"; empty when DiaDeFecha finds no day.
+std::string FechaIso(double fecha);
 
 // Today's year from the system clock, for the callers that hand it to LeerFecha.
 int AnioDeHoy();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -298,17 +297,6 @@ double FechaDeTexto(std::string_view texto, double fechaAnterior, int anioActual
   });
   if (!conCifras) return 0;
   return LeerFecha(texto, anioActual).value_or(fechaAnterior);
-}
-
-std::string TextoDeFecha(double fecha) {
-  if (fecha <= 0) return {};
-  using namespace std::chrono;
-  constexpr sys_days kOrigen = year{1899} / December / 30;
-  const year_month_day d{kOrigen + days{static_cast<long>(std::floor(fecha))}};
-  char texto[16];
-  std::snprintf(texto, sizeof texto, "%02u/%02u/%02d", static_cast<unsigned>(d.day()),
-                static_cast<unsigned>(d.month()), static_cast<int>(d.year()) % 100);
-  return texto;
 }
 
 std::optional<int> RespuestaEncajados(std::optional<std::string> texto) {

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "league/Fecha.h"  // TextoDeFecha, for the sheet's date box
 #include "league/Liga.h"
 #include "people/Contraste.h"
 #include "tactics/PosicionesCampo.h"
@@ -131,8 +132,6 @@ int32_t AsistenciaDeTexto(std::string_view texto);
 // The date box "dd/mm/yy" (blanks shown as "_"): the date it holds; 0 when it holds no digit;
 // `fechaAnterior` when it does not parse. Two-digit years are read around `anioActual`.
 double FechaDeTexto(std::string_view texto, double fechaAnterior, int anioActual);
-// A league date as the box shows it, "dd/mm/yy"; empty for 0.
-std::string TextoDeFecha(double fecha);
 
 // The goalkeeper question's answer: empty or cancelled means the default (nothing); otherwise
 // its numeric value rounded.
