@@ -17,9 +17,9 @@
 #include "competition/RejillasTablas.h"
 #include "competition/TablaX.h"
 #include "competition/Zonas.h"
+#include "formats/AbrirGuardar.h"
 #include "formats/FicheroLiga.h"
 #include "league/ListaPartidos.h"
-#include "formats/AbrirGuardar.h"
 #include "people/DatosEquipo.h"
 #include "people/FichaJugador.h"
 #include "people/ImpresionFichas.h"
@@ -143,8 +143,10 @@ void Plantillas(const EstadoLiga& e) {
     const int jugadores = e.liga.Equipos[t].Plantilla.Entradas();
     for (int k = 0; k < jugadores; ++k) {
       CamposDeJugador(e.liga, e.NumEquipos, t, k);
-      for (int tipo = 0; tipo < 4; ++tipo) {
-        const ListaPartidos lista = PartidosDelJugador(e, t, k, tipo, tipo % 2 == 0);
+      for (int tipo = 1; tipo <= 7; ++tipo) {
+        const ListaPartidos lista =
+            PartidosDelJugador(e, t, e.liga.Equipos[t].Plantilla[k].Dorsal,
+                               static_cast<tornelo::ClasePartido>(tipo), tipo % 2 == 0);
         const Rejilla resultados = RejillaDeResultados(e, lista);
         Html(resultados);
         std::vector<PartidoDeLista> partidos;

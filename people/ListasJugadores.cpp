@@ -12,6 +12,7 @@
 #include "people/Contraste.h"
 #include "people/Imagenes.h"
 #include "people/Marca.h"
+#include "people/PartidoJugador.h"
 
 namespace tornelo {
 
@@ -245,8 +246,7 @@ std::string ImagenCabecera(TipoLista tipo) {
 }
 
 std::string ImagenBandera(int nacionalidad) {
-  if (nacionalidad < 0 || nacionalidad >= kNacionalidades) nacionalidad = 0;
-  return ImagenNacionalidad(nacionalidad);
+  return ImagenNacionalidad(ClaseNacionalidad(nacionalidad));
 }
 
 bool ListaDisponible(const Liga& liga, int numEquipos, TipoLista tipo) {
@@ -293,8 +293,7 @@ std::optional<ListaGoles> ConstruirListaGoles(const Liga& liga, int numEquipos, 
   t.Redimensionar(1 + static_cast<int>(listados.size()), kColumnasGoles);
   for (std::size_t i = 0; i < listados.size(); ++i) {
     const int fila = static_cast<int>(i) + 1;
-    RellenarFila(t, fila, tipo, liga, numEquipos, listados[i].first, listados[i].second,
-                 separador);
+    RellenarFila(t, fila, tipo, liga, numEquipos, listados[i].first, listados[i].second, separador);
     DarFormatoFila(t, fila);
   }
   l.titulo = Titulo(l, liga, numEquipos);
@@ -401,71 +400,6 @@ ResultadoPapel ImprimirTablaGoles(const Rejilla& tabla, const std::string& titul
   return ResultadoPapel::Correcto;
 }
 
-std::string_view EtiquetaClase(ClasePartido clase) {
-  switch (clase) {
-    case ClasePartido::Jugados:
-      return "(Jugados)";
-    case ClasePartido::Titular:
-      return "(Jugados de Titular)";
-    case ClasePartido::Suplente:
-      return "(Jugados de Suplente)";
-    case ClasePartido::ConGoles:
-      return "(Con Goles)";
-    case ClasePartido::PropiaPuerta:
-      return "(Con Goles en Propia Puerta)";
-    case ClasePartido::Amarilla:
-      return "(Con Tarjeta Amarilla)";
-    case ClasePartido::Roja:
-      return "(Con Tarjeta Roja)";
-  }
-  return {};
-}
-
-namespace {
-
-// How many times one side's line-up lists the match for the player.
-int VecesEnLado(const Liga& liga, const Partido& p, int lado, int equipo, int dorsal,
-                ClasePartido clase, bool golesDePortero) {
-  const int jugador = JugadorConDorsal(liga, equipo, dorsal);
-  const bool portero = jugador >= 0 && EsPortero(liga.Equipos[equipo].Plantilla[jugador]);
-  for (int k = 0; k < kEntradasUsadas; ++k) {
-    const EntradaAlineacion& e = p.Alineacion[lado][k];
-    if (e.Dorsal != dorsal || dorsal == 0) continue;
-    switch (clase) {
-      case ClasePartido::Jugados:
-        return 1;
-      case ClasePartido::Titular:
-        if (EsTitular(k)) return 1;
-        continue;
-      case ClasePartido::Suplente:
-        if (!EsTitular(k)) return 1;
-        continue;
-      case ClasePartido::ConGoles:
-        if (!portero) return e.Marca % kMarcaPropia;
-        if (golesDePortero) return GolesDeMarca(e.Marca, true);
-        return EncajadosDeMarca(e.Marca, p.Goles[1 - lado]) > 0 ? 1 : 0;
-      case ClasePartido::PropiaPuerta:
-        return GolesPropiosDeMarca(e.Marca);
-      case ClasePartido::Amarilla:
-        return AmarillasDeTarjeta(e.Tarjeta);
-      case ClasePartido::Roja:
-        return RojasDeTarjeta(e.Tarjeta);
-    }
-  }
-  return 0;
-}
-
-}  // namespace
-
-int PartidoDelJugador(const Liga& liga, const Partido& partido, int equipo, int dorsal,
-                      ClasePartido clase, bool golesDePortero) {
-  int veces = 0;
-  for (int lado = 0; lado < 2; ++lado)
-    if (partido.Equipos[lado] == equipo)
-      veces += VecesEnLado(liga, partido, lado, equipo, dorsal, clase, golesDePortero);
-  return veces;
-}
-
 std::optional<PartidosDeJugador> PartidosDeFilaGoles(const ListaGoles& lista, int fila, int columna,
                                                      const EstadoLiga& estado) {
   if (columna != kColCuenta && columna != kColJugados) return std::nullopt;
@@ -480,15 +414,9 @@ std::optional<PartidosDeJugador> PartidosDeFilaGoles(const ListaGoles& lista, in
                                                   : ClasePartido::ConGoles;
   const bool golesDePortero = lista.tipo == TipoLista::Goleadores;
   PartidosDeJugador r;
-  for (int jor = 0; jor < estado.NumJornadas; ++jor)
-    for (int s = 0; s < estado.NumEquipos / 2; ++s) {
-      const Partido& p = estado.liga.Partidos[jor][s];
-      if (!EsCierto(p.Jugado)) continue;
-      const int veces = PartidoDelJugador(estado.liga, p, equipo, j->Dorsal, clase, golesDePortero);
-      for (int v = 0; v < veces; ++v) r.lista.Agregar(jor, s);
-    }
+  r.lista = PartidosDelJugador(estado, equipo, j->Dorsal, clase, golesDePortero);
   if (r.lista.Vacia()) return std::nullopt;
-  r.titulo = "Partidos de " + Utf8(j->Apodo.Texto()) + " " + std::string(EtiquetaClase(clase));
+  r.titulo = TituloPartidosDelJugador(*j, clase);
   return r;
 }
 

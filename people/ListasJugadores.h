@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "league/ListaPartidos.h"
 #include "league/Liga.h"
+#include "league/ListaPartidos.h"
 #include "reports/Pagina.h"
 #include "reports/Rejilla.h"
 
@@ -102,25 +102,5 @@ struct PartidosDeJugador {
 };
 std::optional<PartidosDeJugador> PartidosDeFilaGoles(const ListaGoles& lista, int fila, int columna,
                                                      const EstadoLiga& estado);
-
-// The kinds of a player's match list, as the squad window numbers them.
-enum class ClasePartido {
-  Jugados = 1,
-  Titular = 2,
-  Suplente = 3,
-  ConGoles = 4,
-  PropiaPuerta = 5,
-  Amarilla = 6,
-  Roja = 7,
-};
-// The kind's label, e.g. "(Con Goles)".
-std::string_view EtiquetaClase(ClasePartido clase);
-
-// How many times match `partido` is listed for the player of team `equipo` with shirt number
-// `dorsal` under `clase` (0: not listed). Only the sides where the team plays count.
-// `golesDePortero`: a goalkeeper's "Con Goles" counts the goals he scored instead of the matches
-// in which he conceded.
-int PartidoDelJugador(const Liga& liga, const Partido& partido, int equipo, int dorsal,
-                      ClasePartido clase, bool golesDePortero);
 
 }  // namespace tornelo

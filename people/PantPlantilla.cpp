@@ -31,7 +31,7 @@ PantPlantilla::PantPlantilla(Aplicacion& app, int equipo, QWidget* padre)
   setAttribute(Qt::WA_DeleteOnClose);
   setAttribute(Qt::WA_QuitOnClose, false);
   setWindowTitle("Plantilla de " +
-                 Q(Utf8DesdeCp1252(std::string(app_.Estado().liga.Nombres[equipo_].Crudo()))));
+                 QCp1252(std::string(app_.Estado().liga.Nombres[equipo_].Crudo())));
   tabla_ = new VistaRejilla(this);
   tabla_->setObjectName("TablaPlantilla");
   tabla_->viewport()->installEventFilter(this);
@@ -124,11 +124,11 @@ void PantPlantilla::CambiarColor() {
 }
 
 bool PantPlantilla::Expandida() const {
-  return app_.Estado().PlantillaExpandida;
+  return app_.Preferencias().PlantillaExpandida;
 }
 
 void PantPlantilla::CambiarExpansion() {
-  bool& expandida = app_.Estado().PlantillaExpandida;
+  bool& expandida = app_.Preferencias().PlantillaExpandida;
   expandida = !expandida;
   Redibujar();
 }
@@ -190,16 +190,17 @@ void PantPlantilla::ListarPartidos(int jugador, int columna) {
   const Jugador& j = app_.Estado().liga.Equipos[equipo_].Plantilla[jugador];
   if (!EsCierto(j.Contrastado))
     app_.Cuadros().Mensaje("Los datos del jugador no están contrastados", "AVISO IMPORTANTE");
-  const int tipo = TipoDeColumna(columna);
+  const std::optional<ClasePartido> clase = ClaseDeColumna(columna);
+  if (!clase) return;  // the contract columns list no match
   ListaPartidos lista;
   {
     const PunteroEspera espera;
     // The scorers' statistics list is not one of this window's: a goalkeeper's goals column
     // lists the matches he conceded in.
-    lista = PartidosDelJugador(app_.Estado(), equipo_, jugador, tipo, false);
+    lista = PartidosDelJugador(app_.Estado(), equipo_, j.Dorsal, *clase, false);
   }
   if (lista.Vacia()) return;
-  app_.MostrarListaPartidos(lista, Q(TituloPartidosDelJugador(j, tipo)));
+  app_.MostrarListaPartidos(lista, Q(TituloPartidosDelJugador(j, *clase)));
 }
 
 void PantPlantilla::EmpezarArrastre(int fila) {

@@ -153,58 +153,10 @@ std::array<std::string, kColumnasPlantilla> TextosResumen(const EstadoLiga& e, i
           ficha.Entero()};
 }
 
-int PrimeraEntrada(const LineaAlineacion& linea, int dorsal) {
-  for (int k = 0; k < kEntradasUsadas; ++k)
-    if (linea[k].Dorsal == dorsal) return k;
-  return -1;
-}
-
-// Kinds 1-3: any entry of the line-up in the range.
-bool EnEntradas(const LineaAlineacion& linea, int dorsal, int desde, int hasta) {
-  for (int k = desde; k < hasta; ++k)
-    if (linea[k].Dorsal == dorsal) return true;
-  return false;
-}
-
-int VecesEnLado(const Liga& liga, const Partido& p, int lado, int equipo, int dorsal, int tipo,
-                bool goleadores) {
-  const LineaAlineacion& linea = p.Alineacion[lado];
-  switch (tipo) {
-    case 1:
-      return EnEntradas(linea, dorsal, 0, kEntradasUsadas) ? 1 : 0;
-    case 2:
-      return EnEntradas(linea, dorsal, 0, kTitulares) ? 1 : 0;
-    case 3:
-      return EnEntradas(linea, dorsal, kTitulares, kEntradasUsadas) ? 1 : 0;
-    default:
-      break;
-  }
-  const int k = PrimeraEntrada(linea, dorsal);
-  if (k < 0) return 0;
-  const EntradaAlineacion& e = linea[k];
-  const int pos = JugadorConDorsal(liga, equipo, dorsal);
-  const bool portero = pos >= 0 && EsPortero(PlantillaDe(liga, equipo)[pos]);
-  switch (tipo) {
-    case 4:
-      if (!portero) return e.Marca != 0 ? e.Marca % kMarcaPropia : 0;
-      if (goleadores) return GolesDeMarca(e.Marca, true);
-      return EncajadosDeMarca(e.Marca, p.Goles[1 - lado]) > 0 ? 1 : 0;
-    case 5:
-      return std::max(0, GolesPropiosDeMarca(e.Marca));
-    case 6:
-      if (e.Tarjeta == kDobleAmarilla) return 2;
-      return e.Tarjeta == kAmarilla || e.Tarjeta == kAmarillaYRoja ? 1 : 0;
-    case 7:
-      return RojasDeTarjeta(e.Tarjeta);
-    default:
-      return 0;
-  }
-}
-
 }  // namespace
 
 std::string BanderaNacionalidad(int nacionalidad) {
-  if (nacionalidad < 1 || nacionalidad >= kNacionalidades) return {};
+  if (nacionalidad < 1 || nacionalidad >= kClasesNacionalidad) return {};
   return ImagenNacionalidad(nacionalidad);
 }
 
@@ -264,43 +216,6 @@ MedidasPlantilla MedidasDePlantilla(int jugadores, bool expandida) {
     m.altoVentana = 4670;
   }
   return m;
-}
-
-std::string_view EtiquetaTipo(int tipo) {
-  static constexpr std::array<std::string_view, 7> kEtiquetas = {
-      "(Jugados)",         "(Jugados de Titular)",         "(Jugados de Suplente)",
-      "(Con Goles)",       "(Con Goles en Propia Puerta)", "(Con Tarjeta Amarilla)",
-      "(Con Tarjeta Roja)"};
-  return tipo >= 1 && tipo <= 7 ? kEtiquetas[tipo - 1] : std::string_view();
-}
-
-int PartidoDelJugador(const Liga& liga, const Partido& p, int equipo, int dorsal, int tipo,
-                      bool goleadores) {
-  if (dorsal == 0) return 0;
-  int veces = 0;
-  for (int lado = 0; lado < 2; ++lado)
-    if (p.Equipos[lado] == equipo)
-      veces += VecesEnLado(liga, p, lado, equipo, dorsal, tipo, goleadores);
-  return veces;
-}
-
-ListaPartidos PartidosDelJugador(const EstadoLiga& estado, int equipo, int jugador, int tipo,
-                                 bool goleadores) {
-  ListaPartidos lista;
-  const int dorsal = PlantillaDe(estado.liga, equipo)[jugador].Dorsal;
-  for (int r = 0; r < JornadasDe(estado.NumEquipos); ++r)
-    for (int s = 0; s < estado.NumEquipos / 2; ++s) {
-      const Partido& p = estado.liga.Partidos[r][s];
-      if (!EsCierto(p.Jugado)) continue;
-      const int veces = PartidoDelJugador(estado.liga, p, equipo, dorsal, tipo, goleadores);
-      for (int n = 0; n < veces; ++n)
-        if (!lista.Agregar(r, s)) return lista;
-    }
-  return lista;
-}
-
-std::string TituloPartidosDelJugador(const Jugador& j, int tipo) {
-  return "Partidos de " + Utf8(j.Apodo.Texto()) + " " + std::string(EtiquetaTipo(tipo));
 }
 
 void EliminarJugador(EstadoLiga& estado, int equipo, int jugador) {

@@ -11,6 +11,7 @@
 #include "league/Liga.h"
 #include "league/ListaPartidos.h"
 #include "people/Imagenes.h"
+#include "people/PartidoJugador.h"  // the lists behind the squad's totals
 #include "reports/Rejilla.h"
 
 namespace tornelo {
@@ -51,28 +52,6 @@ struct MedidasPlantilla {
   bool barra = false;  // the grid scrolls
 };
 MedidasPlantilla MedidasDePlantilla(int jugadores, bool expandida);
-
-// The kind of list a column's double click asks for: the column number minus 3 (kinds 8-11 of
-// the contract columns never find a match).
-inline int TipoDeColumna(int columna) {
-  return columna - 3;
-}
-// "(Jugados)", "(Con Goles)", ... of kinds 1-7; empty for any other.
-std::string_view EtiquetaTipo(int tipo);
-
-// How many times match `p` is listed for the player with shirt number `dorsal` of team `equipo`
-// under kind `tipo` (0: it does not qualify). `goleadores` is true while the scorers' statistics
-// list is shown: a goalkeeper's goals kind then counts his goals rather than his conceding.
-int PartidoDelJugador(const Liga& liga, const Partido& p, int equipo, int dorsal, int tipo,
-                      bool goleadores);
-
-// Every played match of the season in round and slot order, as many times as it is listed.
-// Stops at the list's 51 entries.
-ListaPartidos PartidosDelJugador(const EstadoLiga& estado, int equipo, int jugador, int tipo,
-                                 bool goleadores);
-
-// "Partidos de " + football name + " " + the kind's label.
-std::string TituloPartidosDelJugador(const Jugador& j, int tipo);
 
 // Deleting a player: his first entry in each played match of his team is emptied (scores stay),
 // the players after him move up.

@@ -7,6 +7,7 @@
 #include "league/Calendario.h"
 #include "people/ListasJugadores.h"
 #include "people/Marca.h"
+#include "people/PartidoJugador.h"
 #include "reports/PaginaGrabadora.h"
 #include "tests/comun/LigaDePrueba.h"
 

@@ -115,25 +115,28 @@ TEST(MedidasPlantilla, FourteenPlayersFitFifteenScroll) {
 
 TEST_F(Plantilla2, MatchesBehindEachTotal) {
   struct Caso {
-    int jugador, tipo;
+    int jugador, columna;
     bool goleadores;
     std::vector<int> jornadas;
   } casos[] = {
-      {2, 1, false, {0}},    {1, 3, false, {1}},
-      {1, 2, false, {}},     {2, 4, false, {0, 0}},  // two goals: listed twice
-      {1, 5, false, {1}},    {1, 4, false, {}},      // an own goal only is listed 0 times
-      {2, 6, false, {0, 0}}, {2, 7, false, {0}},
-      {3, 6, false, {1}},    {3, 4, false, {0, 1}},  // a goalkeeper: the matches he conceded in
-      {3, 4, true, {1}},  // with the scorers' list open: the match he scored in
-      {2, 8, false, {}},
+      {2, 4, false, {0}},    {1, 6, false, {1}},
+      {1, 5, false, {}},     {2, 7, false, {0, 0}},  // two goals: listed twice
+      {1, 8, false, {1}},    {1, 7, false, {}},      // an own goal only is listed 0 times
+      {2, 9, false, {0, 0}}, {2, 10, false, {0}},
+      {3, 9, false, {1}},    {3, 7, false, {0, 1}},  // a goalkeeper: the matches he conceded in
+      {3, 7, true, {1}},   // with the scorers' list open: the match he scored in
+      {2, 11, false, {}},  // the contract columns list nothing
   };
   for (const Caso& c : casos) {
     std::vector<int> jornadas;
-    const ListaPartidos lista = PartidosDelJugador(e, A, c.jugador, c.tipo, c.goleadores);
-    for (const PartidoListado& p : lista.Partidos()) jornadas.push_back(p.Jornada);
-    EXPECT_EQ(jornadas, c.jornadas) << "player " << c.jugador << " kind " << c.tipo;
+    const Jugador& j = e.liga.Equipos[A].Plantilla[c.jugador];
+    if (const auto clase = ClaseDeColumna(c.columna))
+      for (const PartidoListado& p :
+           PartidosDelJugador(e, A, j.Dorsal, *clase, c.goleadores).Partidos())
+        jornadas.push_back(p.Jornada);
+    EXPECT_EQ(jornadas, c.jornadas) << "player " << c.jugador << " column " << c.columna;
   }
-  EXPECT_EQ(TituloPartidosDelJugador(e.liga.Equipos[A].Plantilla[2], 4),
+  EXPECT_EQ(TituloPartidosDelJugador(e.liga.Equipos[A].Plantilla[2], ClasePartido::ConGoles),
             "Partidos de SIETE (Con Goles)");
 }
 
