@@ -21,7 +21,7 @@ int ClaseDe(const Liga& liga, int equipo, uint8_t dorsal) {
       elegido = &plantilla[j];
       break;
     }
-  return elegido->Nacionalidad < kClasesNacionalidad ? elegido->Nacionalidad : 0;
+  return ClaseNacionalidad(elegido->Nacionalidad);
 }
 
 void SumarAlineacion(const Liga& liga, int equipo, const LineaAlineacion& linea,

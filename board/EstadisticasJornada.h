@@ -10,10 +10,6 @@
 
 namespace tornelo {
 
-// The nationality classes of `Jugador::Nacionalidad`: 0 unknown, 1 national, 2 naturalised,
-// 3 EU, 4 non-EU.
-constexpr int kClasesNacionalidad = 5;
-
 struct FigurasJornada {
   int jugados = 0;           // matches played
   int goles = 0;             // goals of both sides

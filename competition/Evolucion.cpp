@@ -84,11 +84,6 @@ const Jugador& JugadorDeEntrada(const Liga& liga, int equipo, uint8_t dorsal) {
   return plantilla[BuscarJugador(liga, equipo, dorsal)];
 }
 
-// A nationality class outside the list (a damaged file) counts as unknown.
-int ClaseDe(const Jugador& j) {
-  return j.Nacionalidad < kClasesNacionalidad ? j.Nacionalidad : 0;
-}
-
 bool EsNacional(const Jugador& j) {
   return j.Nacionalidad == 1 || j.Nacionalidad == 2;
 }
@@ -196,7 +191,7 @@ void EvolucionDeAlineaciones(const EstadoLiga& liga, EvolucionEquipos& e) {
       }
     }
     PorEntradasJugadas(liga, r, [&](const EntradaJugada& x) {
-      ++e.AlineadosPorNacionalidad[ClaseDe(x.jugador)][x.equipo][r];
+      ++e.AlineadosPorNacionalidad[ClaseNacionalidad(x.jugador.Nacionalidad)][x.equipo][r];
       if (x.entrada.Tarjeta < kCodigosTarjeta) ++e.TarjetasPorTipo[x.entrada.Tarjeta][x.equipo][r];
       SumarGolesDeEntrada(x, r, e);
     });
@@ -218,7 +213,7 @@ void SumarPartido(const Partido& p, ResumenJornada& j) {
 }
 
 void SumarEntrada(const EntradaJugada& x, ResumenJornada& j) {
-  ++j.Alineados[ClaseDe(x.jugador)];
+  ++j.Alineados[ClaseNacionalidad(x.jugador.Nacionalidad)];
   j.Amarillas += AmarillasDeTarjeta(x.entrada.Tarjeta);
   j.Rojas += RojasDeTarjeta(x.entrada.Tarjeta);
   const int g = x.Goles();

@@ -32,8 +32,6 @@ struct RangoEvolucion {
 // Every round of the league with "Todas" (no interval), else `JorIni` − 1 to `JorFin` − 1.
 RangoEvolucion RangoDeEvolucion(std::optional<IntervaloJornadas> intervalo, int numJornadas);
 
-constexpr int kClasesNacionalidad = 5;  // 0 unknown, 1 national, 2 naturalised, 3 EU, 4 non-EU
-
 // [team][round] of one count.
 using PorEquipoYJornada = std::array<std::array<int32_t, kMaxJornadas>, kFilasClasificacion>;
 

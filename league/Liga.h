@@ -178,6 +178,14 @@ struct Liga {
   bool operator==(const Liga&) const = default;
 };
 
+// The nationality classes of `Jugador::Nacionalidad`: 0 unknown, 1 national, 2 naturalised,
+// 3 EU, 4 non-EU.
+constexpr int kClasesNacionalidad = 5;
+// A player's nationality class; a value outside the list (a damaged file) counts as unknown.
+inline int ClaseNacionalidad(int nacionalidad) {
+  return nacionalidad >= 0 && nacionalidad < kClasesNacionalidad ? nacionalidad : 0;
+}
+
 // Limits of a league.
 constexpr int kMinEquipos = 2;
 constexpr int kMaxEquipos = 26;
@@ -206,10 +214,6 @@ struct EstadoLiga {
   std::string RutaFichero;
   std::string TituloFichero;
   uint8_t PuntosVictoriaActual = 3;
-  // How the player lists and the squad grid were last left (contract columns shown); kept
-  // between openings for the whole run, whatever league is open.
-  bool EstadisticasExpandidas = true;
-  bool PlantillaExpandida = true;
 };
 
 // Settings of a new league (and the starting point of older files that lack some of them).

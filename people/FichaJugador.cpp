@@ -55,7 +55,7 @@ void PersonalesDe(const Jugador& j, bool vacioBajoUno, CamposFicha& c) {
   c.Contrato = NumeroSi(j.FinContrato, mostrar(j.FinContrato));
   c.Notas = SaltosDeCaja(Recortar(Utf8(j.Notas)));
   c.Demarcacion = DentroDe(j.Demarcacion, kDemarcaciones);
-  c.Nacionalidad = DentroDe(j.Nacionalidad, kNacionalidades);
+  c.Nacionalidad = ClaseNacionalidad(j.Nacionalidad);
   c.ContadorPortero = j.GolesPortero;
   c.Foto = Recortar(Utf8(j.Foto.Texto()));
 }
@@ -194,7 +194,7 @@ Jugador RegistroDeCampos(const CamposFicha& c) {
   const std::string apodo = Cp(Recortar(c.Apodo));
   j.Apodo.Asignar(apodo.empty() ? NombreCorto(nombre) : MayusculasCp1252(apodo));
   j.Demarcacion = static_cast<uint8_t>(DentroDe(c.Demarcacion, kDemarcaciones));
-  j.Nacionalidad = static_cast<uint8_t>(DentroDe(c.Nacionalidad, kNacionalidades));
+  j.Nacionalidad = static_cast<uint8_t>(ClaseNacionalidad(c.Nacionalidad));
   j.Nacimiento = static_cast<int16_t>(EnteroCaja(c.Nacimiento, 0, kMax16));
   j.Clausula = static_cast<int32_t>(EnteroCaja(c.Clausula, 0, kMax32));
   j.FinContrato = static_cast<int16_t>(EnteroCaja(c.Contrato, 0, kMax16));

@@ -119,9 +119,8 @@ uint32_t ColorGrupo(GrupoDemarcacion grupo);
 // The colour a player grid paints a player of that position with (`ColoresDemarcacion`).
 uint32_t ColoresDemarcacion(int demarcacion, bool modoColor = true);
 
-constexpr int kNacionalidades = 5;
 // Nationality classes in list order (index = `Nacionalidad`), UTF-8.
-constexpr std::array<std::string_view, kNacionalidades> kTablaNacionalidades{
+constexpr std::array<std::string_view, kClasesNacionalidad> kTablaNacionalidades{
     "[Desconocido]", "Nacional", "Nacionalizado", "Comunitario", "ExtraComunitario"};
 
 }  // namespace tornelo

@@ -73,7 +73,7 @@ std::string ImagenTarjeta(int tarjeta) {
 }
 
 std::string ImagenBanderaHoja(int nacionalidad) {
-  if (nacionalidad < 0 || nacionalidad >= kNacionalidades || nacionalidad == 1) return {};
+  if (nacionalidad < 0 || nacionalidad >= kClasesNacionalidad || nacionalidad == 1) return {};
   return ImagenNacionalidad(nacionalidad);
 }
 

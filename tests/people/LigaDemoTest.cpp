@@ -128,8 +128,8 @@ TEST(LigaDemo, SquadsCoverEveryPositionAndNationality) {
       EXPECT_FALSE(j.Apodo.Texto().empty());
     }
     EXPECT_EQ(static_cast<int>(demarcaciones.size()), kDemarcaciones);
-    EXPECT_EQ(static_cast<int>(naciones.size()), kNacionalidades);
-    EXPECT_EQ(*naciones.rbegin(), kNacionalidades - 1);
+    EXPECT_EQ(static_cast<int>(naciones.size()), kClasesNacionalidad);
+    EXPECT_EQ(*naciones.rbegin(), kClasesNacionalidad - 1);
   }
 }
 
