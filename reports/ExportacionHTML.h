@@ -1,7 +1,7 @@
 // HTML export: bare tables in Windows-1252 (declared on the first line) with CR LF line ends,
-// written into the league's export folder. Every writer goes on past its own failures without a message; the result
-// only says whether the file itself was written, so that nobody reports a failed export as
-// done.
+// written into the league's export folder. Every writer goes on past its own failures without a
+// message; the result only says whether the file itself was written, so that nobody reports a
+// failed export as done.
 #pragma once
 
 #include <cstdint>
@@ -21,8 +21,8 @@ namespace tornelo {
 using GuardarBmp =
     std::function<bool(const std::string& origen, const std::filesystem::path& destino)>;
 
-// A colour (red in the low byte) as HTML writes it, "#RRGGBB" (red 255 "#FF0000"); a negative
-// value is a system colour and becomes its usual value (window background "#FFFFFF").
+// A colour (red in the low byte) as HTML and CSS write it, "#RRGGBB" (red 255 "#FF0000"); a
+// negative value is a system colour and becomes its usual value (window background "#FFFFFF").
 std::string ColorHTML(int32_t color);
 // A width in twips as the whole part of twips / 11.
 int NotacionAncho(int twips);
@@ -37,8 +37,8 @@ std::optional<std::filesystem::path> CarpetaExtraccion(const std::filesystem::pa
                                                        const std::string& tituloFichero);
 
 // Grid writer: the grid's name + ".htm". Cell backgrounds are written 10 below their value
-// (a cell without a colour has the grid's background); the grid "TablaGoles" leaves out its columns 5 and 6.
-// A cell with a picture and blank text refers to name + row + "-" + column + ".bmp".
+// (a cell without a colour has the grid's background); the grid "TablaGoles" leaves out its columns
+// 5 and 6. A cell with a picture and blank text refers to name + row + "-" + column + ".bmp".
 bool ExportarTablaHTML(const Rejilla& rejilla, const std::filesystem::path& carpeta,
                        const GuardarBmp& guardarBmp);
 

@@ -9,6 +9,7 @@
 #include "people/DatosEquipo.h"
 #include "people/ListasJugadores.h"
 #include "people/Plantilla.h"
+#include "reports/ExportacionHTML.h"
 #include "site/PaginasSitio.h"
 
 namespace tornelo::sitio {
@@ -163,7 +164,7 @@ std::string GraficoPuestos(const Contexto& c, const EvolucionEquipos& evolucion,
        "\" fill=\"none\" stroke=\"#333\" stroke-width=\"5\" "
        "stroke-linejoin=\"round\"/>\n";
   h += "<polyline points=\"" + puntos + "\" fill=\"none\" stroke=\"" +
-       ColorCss(static_cast<int32_t>(g.lineas[0].color)) +
+       ColorHTML(static_cast<int32_t>(g.lineas[0].color)) +
        "\" stroke-width=\"3\" stroke-linejoin=\"round\"/>\n<g fill=\"#333\">\n";
   for (int i = 0; i < rondas; ++i)
     h += "<circle cx=\"" + num(x(i)) + "\" cy=\"" + num(y(-valores[i])) +

@@ -23,7 +23,7 @@ std::string AnclaPartido(int hueco) {
 
 std::string ZonaHtml(Zona zona) {
   const EtiquetaZona& z = EtiquetaDe(zona);
-  return "<span class=\"zona\" style=\"background:" + ColorCss(ColorRejilla(z.color)) +
+  return "<span class=\"zona\" style=\"background:" + ColorHTML(ColorRejilla(z.color)) +
          "\" title=\"" + Esc(z.tooltip) + "\">" + Esc(z.texto) + "</span>";
 }
 
@@ -134,7 +134,8 @@ std::string HojaDePartido(const Contexto& c, int jornada, int hueco) {
   const Liga& liga = c.e.liga;
   const Partido& p = liga.Partidos[jornada][hueco];
   std::string datos;
-  if (p.Fecha != 0) datos += "<dt>Fecha</dt><dd>" + Esc(TextoDeFecha(p.Fecha)) + "</dd>\n";
+  if (const std::string fecha = TextoDeFecha(p.Fecha); !fecha.empty())
+    datos += "<dt>Fecha</dt><dd>" + Esc(fecha) + "</dd>\n";
   const std::string arbitro = NombreArbitro(liga, p);
   if (!arbitro.empty()) datos += "<dt>Árbitro</dt><dd>" + Esc(arbitro) + "</dd>\n";
   if (p.Asistencia > 0) datos += "<dt>Asistencia</dt><dd>" + Numero(p.Asistencia) + "</dd>\n";

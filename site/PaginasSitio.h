@@ -53,9 +53,6 @@ std::string EnlaceJornada(int jornada);
 std::string Documento(const Contexto& c, std::string_view archivo, std::string_view titulo,
                       const std::string& cuerpo);
 
-// A colour of the grids (red in the low byte) as CSS "#RRGGBB".
-std::string ColorCss(int32_t color);
-
 // How a grid becomes a table. Columns of width 0 (hidden in the window) are left out; the first
 // `cabecera` rows are header cells; cell colours, bold and alignment are kept.
 struct EstiloTabla {

@@ -176,13 +176,6 @@ std::string EnlaceJornada(int jornada) {
   return "<a href=\"" + PaginaJornada(jornada) + "\">Jornada " + Numero(jornada + 1) + "</a>";
 }
 
-std::string ColorCss(int32_t color) {
-  char texto[8];
-  std::snprintf(texto, sizeof texto, "#%02X%02X%02X", color & 0xFF, (color >> 8) & 0xFF,
-                (color >> 16) & 0xFF);
-  return texto;
-}
-
 std::string Documento(const Contexto& c, std::string_view archivo, std::string_view titulo,
                       const std::string& cuerpo) {
   const std::string jornadas = PaginaJornada(c.ultimaJugada >= 0 ? c.ultimaJugada : 0);
@@ -249,8 +242,8 @@ std::string TablaDeRejilla(const Rejilla& r, const EstiloTabla& estilo) {
       if (!clases.empty()) h += " class=\"" + clases.substr(1) + "\"";
       if (estilo.colores && !cabecera) {
         std::string css;
-        if (celda.ColorFondo != 0) css += "background:" + ColorCss(celda.ColorFondo) + ";";
-        if (celda.ColorTexto != kNegro) css += "color:" + ColorCss(celda.ColorTexto) + ";";
+        if (celda.ColorFondo != 0) css += "background:" + ColorHTML(celda.ColorFondo) + ";";
+        if (celda.ColorTexto != kNegro) css += "color:" + ColorHTML(celda.ColorTexto) + ";";
         if (!css.empty()) h += " style=\"" + css + "\"";
       }
       h += ">";
