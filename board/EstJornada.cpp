@@ -5,6 +5,7 @@
 
 #include "board/EstadisticasJornada.h"
 #include "ui/Encaje.h"
+#include "ui/TextoQt.h"
 #include "ui/UnidadesVista.h"
 
 namespace tornelo {
@@ -48,11 +49,11 @@ void EstJornada::CalculaEstadisticasJornada() {
   for (int i = 0; i < kEtiquetas; ++i) {
     const EtiquetaEstadistica& e = est.etiquetas[i];
     QLabel* l = etiquetas_[i];
-    l->setObjectName(QString::fromUtf8(e.nombre.data(), e.nombre.size()));
+    l->setObjectName(Q(e.nombre));
     l->setStyleSheet(QString("color: %1; background: transparent;").arg(ColorQt(e.color).name()));
     l->setGeometry(Pixeles(this, e.izquierda), Pixeles(this, e.arriba),
                    Pixeles(this, e.ancho ? e.ancho : kAnchoEtiqueta), Pixeles(this, kAltoEtiqueta));
-    EncajarTexto(l, QString::fromStdString(e.texto));
+    EncajarTexto(l, Q(e.texto));
     // Without players only the first rows belong to the box; no half-cut row below them.
     l->setVisible(i < est.EtiquetasVisibles());
   }

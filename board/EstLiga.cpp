@@ -10,6 +10,7 @@
 #include "reports/SalidaInformes.h"
 #include "ui/Dialogos.h"
 #include "ui/Encaje.h"
+#include "ui/TextoQt.h"
 #include "ui/UnidadesVista.h"
 
 namespace tornelo {
@@ -71,7 +72,7 @@ EstLiga::EstLiga(Dialogos& dialogos, QWidget* padre)
 EstLiga::~EstLiga() = default;
 
 QString EstLiga::MensajeSinPartidos() {
-  return QString::fromUtf8(kNoSeHanDisputadoPartidos.data(), kNoSeHanDisputadoPartidos.size());
+  return Q(kNoSeHanDisputadoPartidos);
 }
 
 bool EstLiga::Rellenar(const EstadoLiga& liga, const EstadoClasificacion& clasificacion) {
@@ -88,12 +89,12 @@ void EstLiga::Rellenar(const EstadisticasLiga& estadisticas) {
   for (int i = 0; i < etiquetas_.size(); ++i) {
     const EtiquetaEstadistica& e = estadisticas.etiquetas[i];
     QLabel* l = etiquetas_[i];
-    l->setObjectName(QString::fromUtf8(e.nombre.data(), e.nombre.size()));
+    l->setObjectName(Q(e.nombre));
     l->setStyleSheet(QString("color: %1; background: transparent;").arg(ColorQt(e.color).name()));
     l->setAlignment(Alinear(e.alineacion));
     l->setGeometry(Pixeles(this, e.izquierda), Pixeles(this, e.arriba), Pixeles(this, e.ancho),
                    Pixeles(this, kAltoEtiqueta));
-    EncajarTexto(l, QString::fromStdString(e.texto));
+    EncajarTexto(l, Q(e.texto));
   }
 }
 

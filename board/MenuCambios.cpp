@@ -5,8 +5,8 @@
 #include <random>
 
 #include "board/HerramientasJornada.h"
-#include "league/Calendario.h"
 #include "formats/Intercambio.h"
+#include "league/Calendario.h"
 #include "people/Contraste.h"
 #include "reports/SalidaInformes.h"
 #include "ui/Aplicacion.h"

@@ -7,6 +7,7 @@
 #include "league/Texto.h"
 #include "ui/Dialogos.h"
 #include "ui/Encaje.h"
+#include "ui/TextoQt.h"
 #include "ui/UnidadesVista.h"
 
 namespace tornelo {
@@ -32,10 +33,6 @@ const char* kEstiloNombre = "background: white; color: black; border: 1px solid 
 const char* kEstiloGol = "background: white; color: black;";
 const char* kEstiloGuion = "background: white; color: black;";
 const char* kEstiloGuionBloqueado = "background: red; color: black;";
-
-QString DesdeLiga(const std::string& cp1252) {
-  return QString::fromStdString(Utf8DesdeCp1252(cp1252));
-}
 
 BotonRaton BotonDe(Qt::MouseButton b) {
   if (b == Qt::LeftButton) return BotonRaton::Izquierdo;
@@ -230,8 +227,8 @@ int TableroJornada::AlturaNecesaria() const {
 void TableroJornada::PintarFila(int i) {
   const Partido& p = PartidoEnJornada(estado_, i);
   const int h = estado_.NumEquipos / 2;
-  EncajarTexto(nombres_[i], " " + DesdeLiga(estado_.liga.NombresCortos[p.Equipos[0]].Texto()));
-  EncajarTexto(nombres_[i + h], DesdeLiga(estado_.liga.NombresCortos[p.Equipos[1]].Texto()));
+  EncajarTexto(nombres_[i], " " + QCp1252(estado_.liga.NombresCortos[p.Equipos[0]].Texto()));
+  EncajarTexto(nombres_[i + h], QCp1252(estado_.liga.NombresCortos[p.Equipos[1]].Texto()));
   const bool jugado = EsCierto(p.Jugado);
   golesIzq_[i]->setText(jugado ? QString::number(p.Goles[0]) : QString());
   golesDer_[i]->setText(jugado ? QString::number(p.Goles[1]) : QString());

@@ -102,8 +102,7 @@ void PantEvolLiga::MostrarSeleccion() {
     return;
   }
   const int valor = grafico_.lineas[0].valores[seleccion_.punto];
-  const QString titulo =
-      QString::fromStdString(TituloPuntoLiga(valor, evolucion_->Rango.EvolIni + seleccion_.punto));
+  const QString titulo = Q(TituloPuntoLiga(valor, evolucion_->Rango.EvolIni + seleccion_.punto));
   setWindowTitle(titulo);
   // The status line repeats the selection where the caption is hard to read or not shown.
   statusBar()->showMessage(titulo);
@@ -123,7 +122,7 @@ void PantEvolLiga::Imprimir() {
   if (barras_->isHidden()) return;
   const std::string titulo = TituloImpresion(true, SerieElegida());
   // The printed title is the window's caption too.
-  setWindowTitle(QString::fromStdString(titulo));
+  setWindowTitle(Q(titulo));
   barras_->Imprimir(liga_, titulo, "Evolucion Liga", dialogos_, statusBar());
 }
 

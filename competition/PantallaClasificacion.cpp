@@ -21,8 +21,8 @@
 #include "league/Texto.h"
 #include "reports/SalidaInformes.h"
 #include "reports/SalidaTablas.h"
-#include "ui/Iconos.h"
 #include "ui/Dialogos.h"
+#include "ui/Iconos.h"
 #include "ui/PunteroEspera.h"
 #include "ui/TextoQt.h"
 #include "ui/UnidadesVista.h"
@@ -216,8 +216,7 @@ QWidget* PantallaClasificacion::CrearMarcos() {
   };
   int k = 0;
   for (const auto& d : ordenes) {
-    QRadioButton* b =
-        NuevaOpcion(d.nombre, QString::fromUtf8(d.texto), QString::fromUtf8(d.consejo));
+    QRadioButton* b = NuevaOpcion(d.nombre, Q(d.texto), Q(d.consejo));
     o->addWidget(b, k % 3, k / 3);
     ++k;
     const uint8_t criterio = d.criterio;
@@ -446,7 +445,7 @@ void PantallaClasificacion::FechasSoltado() {
       break;
     case FiltroFechas::Accion::EvolucionActiva:
     case FiltroFechas::Accion::FechasIncorrectas:
-      dialogos_.Mensaje(QString::fromStdString(f.mensaje), QString::fromStdString(f.tituloMensaje));
+      dialogos_.Mensaje(Q(f.mensaje), Q(f.tituloMensaje));
       fechaInicio_->setEnabled(true);
       fechaFin_->setEnabled(true);
       fechas_->setChecked(false);
@@ -506,7 +505,7 @@ void PantallaClasificacion::CeldaElegida(int fila, int columna) {
   }
   const int t = estado_.OrdenClasificacion[fila - 1];
   const std::string nombre = Utf8DesdeCp1252(liga_.liga.NombresCortos[t].Texto());
-  Titulo(QString::fromStdString(TituloSeleccion(columna, nombre, ValorCelda(columna, t, estado_))));
+  Titulo(Q(TituloSeleccion(columna, nombre, ValorCelda(columna, t, estado_))));
 }
 
 void PantallaClasificacion::DobleClic(int fila, int columna) {
@@ -515,7 +514,7 @@ void PantallaClasificacion::DobleClic(int fila, int columna) {
   QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
   const auto partidos = PartidosDeCelda(columna, t, liga_, estado_);
   QGuiApplication::restoreOverrideCursor();
-  if (partidos) emit ListaPedida(partidos->lista, QString::fromStdString(partidos->titulo));
+  if (partidos) emit ListaPedida(partidos->lista, Q(partidos->titulo));
 }
 
 // ---- Evolution ----

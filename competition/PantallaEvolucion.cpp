@@ -79,8 +79,7 @@ void PantallaEvolucion::Preparar() {
   const QSignalBlocker bloqueoOpciones(listaOpciones_);
   listaEquipos_->clear();
   for (int t : OrdenAlfabetico(liga_)) {  // in Spanish order, not by character codes
-    auto* item = new QListWidgetItem(
-        QString::fromStdString(Utf8DesdeCp1252(liga_.liga.NombresCortos[t].Texto())));
+    auto* item = new QListWidgetItem(QCp1252(liga_.liga.NombresCortos[t].Texto()));
     item->setData(Qt::UserRole, t);
     listaEquipos_->addItem(item);
   }
@@ -146,12 +145,12 @@ void PantallaEvolucion::MostrarSeleccion() {
                  : TituloPuntoEquipo(liga_, l.equipo, evolucion_->Rango.EvolIni + seleccion_.punto,
                                      serieElegida_, l.valores[seleccion_.punto]);
   }
-  setWindowTitle(QString::fromStdString(titulo));
+  setWindowTitle(Q(titulo));
   // The status line repeats the selection where the caption is hard to read or not shown.
   if (seleccion_.tipo == SeleccionGrafico::Tipo::Nada)
     statusBar()->clearMessage();
   else
-    statusBar()->showMessage(QString::fromStdString(titulo));
+    statusBar()->showMessage(Q(titulo));
 }
 
 void PantallaEvolucion::ElegirLinea(int linea) {

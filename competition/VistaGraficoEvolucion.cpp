@@ -14,6 +14,7 @@
 
 #include "ui/Dialogos.h"
 #include "ui/Encaje.h"
+#include "ui/TextoQt.h"
 #include "ui/UnidadesVista.h"
 
 namespace tornelo {
@@ -132,7 +133,7 @@ void VistaGraficoEvolucion::Dibujar(const GraficoEvolucion& g, const QString& ti
   bool elididos = false;
   for (const LineaGrafico& l : g.lineas) {
     auto* s = new QLineSeries(c);
-    const QString nombre = QString::fromStdString(l.nombre);
+    const QString nombre = Q(l.nombre);
     const TextoEncajado leyenda = EncajarPintado(fuenteLeyenda, nombre, kEspacioLeyenda);
     s->setName(leyenda.entero ? nombre : leyenda.texto);
     elididos = elididos || !leyenda.entero;

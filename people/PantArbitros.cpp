@@ -8,6 +8,7 @@
 #include "ui/Companera.h"
 #include "ui/Dialogos.h"
 #include "ui/Encaje.h"
+#include "ui/TextoQt.h"
 
 namespace tornelo {
 
@@ -62,7 +63,7 @@ PantArbitros::PantArbitros(Aplicacion& app, QWidget* padre)
 void PantArbitros::Rellenar(int posicion) {
   lista_->clear();
   for (const EntradaArbitro& e : ListaArbitros(app_.Estado().liga)) {
-    auto* item = new QListWidgetItem(QString::fromStdString(e.texto), lista_);
+    auto* item = new QListWidgetItem(Q(e.texto), lista_);
     item->setData(kPosicion, e.posicion);
     if (e.posicion == posicion) lista_->setCurrentItem(item);
   }

@@ -50,8 +50,9 @@ PantGoles* PantGoles::Abrir(Aplicacion& app, TipoLista tipo) {
   std::optional<ListaGoles> lista;
   {
     const PunteroEspera espera;
-    lista = ConstruirListaGoles(e.liga, e.NumEquipos, tipo, e.EstadisticasExpandidas, true,
-                                QLocale::system().decimalPoint().toStdString());
+    lista =
+        ConstruirListaGoles(e.liga, e.NumEquipos, tipo, app.Preferencias().EstadisticasExpandidas,
+                            true, QLocale::system().decimalPoint().toStdString());
   }
   if (!lista) return nullptr;
   auto* ventana = new PantGoles(app, std::move(*lista), app.Ventana());
@@ -174,11 +175,11 @@ void PantGoles::CambiarColor() {
 }
 
 bool PantGoles::Expandidas() const {
-  return app_.Estado().EstadisticasExpandidas;
+  return app_.Preferencias().EstadisticasExpandidas;
 }
 
 void PantGoles::CambiarExpandidas() {
-  bool& expandidas = app_.Estado().EstadisticasExpandidas;
+  bool& expandidas = app_.Preferencias().EstadisticasExpandidas;
   expandidas = !expandidas;
   Mostrar();
 }

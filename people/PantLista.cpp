@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "ui/TextoQt.h"
+
 namespace tornelo {
 
 void ComboPlantilla::hidePopup() {
@@ -24,7 +26,7 @@ PantLista::PantLista(const std::vector<EntradaLista>& entradas, QWidget* padre)
   fijo.setStyleHint(QFont::Monospace);
   fijo.setPointSizeF(9);
   combo_->setFont(fijo);
-  for (const EntradaLista& e : entradas) combo_->addItem(QString::fromStdString(e.texto));
+  for (const EntradaLista& e : entradas) combo_->addItem(Q(e.texto));
   combo_->setMaxVisibleItems(20);
   combo_->setMinimumWidth(combo_->sizeHint().width() + 20);
   auto* capa = new QVBoxLayout(this);

@@ -27,6 +27,7 @@
 #include "ui/Encaje.h"
 #include "ui/Iconos.h"
 #include "ui/PunteroEspera.h"
+#include "ui/TextoQt.h"
 #include "ui/UnidadesVista.h"
 
 namespace tornelo {
@@ -292,12 +293,11 @@ void PantPartido::Cargar() {
   const EstadoLiga& estado = app_.Estado();
   const Partido& p = hoja_.PartidoEnEdicion;
   if (p.Asistencia != 0) PonerTextoCaja(asistencia_, QString::number(p.Asistencia));
-  if (p.Fecha > 0) fecha_->setText(QString::fromStdString(TextoDeFecha(p.Fecha)));
+  if (p.Fecha > 0) fecha_->setText(Q(TextoDeFecha(p.Fecha)));
   PonerMas();
   std::array<QString, 2> cortos;
   for (int lado = 0; lado < 2; ++lado) {
-    cortos[lado] =
-        QString::fromStdString(Utf8DesdeCp1252(estado.liga.NombresCortos[p.Equipos[lado]].Texto()));
+    cortos[lado] = QCp1252(estado.liga.NombresCortos[p.Equipos[lado]].Texto());
     EncajarTexto(nombres_[lado], cortos[lado]);
   }
   PintarTablas();
@@ -451,10 +451,8 @@ void PantPartido::Aceptar() {
   p.Asistencia = AsistenciaDeTexto(asistencia_->text().toStdString());
   EstadoLiga& estado = app_.Estado();
   AceptarHoja(estado, hoja_, [this](const PreguntaEncajados& pregunta) {
-    std::optional<QString> r = app_.Cuadros().Entrada(
-        QString::fromStdString(pregunta.texto),
-        QString::fromUtf8(kTituloPreguntaEncajados.data(), kTituloPreguntaEncajados.size()),
-        QString());
+    std::optional<QString> r =
+        app_.Cuadros().Entrada(Q(pregunta.texto), Q(kTituloPreguntaEncajados), QString());
     return RespuestaEncajados(r ? std::optional(r->toStdString()) : std::nullopt);
   });
   if (!hoja_.AbiertoDesdeTablaX) app_.PintarJornada();

@@ -10,6 +10,7 @@
 #include "league/Texto.h"
 #include "people/PantallaBlock.h"
 #include "ui/Encaje.h"
+#include "ui/TextoQt.h"
 
 namespace tornelo {
 
@@ -24,8 +25,7 @@ struct Opcion {
 std::vector<Opcion> Opciones(const Liga& liga) {
   std::vector<Opcion> v{{"(Ninguno)", kSinArbitro}};
   for (int i = 0; i < liga.Arbitros.Entradas(); ++i)
-    v.push_back({QString::fromStdString(Utf8DesdeCp1252(liga.Arbitros[i].NombreVisible())),
-                 liga.Arbitros[i].Codigo()});
+    v.push_back({QCp1252(liga.Arbitros[i].NombreVisible()), liga.Arbitros[i].Codigo()});
   std::stable_sort(v.begin(), v.end(), [](const Opcion& a, const Opcion& b) {
     return MenorEspanol(a.nombre.toStdString(), b.nombre.toStdString());
   });

@@ -4,9 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "league/Calendario.h"
 #include "formats/Temporada.h"
+#include "league/Calendario.h"
 #include "ui/Dialogos.h"
+#include "ui/TextoQt.h"
 
 namespace tornelo {
 
@@ -212,11 +213,11 @@ void CicloLiga::ImportarTemporada() {
   if (ruta.isEmpty()) return;
   const ResultadoImportacion r = ImportarFicheroTemporada(RutaLocal(ruta), std::nullopt);
   if (!r.estado) {
-    dialogos_.Mensaje(QString::fromStdString(r.error), "Error");
+    dialogos_.Mensaje(Q(r.error), "Error");
     return;
   }
   QStringList avisos;
-  for (const std::string& a : r.avisos) avisos << QString::fromStdString(a);
+  for (const std::string& a : r.avisos) avisos << Q(a);
   if (!avisos.isEmpty()) dialogos_.Mensaje(avisos.join("\n"), "Aviso");
   estado_ = *r.estado;
   // No file yet: the caption shows the season's name until the first save chooses one.

@@ -9,6 +9,7 @@
 #include "league/Calendario.h"
 #include "league/Texto.h"
 #include "ui/Dialogos.h"
+#include "ui/TextoQt.h"
 
 namespace tornelo {
 
@@ -96,7 +97,7 @@ void PantallaNombres::ComprobarRepetido(int caja) {
   const std::vector<std::string> textos = TextosEnUso();
   const auto i = static_cast<std::size_t>(Equipo(caja));
   if (!NombreRepetido(textos, i)) return;
-  dialogos_.Mensaje(QString::fromStdString(MensajeNombreRepetido(textos[i])), "Error");
+  dialogos_.Mensaje(Q(MensajeNombreRepetido(textos[i])), "Error");
   cajas_[caja]->clear();
 }
 
@@ -124,7 +125,7 @@ void PantallaNombres::Cancelar() {
 
 void PantallaNombres::Aceptar() {
   if (HayNombreVacio(TextosEnUso())) {
-    dialogos_.Mensaje(QString::fromUtf8(kNombresVacios.data(), kNombresVacios.size()), "Error");
+    dialogos_.Mensaje(Q(kNombresVacios), "Error");
     return;
   }
   if (dialogos_.Pregunta("¿Estás seguro?", "Aviso", Botones::SiNo, Respuesta::Si) != Respuesta::Si)

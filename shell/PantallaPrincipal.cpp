@@ -1,13 +1,12 @@
 #include "shell/PantallaPrincipal.h"
-#include "shell/TamanoInterfaz.h"
 
-#include <QShowEvent>
-#include <QTimer>
 #include <QCloseEvent>
 #include <QFile>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "board/EstJornada.h"
 #include "board/EstLiga.h"
@@ -27,6 +26,7 @@
 #include "shell/PantallaEquipos.h"
 #include "shell/PantallaNombres.h"
 #include "shell/PublicarWeb.h"
+#include "shell/TamanoInterfaz.h"
 #include "shell/VentanaAyuda.h"
 #include "tactics/PantTacticas.h"
 #include "ui/BarraEstado.h"
@@ -35,6 +35,7 @@
 #include "ui/Companera.h"
 #include "ui/Dialogos.h"
 #include "ui/PunteroEspera.h"
+#include "ui/TextoQt.h"
 
 namespace tornelo {
 
@@ -222,9 +223,7 @@ void PantallaPrincipal::CrearMenuEstadisticas() {
   for (int i = 0; i < kTiposLista; ++i) {
     const auto tipo = static_cast<TipoLista>(i);
     const std::string_view texto = kNombresListas[i];
-    QAction* a =
-        NuevaAccion(jugadores, "MenuJugadores" + QString::fromUtf8(texto.data(), texto.size()),
-                    QString::fromUtf8(texto.data(), texto.size()));
+    QAction* a = NuevaAccion(jugadores, "MenuJugadores" + Q(texto), Q(texto));
     connect(a, &QAction::triggered, this, [this, tipo] { PantGoles::Abrir(*this, tipo); });
   }
 }
@@ -265,9 +264,9 @@ void PantallaPrincipal::CrearMenuAyuda() {
 }
 
 void PantallaPrincipal::PonerEstadoMenus(bool abierta) {
-  for (const char* nombre : {"MenuArchivoCerrar", "MenuArchivoGuardar", "MenuArchivoComo",
-                             "MenuArchivoPublicarWeb", "MenuArchivoExportar", "MenuOpcionesZonas",
-                             "MenuOpcionesArbitros"})
+  for (const char* nombre :
+       {"MenuArchivoCerrar", "MenuArchivoGuardar", "MenuArchivoComo", "MenuArchivoPublicarWeb",
+        "MenuArchivoExportar", "MenuOpcionesZonas", "MenuOpcionesArbitros"})
     Accion(nombre)->setEnabled(abierta);
   menuEstadisticas_->menuAction()->setEnabled(abierta);
   menuEspecial_->menuAction()->setVisible(abierta);

@@ -35,6 +35,7 @@ class PantallaPrincipal : public QMainWindow, public Aplicacion {
 
   // What the windows opened from here see of the main window.
   EstadoLiga& Estado() override { return estado_; }
+  PreferenciasVista& Preferencias() override { return preferencias_; }
   Dialogos& Cuadros() override { return dialogos_; }
   QWidget* Ventana() override { return this; }
   QList<QWidget*> ControlesPrincipales() override;
@@ -127,6 +128,7 @@ class PantallaPrincipal : public QMainWindow, public Aplicacion {
 
   Dialogos& dialogos_;
   EstadoLiga estado_;
+  PreferenciasVista preferencias_;
   TableroJornada* tablero_ = nullptr;
   EstJornada* estJornada_ = nullptr;
   PantallaEquipos* pantallaEquipos_ = nullptr;
@@ -137,7 +139,7 @@ class PantallaPrincipal : public QMainWindow, public Aplicacion {
   MenuCambios* cambios_ = nullptr;
   QPointer<EstLiga> estLiga_;
   QPointer<PantallaInfo> fichaEquipo_;
-  bool clasificacionOculta_ = false;  // hidden with the main window's minimising
+  bool clasificacionOculta_ = false;   // hidden with the main window's minimising
   bool companerasPendientes_ = false;  // minimised: the companions wait for the restore
   QMenu* menuComo_ = nullptr;
   QMenu* menuEstadisticas_ = nullptr;

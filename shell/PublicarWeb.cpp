@@ -6,8 +6,9 @@
 #include <QLocale>
 #include <filesystem>
 
-#include "ui/PunteroEspera.h"
 #include "site/SitioWeb.h"
+#include "ui/PunteroEspera.h"
+#include "ui/TextoQt.h"
 
 namespace tornelo {
 namespace {
@@ -41,7 +42,7 @@ void PublicarWeb(const EstadoLiga& estado, Dialogos& dialogos) {
     r = PublicarSitio(estado, Ruta(carpeta), opciones);
   }
   if (!r.hecho) {
-    dialogos.Mensaje(QString::fromStdString(r.error), QStringLiteral("Error"));
+    dialogos.Mensaje(Q(r.error), QStringLiteral("Error"));
     return;
   }
   dialogos.Mensaje(

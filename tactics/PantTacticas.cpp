@@ -85,8 +85,7 @@ void PantTacticas::RellenarLista(int seleccion) {
   {
     const QSignalBlocker bloqueo(lista_);
     lista_->clear();
-    for (const std::string& n : NombresTacticas(Elegido()))
-      lista_->addItem(QString::fromStdString(n));
+    for (const std::string& n : NombresTacticas(Elegido())) lista_->addItem(Q(n));
     lista_->setCurrentIndex(std::clamp(seleccion, 0, lista_->count() - 1));
     Encajar(lista_);
   }
@@ -157,10 +156,9 @@ void PantTacticas::Nueva() {
 void PantTacticas::Renombrar() {
   const int t = lista_->currentIndex();
   if (t < 0 || t >= Tacticas()) return;
-  const QString actual =
-      QString::fromStdString(Utf8DesdeCp1252(Elegido().Tacticas[t].Nombre.Texto()));
-  const auto nombre = app_.Cuadros().Entrada(
-      QString::fromStdString(PreguntaRenombrar(Elegido(), t)), "Cambio de nombre", actual);
+  const QString actual = QCp1252(Elegido().Tacticas[t].Nombre.Texto());
+  const auto nombre =
+      app_.Cuadros().Entrada(Q(PreguntaRenombrar(Elegido(), t)), "Cambio de nombre", actual);
   if (!nombre || !RenombrarTactica(Elegido(), t, nombre->toStdString())) return;
   app_.MarcarCambio();
   RellenarLista(t);

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "ui/Iconos.h"
+#include "ui/TextoQt.h"
 #include "ui/UnidadesVista.h"
 
 namespace tornelo {
@@ -76,13 +77,10 @@ PantallaTacticasPartido::PantallaTacticasPartido(Partido& partido, int lado,
   auto* capa = new QGridLayout(this);
   capa->setContentsMargins(4, PixelesCampo(kAltoCampo) + 6, 4, 4);
   for (int l = 0; l < kLineasTactica; ++l) {
-    capa->addWidget(
-        new QLabel(QString::fromUtf8(kNombresLinea[l].data(), kNombresLinea[l].size()), this), 0, l,
-        Qt::AlignCenter);
+    capa->addWidget(new QLabel(Q(kNombresLinea[l]), this), 0, l, Qt::AlignCenter);
     lineas_[l] = new QComboBox(this);
     lineas_[l]->setObjectName(QString("Linea%1").arg(l));
-    for (std::string_view t : TextosLinea(l))
-      lineas_[l]->addItem(QString::fromUtf8(t.data(), t.size()));
+    for (std::string_view t : TextosLinea(l)) lineas_[l]->addItem(Q(t));
     capa->addWidget(lineas_[l], 1, l);
   }
   for (int l = 0; l < kLineasTactica; ++l) {

@@ -7,6 +7,7 @@
 #include <QList>
 
 #include "league/Liga.h"
+#include "ui/PreferenciasVista.h"
 
 class QString;
 
@@ -22,6 +23,8 @@ class Aplicacion {
   virtual ~Aplicacion() = default;
 
   virtual EstadoLiga& Estado() = 0;
+  // How the windows were last left (contract columns shown), whatever league is open.
+  virtual PreferenciasVista& Preferencias() = 0;
   virtual Dialogos& Cuadros() = 0;
   // The main window itself: the parent of the windows opened from it.
   virtual QWidget* Ventana() = 0;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "league/Texto.h"
+#include "ui/TextoQt.h"
 
 // libwmf reads the records and keeps the drawing state; it hands every drawing to the device
 // layer below, which paints it with QPainter. (Its own raster device leaves ellipses unfilled,
@@ -328,10 +329,6 @@ QFont Fuente(const wmfFont* f) {
   return fuente;
 }
 
-QString TextoDe(const char* cp1252) {
-  return QString::fromStdString(Utf8DesdeCp1252(cp1252));
-}
-
 void DibujarTexto(wmfAPI* api, wmfDrawText_t* t) {
   if (!t->str || !std::isfinite(t->font_height) || t->font_height <= 0) return;
   Lienzo& l = De(api);
@@ -352,7 +349,7 @@ void DibujarTexto(wmfAPI* api, wmfDrawText_t* t) {
   p.translate(Punto(t->pt));
   const wmfFont* f = WMF_DC_FONT(t->dc);
   if (f) p.rotate(-f->lfEscapement / 10.0);
-  p.drawText(QPointF(0, 0), TextoDe(t->str));
+  p.drawText(QPointF(0, 0), QCp1252(t->str));
   p.restore();
 }
 
@@ -361,7 +358,7 @@ float AnchoTexto(wmfAPI*, wmfFont* f, char* texto) {
   if (!texto) return 0;
   QFont fuente = Fuente(f);
   fuente.setPixelSize(1000);
-  return float(QFontMetricsF(fuente).horizontalAdvance(TextoDe(texto)) / 1000);
+  return float(QFontMetricsF(fuente).horizontalAdvance(QCp1252(texto)) / 1000);
 }
 
 // Fonts are Qt's: libwmf's own font files are not looked for.
