@@ -24,9 +24,7 @@ void EscribirLinea(const std::string& cabeza, const std::vector<int>& valores) {
   std::cout << "\n";
 }
 
-int ComandoEvolucion(const ArgumentosEvolucion& a) {
-  EstadoLiga e;
-  if (!CargarLiga(a.ruta, e)) return 1;
+int ComandoEvolucion(const ArgumentosEvolucion& a, EstadoLiga& e) {
   const std::vector<int> series = SeriesDisponibles(HayJugadores(e.liga, e.NumEquipos), a.liga);
   if (std::find(series.begin(), series.end(), a.serie) == series.end()) {
     std::cerr << "Serie no disponible\n";
@@ -77,7 +75,9 @@ void RegistrarComandoEvolucion(CLI::App& app, int& codigo) {
       ->check(CLI::IsMember({"on", "off"}));
   evolucion->add_option("--complete", a->completos, "Particulares Completos")
       ->check(CLI::IsMember({"on", "off"}));
-  evolucion->callback([&codigo, a] { codigo = ComandoEvolucion(*a); });
+  evolucion->callback([&codigo, a] {
+    codigo = ConLiga(a->ruta, [a](EstadoLiga& e) { return ComandoEvolucion(*a, e); });
+  });
 }
 
 }  // namespace tornelo::cli

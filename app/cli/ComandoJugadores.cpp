@@ -22,9 +22,7 @@ const std::map<std::string, TipoLista> kListas = {{"todos", TipoLista::Todos},
                                                   {"amonestados", TipoLista::Amonestados},
                                                   {"expulsados", TipoLista::Expulsados}};
 
-int EjecutarJugadores(const OpcionesJugadores& o) {
-  EstadoLiga e;
-  if (!CargarLiga(o.ruta, e)) return 1;
+int EjecutarJugadores(const OpcionesJugadores& o, EstadoLiga& e) {
   const std::string separador = o.decimal.empty() ? SeparadorDelSistema() : o.decimal;
   // Colours and widths do not reach the text: the contract columns are always written.
   const auto lista =
@@ -50,7 +48,9 @@ void RegistrarComandoJugadores(CLI::App& app, int& codigo) {
       ->check(CLI::IsMember({"todos", "goleadores", "porteros", "amonestados", "expulsados"}));
   jugadores->add_option("--decimal", o->decimal, "Separador decimal (por omisión, el del sistema)")
       ->check(CLI::IsMember({",", "."}));
-  jugadores->callback([&codigo, o] { codigo = EjecutarJugadores(*o); });
+  jugadores->callback([&codigo, o] {
+    codigo = ConLiga(o->ruta, [o](EstadoLiga& e) { return EjecutarJugadores(*o, e); });
+  });
 }
 
 }  // namespace tornelo::cli

@@ -24,9 +24,7 @@ std::string Cabecera(const Rejilla& r, int columna) {
   return celda.Texto;
 }
 
-int EjecutarPlantilla(const OpcionesPlantilla& o) {
-  EstadoLiga e;
-  if (!CargarLiga(o.ruta, e)) return 1;
+int EjecutarPlantilla(const OpcionesPlantilla& o, EstadoLiga& e) {
   if (o.equipo < 1 || o.equipo > e.NumEquipos) {
     std::cerr << "Equipo " << o.equipo << " fuera de la liga (1 a " << int(e.NumEquipos) << ")\n";
     return 1;
@@ -48,7 +46,9 @@ void RegistrarComandoPlantilla(CLI::App& app, int& codigo) {
       ->required();
   squad->add_option("--decimal", o->decimal, "Separador decimal (por omisión, el del sistema)")
       ->check(CLI::IsMember({",", "."}));
-  squad->callback([&codigo, o] { codigo = EjecutarPlantilla(*o); });
+  squad->callback([&codigo, o] {
+    codigo = ConLiga(o->ruta, [o](EstadoLiga& e) { return EjecutarPlantilla(*o, e); });
+  });
 }
 
 }  // namespace tornelo::cli

@@ -16,9 +16,7 @@ struct OpcionesComandoSitio {
   std::string decimal;
 };
 
-int EjecutarSitio(const OpcionesComandoSitio& o) {
-  EstadoLiga e;
-  if (!CargarLiga(o.ruta, e)) return 1;
+int EjecutarSitio(const OpcionesComandoSitio& o, EstadoLiga& e) {
   OpcionesSitio opciones;
   opciones.notas = o.notas;
   opciones.separador = o.decimal.empty() ? SeparadorDelSistema() : o.decimal;
@@ -44,7 +42,9 @@ void RegistrarComandoSitio(CLI::App& app, int& codigo) {
   site->add_flag("--notes", o->notas, "Incluir las notas de las fichas de los equipos");
   site->add_option("--decimal", o->decimal, "Separador decimal (por omisión, el del sistema)")
       ->check(CLI::IsMember({",", "."}));
-  site->callback([&codigo, o] { codigo = EjecutarSitio(*o); });
+  site->callback([&codigo, o] {
+    codigo = ConLiga(o->ruta, [o](EstadoLiga& e) { return EjecutarSitio(*o, e); });
+  });
 }
 
 }  // namespace tornelo::cli

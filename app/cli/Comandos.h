@@ -23,9 +23,9 @@ void AyudaEnEspanol(CLI::App& app);
 // A usage error as the user reads it: the reason in Spanish and where to find help.
 std::string MensajeDeUso(const CLI::App* app, const CLI::Error& error);
 
-void RegistrarComandosFichero(CLI::App& app, int& codigo);  // info, json, convert
+void RegistrarComandosFichero(CLI::App& app, int& codigo);    // info, json, convert
 void RegistrarComandosTemporada(CLI::App& app, int& codigo);  // import, export
-void RegistrarComandoDemo(CLI::App& app, int& codigo);      // demo
+void RegistrarComandoDemo(CLI::App& app, int& codigo);        // demo
 // new, fixtures, standings
 void RegistrarComandosClasificacion(CLI::App& app, int& codigo);
 
@@ -58,9 +58,10 @@ std::string SeparadorDelSistema();
 void EscribirRejillaCsv(const Rejilla& rejilla,
                         const std::function<std::string(int columna)>& cabecera = {});
 
-// Reads a league file of any version into `estado`. On failure prints the message the
-// application shows ("Error en la apertura del fichero", or "El fichero no existe") on stderr.
-bool CargarLiga(const std::string& ruta, EstadoLiga& estado);
+// Opens the league file of any version at `ruta` and runs `comando` on it, returning its exit
+// status. When the file cannot be opened, prints the message the application shows ("Error en
+// la apertura del fichero", or "El fichero no existe") and the path on stderr, and returns 1.
+int ConLiga(const std::string& ruta, const std::function<int(EstadoLiga&)>& comando);
 
 // Writes the league to `ruta` as version 9 (the previous file becomes the backup).
 bool GuardarComo(EstadoLiga& estado, const std::string& ruta);

@@ -12,9 +12,9 @@
 #include "competition/RejillaClasificacion.h"
 #include "competition/Zonas.h"
 #include "formats/AbrirGuardar.h"
+#include "formats/FicheroLiga.h"
 #include "league/Calendario.h"
 #include "league/Fecha.h"
-#include "formats/FicheroLiga.h"
 
 namespace tornelo::cli {
 namespace {
@@ -47,9 +47,7 @@ std::string NombreCortoUtf8(const EstadoLiga& e, int equipo) {
   return Utf8DesdeCp1252(e.liga.NombresCortos[equipo].Texto());
 }
 
-int ComandoCalendario(const std::string& ruta) {
-  EstadoLiga e;
-  if (!CargarLiga(ruta, e)) return 1;
+int ComandoCalendario(EstadoLiga& e) {
   for (int r = 0; r < e.NumJornadas; ++r)
     for (int s = 0; s < e.NumEquipos / 2; ++s) {
       const Partido& p = e.liga.Partidos[r][s];
@@ -197,9 +195,7 @@ void EscribirTexto(const std::vector<FilaSalida>& filas) {
     linea(f.textos, std::to_string(f.anterior), std::to_string(f.zonas));
 }
 
-int ComandoClasificacion(const ArgumentosClasificacion& a) {
-  EstadoLiga e;
-  if (!CargarLiga(a.ruta, e)) return 1;
+int ComandoClasificacion(const ArgumentosClasificacion& a, EstadoLiga& e) {
   EstadoClasificacion c;
   IniciarClasificacion(e, c);
   OpcionesClasificacion opciones = OpcionesDe(e);
@@ -238,7 +234,8 @@ void RegistrarComandosClasificacion(CLI::App& app, int& codigo) {
   auto* calendario = app.add_subcommand("fixtures", "Jornada, hueco, local, visitante, resultado");
   auto rutaCalendario = std::make_shared<std::string>();
   calendario->add_option("FICHERO", *rutaCalendario, "Liga (.mpw)")->required();
-  calendario->callback([&codigo, rutaCalendario] { codigo = ComandoCalendario(*rutaCalendario); });
+  calendario->callback(
+      [&codigo, rutaCalendario] { codigo = ConLiga(*rutaCalendario, ComandoCalendario); });
 
   auto* clasificacion = app.add_subcommand("standings", "La clasificación, como en su ventana");
   auto a = std::make_shared<ArgumentosClasificacion>();
@@ -255,7 +252,9 @@ void RegistrarComandosClasificacion(CLI::App& app, int& codigo) {
       ->check(CLI::IsMember({"on", "off"}));
   clasificacion->add_option("--format", a->formato, "Formato de salida")
       ->check(CLI::IsMember({"text", "csv", "json"}));
-  clasificacion->callback([&codigo, a] { codigo = ComandoClasificacion(*a); });
+  clasificacion->callback([&codigo, a] {
+    codigo = ConLiga(a->ruta, [a](EstadoLiga& e) { return ComandoClasificacion(*a, e); });
+  });
 }
 
 }  // namespace tornelo::cli

@@ -43,9 +43,7 @@ int MostrarLiga(const EstadoLiga& e, const std::string& separador) {
   return 0;
 }
 
-int EjecutarStats(const OpcionesStats& o) {
-  EstadoLiga e;
-  if (!CargarLiga(o.ruta, e)) return 1;
+int EjecutarStats(const OpcionesStats& o, EstadoLiga& e) {
   const std::string separador = o.decimal.empty() ? SeparadorDelSistema() : o.decimal;
   return o.jornada ? MostrarJornada(e, *o.jornada, separador) : MostrarLiga(e, separador);
 }
@@ -64,7 +62,7 @@ void RegistrarComandosEstadisticas(CLI::App& app, int& codigo) {
       ->check(CLI::IsMember({",", "."}));
   stats->callback([&codigo, o, jornada, liga] {
     if (jornada->count() == 0 && liga->count() == 0) throw CLI::RequiredError("--round o --league");
-    codigo = EjecutarStats(*o);
+    codigo = ConLiga(o->ruta, [o](EstadoLiga& e) { return EjecutarStats(*o, e); });
   });
 }
 

@@ -29,29 +29,25 @@ void RegistrarComandosFichero(CLI::App& app, int& codigo) {
   auto rutaInfo = std::make_shared<std::string>();  // kept alive by the callback
   info->add_option("FICHERO", *rutaInfo, "Liga (.mpw)")->required();
   info->callback([&codigo, rutaInfo] {
-    EstadoLiga e;
-    if (!CargarLiga(*rutaInfo, e)) {
-      codigo = 1;
-      return;
-    }
-    std::cout << "Versión: " << int(e.VersionFichero) << "\n"
-              << "Equipos: " << int(e.NumEquipos) << "\n"
-              << "Jornadas: " << int(e.NumJornadas) << "\n"
-              << "Partidos jugados: " << PartidosJugados(e) << "\n"
-              << "Jugadores: " << Jugadores(e) << "\n"
-              << "Árbitros: " << e.liga.Arbitros.Entradas() << "\n";
+    codigo = ConLiga(*rutaInfo, [](EstadoLiga& e) {
+      std::cout << "Versión: " << int(e.VersionFichero) << "\n"
+                << "Equipos: " << int(e.NumEquipos) << "\n"
+                << "Jornadas: " << int(e.NumJornadas) << "\n"
+                << "Partidos jugados: " << PartidosJugados(e) << "\n"
+                << "Jugadores: " << Jugadores(e) << "\n"
+                << "Árbitros: " << e.liga.Arbitros.Entradas() << "\n";
+      return 0;
+    });
   });
 
   auto* json = app.add_subcommand("json", "La liga completa como documento JSON");
   auto rutaJson = std::make_shared<std::string>();
   json->add_option("FICHERO", *rutaJson, "Liga (.mpw)")->required();
   json->callback([&codigo, rutaJson] {
-    EstadoLiga e;
-    if (!CargarLiga(*rutaJson, e)) {
-      codigo = 1;
-      return;
-    }
-    std::cout << LigaComoJson(e).dump(1) << "\n";
+    codigo = ConLiga(*rutaJson, [](EstadoLiga& e) {
+      std::cout << LigaComoJson(e).dump(1) << "\n";
+      return 0;
+    });
   });
 
   auto* convert = app.add_subcommand("convert", "Lee cualquier versión y escribe la versión 9");
@@ -59,13 +55,10 @@ void RegistrarComandosFichero(CLI::App& app, int& codigo) {
   convert->add_option("ENTRADA", rutas->first, "Liga de cualquier versión")->required();
   convert->add_option("SALIDA", rutas->second, "Liga nueva (versión 9)")->required();
   convert->callback([&codigo, rutas] {
-    EstadoLiga e;
-    if (!CargarLiga(rutas->first, e)) {
-      codigo = 1;
-      return;
-    }
-    e.VersionFichero = kVersionActual;
-    if (!GuardarComo(e, rutas->second)) codigo = 1;
+    codigo = ConLiga(rutas->first, [rutas](EstadoLiga& e) {
+      e.VersionFichero = kVersionActual;
+      return GuardarComo(e, rutas->second) ? 0 : 1;
+    });
   });
 }
 

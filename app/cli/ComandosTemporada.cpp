@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "app/cli/Comandos.h"
-#include "formats/FicheroLiga.h"
 #include "formats/AbrirGuardar.h"
+#include "formats/FicheroLiga.h"
 #include "formats/Temporada.h"
 
 namespace tornelo::cli {
@@ -61,9 +61,7 @@ int Importar(const ArgumentosImportar& a) {
   return 0;
 }
 
-int Exportar(const ArgumentosExportar& a) {
-  EstadoLiga e;
-  if (!CargarLiga(a.liga, e)) return 1;
+int Exportar(const ArgumentosExportar& a, EstadoLiga& e) {
   const std::string nombre = std::filesystem::path(a.liga).stem().string();
   const std::string texto = ExportarTemporada(e, *FormatoDe(a.formato), nombre);
   if (a.salida.empty()) {
@@ -111,7 +109,9 @@ void RegistrarComandosTemporada(CLI::App& app, int& codigo) {
       ->check(CLI::IsMember({"json", "csv"}));
   exportar->add_option("-o,--output", ae->salida, "Fichero de salida (si no, la salida estándar)");
   exportar->add_flag("--force", ae->forzar, "Sobrescribe el fichero de salida si ya existe");
-  exportar->callback([&codigo, ae] { codigo = Exportar(*ae); });
+  exportar->callback([&codigo, ae] {
+    codigo = ConLiga(ae->liga, [ae](EstadoLiga& e) { return Exportar(*ae, e); });
+  });
 }
 
 }  // namespace tornelo::cli

@@ -7,11 +7,14 @@
 
 namespace tornelo::cli {
 
-bool CargarLiga(const std::string& ruta, EstadoLiga& estado) {
-  Aviso aviso = AbrirFicheroLiga(ruta, estado);
-  if (aviso == Aviso::Ninguno) return true;
-  std::cerr << TextosDe(aviso).mensaje << ": " << ruta << "\n";
-  return false;
+int ConLiga(const std::string& ruta, const std::function<int(EstadoLiga&)>& comando) {
+  EstadoLiga estado;
+  const Aviso aviso = AbrirFicheroLiga(ruta, estado);
+  if (aviso != Aviso::Ninguno) {
+    std::cerr << TextosDe(aviso).mensaje << ": " << ruta << "\n";
+    return 1;
+  }
+  return comando(estado);
 }
 
 void EscribirRejillaCsv(const Rejilla& rejilla,
