@@ -140,6 +140,31 @@ class PantGolesTest : public PruebaVentana {
     QCOMPARE(siguiente->TablaGoles()->columnWidth(kColFicha), 0);
   }
 
+  // How the lists were left belongs to the run, not to the league: a season imported in its
+  // place (a whole new league state) still opens its lists narrow.
+  void laAnchuraSigueTrasImportarUnaTemporada() {
+    Preparar();
+    PantGoles* v = Abrir("Todos");
+    QVERIFY(v);
+    v->Accion("AgrandarEstadisticas")->trigger();
+    v->close();
+    QTRY_VERIFY(ventana_->findChild<PantGoles*>() == nullptr);
+    QFile csv(Ruta("t.csv"));
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write(
+        "Date,HomeTeam,AwayTeam,FTHG,FTAG\n10/08/2024,Celta,Betis,1,0\n17/08/"
+        "2024,Betis,Celta,0,0\n");
+    csv.close();
+    guion_.EsperaAbrir(csv.fileName());
+    ventana_->Accion("MenuArchivoImportar")->trigger();
+    QCOMPARE(ventana_->Estado().NumEquipos, 2);
+    ventana_->Estado().liga.Equipos[0].Plantilla.Agregar(prueba::JugadorAMano(9, 3, "NUEVE", 1, 1));
+    PantGoles* siguiente = Abrir("Todos");
+    QVERIFY(siguiente);
+    QCOMPARE(siguiente->Accion("AgrandarEstadisticas")->text(), QString(">>"));
+    QCOMPARE(siguiente->TablaGoles()->columnWidth(kColFicha), 0);
+  }
+
   void imprimirPideLaListaEstrechaYLuegoImprime() {
     Preparar();
     PantGoles* v = Abrir("Todos");
