@@ -6,7 +6,8 @@ FUZZ_SECS  ?= 60
 MONKEY_SECS ?= 600
 PREFIX     ?= /usr/local
 
-.PHONY: all deps configure build run test check fuzz bench shots install monkey clean deb package-check
+.PHONY: all deps configure build run test check fuzz bench shots install monkey clean deb package-check \
+	format-check
 
 all: build
 
@@ -29,7 +30,11 @@ test: build
 install: build
 	@DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
-# Core tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The C++ files changed since the merge base with main (or the last commit) keep .clang-format.
+format-check: deps
+	@scripts/format-check
+
+# Core tests under AddressSanitizer and UndefinedBehaviorSanitizer; any report fails the test.
 check: deps
 	@cmake -S . -B $(BUILD)-asan $(GENERATOR) $(LAUNCHER) -DCMAKE_BUILD_TYPE=Debug \
 	  -DTORNELO_SANITIZE=ON -DTORNELO_GUI=OFF -DTORNELO_UNINSTALLER=OFF >/dev/null

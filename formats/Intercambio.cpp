@@ -3,8 +3,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "league/NombresFichero.h"
 #include "formats/RegistrosFichero.h"
+#include "league/NombresFichero.h"
 #include "league/Texto.h"
 
 namespace tornelo {

@@ -3,8 +3,8 @@
 // export writes.
 #include <cstring>
 
-#include "league/Calendario.h"
 #include "formats/Intercambio.h"
+#include "league/Calendario.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // league opens a tag on any page.
 #include <string>
 
-#include "formats/FicheroLiga.h"
 #include "formats/AbrirGuardar.h"
+#include "formats/FicheroLiga.h"
 #include "site/SitioWeb.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, size_t tamano) {

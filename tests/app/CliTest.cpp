@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
-#include "tests/comun/FicheroAntiguo.h"
 #include "tests/app/PruebaCli.h"
+#include "tests/comun/FicheroAntiguo.h"
 
 namespace {
 namespace fs = std::filesystem;

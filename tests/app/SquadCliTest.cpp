@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "league/Calendario.h"
 #include "formats/FicheroLiga.h"
+#include "league/Calendario.h"
 #include "tests/app/PruebaCli.h"
 #include "tests/comun/LigaDePrueba.h"
 

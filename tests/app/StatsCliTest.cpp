@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "league/Calendario.h"
 #include "formats/FicheroLiga.h"
+#include "league/Calendario.h"
 #include "tests/app/PruebaCli.h"
 
 namespace {

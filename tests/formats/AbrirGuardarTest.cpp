@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "tests/comun/LigaEjemplo.h"
 #include "formats/AbrirGuardar.h"
 #include "formats/FicheroLiga.h"
+#include "tests/comun/LigaEjemplo.h"
 
 namespace tornelo {
 namespace {

@@ -15,9 +15,9 @@
 #include <thread>
 #include <vector>
 
-#include "tests/comun/LigaEjemplo.h"
 #include "formats/AbrirGuardar.h"
 #include "formats/FicheroLiga.h"
+#include "tests/comun/LigaEjemplo.h"
 
 namespace tornelo {
 namespace {

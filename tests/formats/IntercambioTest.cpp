@@ -5,9 +5,9 @@
 #include <iterator>
 #include <set>
 
-#include "tests/comun/LigaEjemplo.h"
 #include "formats/FicheroLiga.h"
 #include "formats/Intercambio.h"
+#include "tests/comun/LigaEjemplo.h"
 
 namespace tornelo {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "league/Calendario.h"
 #include "formats/FicheroLiga.h"
 #include "formats/Temporada.h"
+#include "league/Calendario.h"
 
 namespace tornelo {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "tests/comun/LigaEjemplo.h"
 #include "formats/FicheroLiga.h"
+#include "tests/comun/LigaEjemplo.h"
 
 namespace tornelo {
 namespace {

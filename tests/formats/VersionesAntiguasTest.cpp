@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/comun/FicheroAntiguo.h"
 #include "formats/FicheroLiga.h"
+#include "tests/comun/FicheroAntiguo.h"
 
 namespace tornelo {
 namespace {

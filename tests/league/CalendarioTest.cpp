@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "tests/comun/LigaEjemplo.h"
 #include "league/Calendario.h"
+#include "tests/comun/LigaEjemplo.h"
 
 namespace tornelo {
 namespace {

@@ -6,8 +6,8 @@
 #include <limits>
 #include <random>
 
-#include "league/Calendario.h"
 #include "formats/FicheroLiga.h"
+#include "league/Calendario.h"
 #include "people/LigaDemo.h"
 #include "tests/comun/LigaDePrueba.h"
 

@@ -1,11 +1,11 @@
 // The main window's life: start-up, menus, captions, settling the open league, saving, options.
-#include <QMenu>
-#include <QSettings>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,12 +16,12 @@
 #include "PruebaVentana.h"
 #include "board/EstJornada.h"
 #include "board/TableroJornada.h"
-#include "shell/TamanoInterfaz.h"
 #include "formats/FicheroLiga.h"
 #include "formats/Intercambio.h"
 #include "reports/SalidaInformes.h"
 #include "shell/PantallaEquipos.h"
 #include "shell/PantallaPrincipal.h"
+#include "shell/TamanoInterfaz.h"
 #include "shell/VentanaAyuda.h"
 
 using namespace tornelo;
@@ -61,7 +61,10 @@ class PantallaPrincipalTest : public PruebaVentana {
     qputenv("QT_SCALE_FACTOR", "2");
     tornelo::AplicarTamanoAlArrancar();
     QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("2"));
-    if (antes.isEmpty()) qunsetenv("QT_SCALE_FACTOR"); else qputenv("QT_SCALE_FACTOR", antes);
+    if (antes.isEmpty())
+      qunsetenv("QT_SCALE_FACTOR");
+    else
+      qputenv("QT_SCALE_FACTOR", antes);
     const QMenu* menu = ventana_->findChild<QMenu*>("MenuOpcionesTamano");
     QCOMPARE(menu->title(), QString("Tamaño de la interfaz"));
     QVERIFY(menu->actions().last()->text().contains("volver a abrir"));
@@ -397,8 +400,8 @@ class PantallaPrincipalTest : public PruebaVentana {
     ventana_->Tablero()->findChild<QPushButton*>("BotonExtraer")->click();
     const QString carpeta = ventana_->statusBar()->currentMessage();
     QVERIFY2(carpeta.endsWith(".htm"), qPrintable(carpeta));
-    const QDir exportada(
-        SalidaInformes::Texto(SalidaInformes::CarpetaBase(Estado()) / "impresa.mpw.datos" / "Extraccion"));
+    const QDir exportada(SalidaInformes::Texto(SalidaInformes::CarpetaBase(Estado()) /
+                                               "impresa.mpw.datos" / "Extraccion"));
     QVERIFY(!exportada.entryList({"*.htm*"}, QDir::Files).isEmpty());
 
     ventana_->Tablero()->findChild<QPushButton*>("BotonPrint")->click();
@@ -414,8 +417,8 @@ class PantallaPrincipalTest : public PruebaVentana {
   void elMensajeDeLaBarraNoTapaElTablero() {
     const QString nombre = QString(120, 'x') + ".mpw";
     ventana_->IntentarAbrirFichero(EscribirLigaDePrueba(Ruta(nombre), 20));
-    const QString carpeta =
-        SalidaInformes::Texto(SalidaInformes::CarpetaBase(Estado()) / (nombre + ".datos").toStdString());
+    const QString carpeta = SalidaInformes::Texto(SalidaInformes::CarpetaBase(Estado()) /
+                                                  (nombre + ".datos").toStdString());
     for (const char* boton : {"BotonExtraer", "BotonPrint"}) {
       ventana_->Tablero()->findChild<QPushButton*>(boton)->click();
       QStatusBar* barra = ventana_->statusBar();
