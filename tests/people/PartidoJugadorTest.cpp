@@ -81,9 +81,8 @@ TEST_F(PartidoJugador, ListInRoundOrder) {
   Partido& otro = prueba::PartidoDe(e, 1, 0);
   otro.Alineacion[otro.Equipos[0] == 0 ? 0 : 1][3] = {kDelantero, 0, 1};
   std::vector<int> jornadas;
-  for (const PartidoListado& l :
-       PartidosDelJugador(e, 0, kDelantero, ClasePartido::ConGoles, false).Partidos())
-    jornadas.push_back(l.Jornada);
+  const ListaPartidos lista = PartidosDelJugador(e, 0, kDelantero, ClasePartido::ConGoles, false);
+  for (const PartidoListado& l : lista.Partidos()) jornadas.push_back(l.Jornada);
   EXPECT_EQ(jornadas, (std::vector<int>{0, 0}));  // round 2 is not played
   prueba::JugarHueco(e.liga, 1, 0, 0, 0);
   EXPECT_EQ(PartidosDelJugador(e, 0, kDelantero, ClasePartido::ConGoles, false).Partidos().size(),

@@ -130,10 +130,10 @@ TEST_F(Plantilla2, MatchesBehindEachTotal) {
   for (const Caso& c : casos) {
     std::vector<int> jornadas;
     const Jugador& j = e.liga.Equipos[A].Plantilla[c.jugador];
-    if (const auto clase = ClaseDeColumna(c.columna))
-      for (const PartidoListado& p :
-           PartidosDelJugador(e, A, j.Dorsal, *clase, c.goleadores).Partidos())
-        jornadas.push_back(p.Jornada);
+    if (const auto clase = ClaseDeColumna(c.columna)) {
+      const ListaPartidos lista = PartidosDelJugador(e, A, j.Dorsal, *clase, c.goleadores);
+      for (const PartidoListado& p : lista.Partidos()) jornadas.push_back(p.Jornada);
+    }
     EXPECT_EQ(jornadas, c.jornadas) << "player " << c.jugador << " column " << c.columna;
   }
   EXPECT_EQ(TituloPartidosDelJugador(e.liga.Equipos[A].Plantilla[2], ClasePartido::ConGoles),
