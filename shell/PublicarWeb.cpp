@@ -4,10 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <chrono>
 #include <filesystem>
 
-#include "ui/PunteroEspera.h"
 #include "site/SitioWeb.h"
+#include "ui/PunteroEspera.h"
 
 namespace tornelo {
 namespace {
@@ -35,6 +36,7 @@ void PublicarWeb(const EstadoLiga& estado, Dialogos& dialogos) {
   OpcionesSitio opciones;
   opciones.separador = QLocale().decimalPoint().toStdString();
   opciones.carpetaLiga = Ruta(liga.absolutePath());
+  opciones.ahora = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
   ResultadoSitio r;
   {
     const PunteroEspera espera;
