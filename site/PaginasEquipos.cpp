@@ -175,13 +175,16 @@ void PaginaDeEquipo(Contexto& c, int t, const EvolucionEquipos* evolucion) {
   const std::vector<RefPartido> aplazados = AplazadosDe(c.e, c.jornadas, t);
   const std::vector<RefPartido> partidos = PartidosDe(c, t);
   std::string h = Seccion("Datos del club", DatosDelClub(c, t));
-  std::string ahora = "<h3>Forma</h3>\n" + Forma(c, t) + "<h3>Próximos partidos</h3>\n" +
-                      (proximos.empty() ? "<p class=\"nada\">No le quedan partidos.</p>\n"
-                                        : LineasPartidos(c, proximos, {.jornada = true}));
+  std::string ahora =
+      "<h3>Forma</h3>\n" + Forma(c, t) + "<h3>Próximos partidos</h3>\n" +
+      (proximos.empty() ? "<p class=\"nada\">No le quedan partidos.</p>\n"
+                        : LineasPartidos(c, proximos, {.jornada = true, .equipo = t}));
   if (!aplazados.empty())
-    ahora += "<h3>Partidos aplazados</h3>\n" + LineasPartidos(c, aplazados, {.jornada = true});
+    ahora += "<h3>Partidos aplazados</h3>\n" +
+             LineasPartidos(c, aplazados, {.jornada = true, .equipo = t});
   h += Seccion("Temporada", ahora, "temporada");
-  h += Seccion("Partidos", LineasPartidos(c, partidos, {.jornada = true, .equipo = t}));
+  h += Seccion("Partidos",
+               LineasPartidos(c, partidos, {.jornada = true, .equipo = t, .signo = true}));
   if (evolucion) h += Seccion("Evolución en la clasificación", GraficosPuestos(c, *evolucion, t));
   h += Seccion("Plantilla", PlantillaDe(c, t));
   h += Seccion("Calendario",

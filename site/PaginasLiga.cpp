@@ -227,6 +227,11 @@ std::string Goleadores(const Contexto& c) {
   Rejilla& t = lista->tabla;
   t.Redimensionar(std::min(t.Filas(), kGoleadoresPortada + 1), t.Columnas());
   EstiloTabla estilo;
+  estilo.clase = "goleadores";
+  // On a phone: player, team, goals and matches.
+  estilo.claseColumna = [](int k) {
+    return k > kColJugados ? std::string("ancha") : std::string();
+  };
   estilo.textoCabecera = [&t](int k) {
     return k == kColCuenta ? std::string("Goles") : Esc(t.En(0, k).Texto);
   };

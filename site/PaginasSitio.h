@@ -88,7 +88,8 @@ bool TieneDetalles(const Liga& liga, const Partido& p);
 // wrap on narrow screens.
 struct OpcionesLinea {
   bool jornada = false;     // the round's number first, linked to its page
-  int equipo = -1;          // this team's result (G, E, P) last
+  int equipo = -1;          // a team's page: only its opponent, with "en casa" or "fuera"
+  bool signo = false;       // and the team's result (G, E, P) last
   bool enLaPagina = false;  // the details are on this very page
 };
 std::string LineasPartidos(const Contexto& c, const std::vector<RefPartido>& partidos,

@@ -66,7 +66,8 @@ std::string LineasPartidos(const Contexto& c, const std::vector<RefPartido>& par
                            const OpcionesLinea& o) {
   std::string clase = "partidos";
   if (o.jornada) clase += " j";
-  if (o.equipo >= 0) clase += " f";
+  if (o.equipo >= 0) clase += " r";
+  if (o.signo) clase += " f";
   std::string h = "<ul class=\"" + clase + "\">\n";
   for (const RefPartido ref : partidos) {
     const Partido& p = c.e.liga.Partidos[ref.jornada][ref.hueco];
@@ -76,7 +77,12 @@ std::string LineasPartidos(const Contexto& c, const std::vector<RefPartido>& par
       h += "<span class=\"jornada\"><a href=\"" + PaginaJornada(ref.jornada) +
            "\" title=\"Jornada " + Numero(ref.jornada + 1) + "\">J" + Numero(ref.jornada + 1) +
            "</a></span>";
-    h += "<span class=\"local\">" + EnlaceNombre(c, p.Equipos[0]) + "</span>";
+    const bool enCasa = p.Equipos[0] == o.equipo;
+    if (o.equipo >= 0)
+      h += "<span class=\"rival\">" + EnlaceNombre(c, p.Equipos[enCasa ? 1 : 0]) + "<small>" +
+           (enCasa ? "en casa" : "fuera") + "</small></span>";
+    else
+      h += "<span class=\"local\">" + EnlaceNombre(c, p.Equipos[0]) + "</span>";
     h += "<span class=\"marcador\">";
     if (s == Situacion::Jugado) {
       if (TieneDetalles(c.e.liga, p))
@@ -94,15 +100,11 @@ std::string LineasPartidos(const Contexto& c, const std::vector<RefPartido>& par
     const std::string fecha = TextoDeFecha(p.Fecha);
     if (!fecha.empty()) h += "<small>" + Esc(fecha) + "</small>";
     h += "</span>";
-    h += "<span class=\"visitante\">" + EnlaceNombre(c, p.Equipos[1]) + "</span>";
-    if (o.equipo >= 0) {
-      h += "<span>";
-      if (s == Situacion::Jugado) {
-        const int lado = p.Equipos[0] == o.equipo ? 0 : 1;
-        const int favor = p.Goles[lado], contra = p.Goles[1 - lado];
-        h += Signo(favor > contra ? 'G' : favor == contra ? 'E' : 'P', {});
-      }
-      h += "</span>";
+    if (o.equipo < 0) h += "<span class=\"visitante\">" + EnlaceNombre(c, p.Equipos[1]) + "</span>";
+    if (o.signo && s == Situacion::Jugado) {
+      const int lado = enCasa ? 0 : 1;
+      const int favor = p.Goles[lado], contra = p.Goles[1 - lado];
+      h += "<span>" + Signo(favor > contra ? 'G' : favor == contra ? 'E' : 'P', {}) + "</span>";
     }
     h += "</li>\n";
   }

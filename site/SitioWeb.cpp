@@ -109,8 +109,9 @@ ul.partidos { list-style: none; margin: 0; padding: 0; }
   gap: .2rem .5rem; align-items: center; padding: .3rem 0; border-top: 1px solid #e3e7ea; }
 .partido:first-child { border-top: 0; }
 .j .partido { grid-template-columns: 2.2em minmax(0, 1fr) 5.5em minmax(0, 1fr); }
-.f .partido { grid-template-columns: minmax(0, 1fr) 5.5em minmax(0, 1fr) 1.8em; }
-.j.f .partido { grid-template-columns: 2.2em minmax(0, 1fr) 5.5em minmax(0, 1fr) 1.8em; }
+.j.r .partido { grid-template-columns: 2.2em minmax(0, 1fr) 5.5em; }
+.j.r.f .partido { grid-template-columns: 2.2em minmax(0, 1fr) 5.5em 1.8em; }
+.rival small { display: block; font-size: .75rem; color: #555; }
 .partido .local { text-align: right; }
 .partido .local, .partido .visitante { overflow-wrap: anywhere; }
 .marcador { text-align: center; font-weight: bold; }
@@ -131,7 +132,8 @@ svg.evolucion.ancho { display: none; }
 footer { text-align: center; font-size: .8rem; color: #555; padding: .5rem 1rem 1rem; }
 @media (max-width: 43.99rem) {
   .ancha { display: none; }
-  table.plantilla td { white-space: normal; }
+  table.plantilla th, table.plantilla td, table.goleadores td { white-space: normal;
+    overflow-wrap: anywhere; }
 }
 @media (min-width: 44rem) {
   svg.evolucion.estrecho { display: none; }

@@ -233,7 +233,9 @@ def main():
                 fallo(f"{pagina}: ningún partido jugado con su resultado en el JSON-LD")
 
         # The demo league with round 19 half played and a match of round 17 postponed.
-        curso, sitio_c = os.path.join(tmp, "curso.mpw"), os.path.join(tmp, "curso")
+        # Same file name in another folder: the same league to a subscriber's calendar.
+        os.makedirs(os.path.join(tmp, "curso"))
+        curso, sitio_c = os.path.join(tmp, "curso", "demo.mpw"), os.path.join(tmp, "sitio-curso")
         r = subprocess.run([borrar, demo, curso] + [f"19.{k}" for k in range(1, 6)] + ["17.4"],
                            capture_output=True, text=True)
         if r.returncode != 0:
