@@ -133,7 +133,8 @@ footer { text-align: center; font-size: .8rem; color: #555; padding: .5rem 1rem 
 @media (max-width: 43.99rem) {
   .ancha { display: none; }
   table.plantilla th, table.plantilla td, table.goleadores td { white-space: normal;
-    overflow-wrap: anywhere; }
+    overflow-wrap: break-word; }
+  table.plantilla td.c, table.plantilla td.d, table.goleadores td.c { white-space: nowrap; }
 }
 @media (min-width: 44rem) {
   svg.evolucion.estrecho { display: none; }
