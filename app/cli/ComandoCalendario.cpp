@@ -14,20 +14,21 @@ namespace {
 
 struct OpcionesComandoCalendario {
   std::string ruta;
-  int equipo = 0;  // 1-based; 0 for the whole league
+  int equipo = 0;  // 1-based
+  bool conEquipo = false;
   std::string salida;
 };
 
 int EjecutarCalendario(const OpcionesComandoCalendario& o) {
   EstadoLiga e;
   if (!CargarLiga(o.ruta, e)) return 1;
-  if (o.equipo < 0 || o.equipo > e.NumEquipos) {
+  if (o.conEquipo && (o.equipo < 1 || o.equipo > e.NumEquipos)) {
     std::cerr << "Equipo " << o.equipo << " fuera de la liga (1 a " << int(e.NumEquipos) << ")\n";
     return 1;
   }
   OpcionesCalendario opciones;
   opciones.liga = NombreLiga(e);
-  opciones.equipo = o.equipo - 1;
+  opciones.equipo = o.conEquipo ? o.equipo - 1 : -1;
   opciones.ahora = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
   const std::string ics = CalendarioIcs(e, opciones);
   if (o.salida.empty()) {
@@ -52,11 +53,15 @@ void RegistrarComandoCalendario(CLI::App& app, int& codigo) {
       "o suscribirse desde un programa de calendario");
   auto o = std::make_shared<OpcionesComandoCalendario>();  // kept alive by the callback
   calendar->add_option("FICHERO", o->ruta, "Liga (.mpw)")->required();
-  calendar->add_option("--team", o->equipo,
-                       "Solo los partidos de este equipo (desde 1, en el orden de los equipos)");
+  auto* equipo = calendar->add_option(
+      "--team", o->equipo,
+      "Solo los partidos de este equipo (desde 1, en el orden de los equipos)");
   calendar->add_option("-o,--output", o->salida,
                        "Fichero de salida, que se reemplaza si existe (si no, la salida estándar)");
-  calendar->callback([&codigo, o] { codigo = EjecutarCalendario(*o); });
+  calendar->callback([&codigo, o, equipo] {
+    o->conEquipo = equipo->count() > 0;
+    codigo = EjecutarCalendario(*o);
+  });
 }
 
 }  // namespace tornelo::cli
