@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
   tornelo::cli::RegistrarComandoPlantilla(app, codigo);
   tornelo::cli::RegistrarComandoEvolucion(app, codigo);
   tornelo::cli::RegistrarComandoSitio(app, codigo);
+  tornelo::cli::RegistrarComandoCalendario(app, codigo);
   tornelo::cli::AyudaEnEspanol(app);
   CLI11_PARSE(app, argc, argv);
   return codigo;

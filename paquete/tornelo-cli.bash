@@ -4,7 +4,7 @@ _tornelo_cli() {
   COMPREPLY=()
   cur=${COMP_WORDS[COMP_CWORD]}
   prev=${COMP_WORDS[COMP_CWORD-1]}
-  local ordenes="info json convert new demo fixtures standings stats squad players evolution import export site"
+  local ordenes="info json convert new demo fixtures standings stats squad players evolution import export site calendar"
 
   orden=""
   for ((i = 1; i < COMP_CWORD; i++)); do
@@ -30,7 +30,7 @@ _tornelo_cli() {
       fi
       return ;;
     --out) COMPREPLY=($(compgen -d -- "$cur")); return ;;
-    -o) COMPREPLY=($(compgen -f -- "$cur")); return ;;
+    -o | --output) COMPREPLY=($(compgen -f -- "$cur")); return ;;
     --teams | --rounds | --dates | --round | --team | --series | --semilla) return ;;
   esac
 
@@ -46,6 +46,7 @@ _tornelo_cli() {
     import) opciones+=" --points --format --force" ;;
     export) opciones+=" --format -o --output --force" ;;
     site) opciones+=" --out --notes --decimal" ;;
+    calendar) opciones+=" --team -o --output" ;;
   esac
   if [[ $cur == -* ]]; then
     COMPREPLY=($(compgen -W "$opciones" -- "$cur"))

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <chrono>
 #include <filesystem>
 
 #include "site/SitioWeb.h"
@@ -36,6 +37,7 @@ void PublicarWeb(const EstadoLiga& estado, Dialogos& dialogos) {
   OpcionesSitio opciones;
   opciones.separador = QLocale().decimalPoint().toStdString();
   opciones.carpetaLiga = Ruta(liga.absolutePath());
+  opciones.ahora = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
   ResultadoSitio r;
   {
     const PunteroEspera espera;

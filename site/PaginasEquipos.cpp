@@ -78,6 +78,11 @@ std::string PlantillaDe(Contexto& c, int t) {
   EstiloTabla estilo;
   estilo.clase = "plantilla";
   estilo.columnaFija = kColumnaApodo;
+  // On a phone: number, name, position, matches and goals.
+  estilo.claseColumna = [](int k) {
+    return k == 0 || k == kColumnaApodo || k == 3 || k == 4 || k == kColumnaGoles ? std::string()
+                                                                                  : "ancha";
+  };
   estilo.textoCabecera = [&r](int k) {
     if (k >= kColumnaGoles && k < kPrimeraColumnaContrato)
       return Esc(kNombresIconosPlantilla[k - kColumnaGoles]);
@@ -96,38 +101,21 @@ std::string PlantillaDe(Contexto& c, int t) {
   return h;
 }
 
-std::string ResultadosDe(const Contexto& c, int t) {
-  std::string h =
-      "<div class=\"caja\">\n<table>\n<thead>\n<tr><th scope=\"col\">Jornada</th>"
-      "<th scope=\"col\">Local</th><th scope=\"col\">Resultado</th><th scope=\"col\">Visitante"
-      "</th><th scope=\"col\"></th></tr>\n</thead>\n<tbody>\n";
-  for (int r = 0; r < c.Jornadas(); ++r) {
-    const int s = HuecoDe(c.e, r, t);
-    if (s < 0) continue;
-    const Partido& p = c.e.liga.Partidos[r][s];
-    const bool jugado = EsCierto(p.Jugado);
-    std::string resultado = "-", signo;
-    if (jugado) {
-      const int lado = p.Equipos[0] == t ? 0 : 1;
-      const int favor = p.Goles[lado], contra = p.Goles[1 - lado];
-      resultado = Numero(p.Goles[0]) + " - " + Numero(p.Goles[1]);
-      signo = favor > contra ? "G" : favor == contra ? "E" : "P";
-    }
-    h += "<tr><td><a href=\"" + PaginaJornada(r) + "\">" + Numero(r + 1) +
-         "</a></td><td class=\"d\">" + EnlaceEquipo(c, p.Equipos[0]) + "</td><td class=\"c n\">" +
-         resultado + "</td><td>" + EnlaceEquipo(c, p.Equipos[1]) + "</td><td class=\"c\">" + signo +
-         "</td></tr>\n";
-  }
-  return h + "</tbody>\n</table>\n</div>\n";
+std::vector<RefPartido> PartidosDe(const Contexto& c, int t) {
+  std::vector<RefPartido> v;
+  for (int r = 0; r < c.Jornadas(); ++r)
+    if (const int s = HuecoDe(c.e, r, t); s >= 0) v.push_back({r, s});
+  return v;
 }
 
-// The team's place after each round, drawn as the evolution window's "Puestos" line.
-std::string GraficoPuestos(const Contexto& c, const EvolucionEquipos& evolucion, int t) {
-  const GraficoEvolucion g = GraficoEquipos(c.e, evolucion, 0, {t});
-  if (g.lineas.empty() || g.categorias.empty()) return {};
+// The team's place after each round, drawn as the evolution window's "Puestos" line. Drawn
+// twice: for a phone (`ancho` about its width in pixels, so the texts keep their size) and for a
+// wider screen; the stylesheet shows one.
+std::string GraficoPuestos(const Contexto& c, const GraficoEvolucion& g, int t, int ancho,
+                           const char* clase) {
   const std::vector<int>& valores = g.lineas[0].valores;
   const int n = c.Equipos(), rondas = static_cast<int>(g.categorias.size());
-  const int izq = 34, arriba = 12, ancho = 600, alto = std::max(150, 13 * (n - 1));
+  const int izq = 30, arriba = 12, alto = std::max(150, 13 * (n - 1));
   const double pasoX = rondas > 1 ? double(ancho) / (rondas - 1) : 0;
   const double pasoY = n > 1 ? double(alto) / (n - 1) : 0;
   auto x = [&](int i) { return izq + (rondas > 1 ? i * pasoX : ancho / 2.0); };
@@ -138,9 +126,9 @@ std::string GraficoPuestos(const Contexto& c, const EvolucionEquipos& evolucion,
     return std::string(t);
   };
   const std::string nombre = Esc(NombreCorto(c, t));
-  std::string h = "<svg class=\"evolucion\" viewBox=\"0 0 " + Numero(izq + ancho + 12) + " " +
-                  Numero(arriba + alto + 30) + "\" role=\"img\" aria-label=\"Puesto de " + nombre +
-                  " jornada a jornada\">\n";
+  std::string h = std::string("<svg class=\"evolucion ") + clase + "\" viewBox=\"0 0 " +
+                  Numero(izq + ancho + 12) + " " + Numero(arriba + alto + 30) +
+                  "\" role=\"img\" aria-label=\"Puesto de " + nombre + " jornada a jornada\">\n";
   h += "<g stroke=\"#d0d6dc\" stroke-width=\"1\">\n";
   const int cadaPuesto = n > 14 ? 5 : 1;
   std::string etiquetas;
@@ -151,8 +139,9 @@ std::string GraficoPuestos(const Contexto& c, const EvolucionEquipos& evolucion,
       etiquetas += "<text x=\"" + Numero(izq - 6) + "\" y=\"" + num(y(p) + 4) +
                    "\" text-anchor=\"end\">" + Numero(p) + "</text>\n";
   }
-  h += "</g>\n<g font-size=\"11\" fill=\"#333\">\n" + etiquetas;
-  const int cadaRonda = (rondas + 19) / 20;
+  h += "</g>\n<g font-size=\"12\" fill=\"#333\">\n" + etiquetas;
+  const int etiquetasX = std::max(2, ancho / 30);
+  const int cadaRonda = (rondas + etiquetasX - 1) / etiquetasX;
   for (int i = 0; i < rondas; ++i)
     if (i % cadaRonda == 0 || i == rondas - 1)
       h += "<text x=\"" + num(x(i)) + "\" y=\"" + Numero(arriba + alto + 18) +
@@ -170,16 +159,39 @@ std::string GraficoPuestos(const Contexto& c, const EvolucionEquipos& evolucion,
     h += "<circle cx=\"" + num(x(i)) + "\" cy=\"" + num(y(-valores[i])) +
          "\" r=\"3\"><title>Jornada " + Numero(g.categorias[i]) + ": " + Numero(-valores[i]) +
          "º</title></circle>\n";
-  return h +
-         "</g>\n</svg>\n<p>Eje horizontal: jornada; eje vertical: puesto en la "
-         "clasificación.</p>\n";
+  return h + "</g>\n</svg>\n";
 }
 
+std::string GraficosPuestos(const Contexto& c, const EvolucionEquipos& evolucion, int t) {
+  const GraficoEvolucion g = GraficoEquipos(c.e, evolucion, 0, {t});
+  if (g.lineas.empty() || g.categorias.empty()) return {};
+  return GraficoPuestos(c, g, t, 300, "estrecho") + GraficoPuestos(c, g, t, 600, "ancho") +
+         "<p>Eje horizontal: jornada; eje vertical: puesto en la clasificación.</p>\n";
+}
+
+constexpr int kProximosEquipo = 3;
+
 void PaginaDeEquipo(Contexto& c, int t, const EvolucionEquipos* evolucion) {
+  const std::vector<RefPartido> proximos = ProximosDe(c.e, c.jornadas, t, kProximosEquipo);
+  const std::vector<RefPartido> aplazados = AplazadosDe(c.e, c.jornadas, t);
+  const std::vector<RefPartido> partidos = PartidosDe(c, t);
   std::string h = Seccion("Datos del club", DatosDelClub(c, t));
+  std::string ahora =
+      "<h3>Forma</h3>\n" + Forma(c, t) + "<h3>Próximos partidos</h3>\n" +
+      (proximos.empty() ? "<p class=\"nada\">No le quedan partidos.</p>\n"
+                        : LineasPartidos(c, proximos, {.jornada = true, .equipo = t}));
+  if (!aplazados.empty())
+    ahora += "<h3>Partidos aplazados</h3>\n" +
+             LineasPartidos(c, aplazados, {.jornada = true, .equipo = t});
+  h += Seccion("Temporada", ahora, "temporada");
+  h += Seccion("Partidos",
+               LineasPartidos(c, partidos, {.jornada = true, .equipo = t, .signo = true}));
+  if (evolucion) h += Seccion("Evolución en la clasificación", GraficosPuestos(c, *evolucion, t));
   h += Seccion("Plantilla", PlantillaDe(c, t));
-  h += Seccion("Partidos", ResultadosDe(c, t));
-  if (evolucion) h += Seccion("Evolución en la clasificación", GraficoPuestos(c, *evolucion, t));
+  h += Seccion("Calendario",
+               EnlaceCalendario(CalendarioEquipo(t), "Calendario de " + Esc(NombreEquipo(c, t))),
+               "calendario");
+  h += DatosEstructurados(c, partidos);
   const std::string archivo = PaginaEquipo(t);
   c.ficheros.push_back({archivo, Documento(c, archivo, NombreEquipo(c, t), h)});
 }
@@ -211,8 +223,9 @@ std::string TablaLista(const Contexto& c, const ListaPagina& l) {
 
 void PaginasEquipos(Contexto& c) {
   std::optional<EvolucionEquipos> evolucion;
-  if (c.ultimaJugada >= 0)
-    evolucion = CalcularEvolucion(c.e, OpcionesDe(c.e), c.clas, RangoEvolucion{0, c.ultimaJugada});
+  if (c.jornadas.ultimaJugada >= 0)
+    evolucion =
+        CalcularEvolucion(c.e, OpcionesDe(c.e), c.clas, RangoEvolucion{0, c.jornadas.ultimaJugada});
   std::string filas;
   for (int t = 0; t < c.Equipos(); ++t) {
     PaginaDeEquipo(c, t, evolucion ? &*evolucion : nullptr);
@@ -268,7 +281,7 @@ void PaginaArbitros(Contexto& c) {
           if (!EsCierto(p.Jugado) || CodigoArbitro(p) != codigo) continue;
           ++cuenta;
           partidos += "<li><a href=\"" + PaginaJornada(r) +
-                      (TieneHoja(liga, p) ? "#partido-" + Numero(s + 1) : std::string()) + "\">J" +
+                      (TieneDetalles(liga, p) ? "#" + AnclaPartido(s) : std::string()) + "\">J" +
                       Numero(r + 1) + " " + Esc(NombreCorto(c, p.Equipos[0])) + " - " +
                       Esc(NombreCorto(c, p.Equipos[1])) + "</a></li>\n";
         }

@@ -17,47 +17,87 @@ namespace {
 
 constexpr int kGoleadoresPortada = 10;
 
-std::string AnclaPartido(int hueco) {
-  return "partido-" + Numero(hueco + 1);
-}
-
 std::string ZonaHtml(Zona zona) {
   const EtiquetaZona& z = EtiquetaDe(zona);
   return "<span class=\"zona\" style=\"background:" + ColorHTML(ColorRejilla(z.color)) +
          "\" title=\"" + Esc(z.tooltip) + "\">" + Esc(z.texto) + "</span>";
 }
 
-// The standings as the window shows them compressed: zone colours, the arrow of each row and
-// its zone labels beside it.
+// The standings as the window shows them compressed, with zone colours, the arrow of each row
+// and its zone labels beside it. A phone shows position, team, PJ, DG and points; the rest of
+// the columns (class "ancha") appear from 44rem up.
+std::string FilasClasificacion(const Contexto& c, const Rejilla& r, bool flechas, bool zonas) {
+  auto celda = [&r](int f, int k, const std::string& texto, std::string clases) {
+    const Celda& x = r.En(f, k);
+    if (x.Alinear == Alineacion::Centro) clases += " c";
+    if (x.Alinear == Alineacion::Derecha) clases += " d";
+    if (x.Negrita) clases += " n";
+    std::string css;
+    if (x.ColorFondo != 0) css += "background:" + ColorCss(x.ColorFondo) + ";";
+    if (x.ColorTexto != kNegro) css += "color:" + ColorCss(x.ColorTexto) + ";";
+    std::string h = "<td";
+    if (!clases.empty()) h += " class=\"" + clases.substr(clases[0] == ' ') + "\"";
+    if (!css.empty()) h += " style=\"" + css + "\"";
+    return h + ">" + texto + "</td>";
+  };
+  std::string h;
+  for (int f = 1; f < r.Filas(); ++f) {
+    const int t = c.clas.OrdenClasificacion[f - 1];
+    const FilaClasificacion& fila = c.clas.ClasificacionActual[t];
+    h += "<tr>";
+    if (flechas) {
+      const Flecha fl = FlechaDe(f, PosicionAnterior(t, c.Equipos(), c.clas));
+      const char* clase = fl == Flecha::Sube ? "sube" : fl == Flecha::Baja ? "baja" : "igual";
+      const char* signo = fl == Flecha::Sube ? "▲" : fl == Flecha::Baja ? "▼" : "▬";
+      h += std::string("<td class=\"flecha ancha ") + clase + "\" title=\"" +
+           std::string(TooltipFlecha(fl)) + "\">" + signo + "</td>";
+    }
+    h += celda(f, 0, Esc(Recortar(r.En(f, 0).Texto)), "");
+    h += celda(f, 1, "<a href=\"" + PaginaEquipo(t) + "\">" + Esc(NombreEquipo(c, t)) + "</a>",
+               "equipo");
+    h += celda(f, 3, Esc(r.En(f, 3).Texto), "");
+    for (int k = 4; k <= 8; ++k) h += celda(f, k, Esc(r.En(f, k).Texto), "ancha");
+    const int dg = fila.GolesFavor - fila.GolesContra;
+    h += celda(f, 8, (dg > 0 ? "+" : "") + Numero(dg), "");
+    h += celda(f, 2, Esc(r.En(f, 2).Texto), "");
+    for (int k = 9; k <= 13; ++k) h += celda(f, k, Esc(r.En(f, k).Texto), "ancha");
+    if (zonas) {
+      h += "<td class=\"ancha\">";
+      for (const MarcaZona& m : c.marcas[f - 1].marcas) h += ZonaHtml(m.zona);
+      h += "</td>";
+    }
+    h += "</tr>\n";
+  }
+  return h;
+}
+
 std::string TablaClasificacion(const Contexto& c) {
   const Rejilla r = RejillaDeClasificacion(c.e, c.clas, c.marcas, true, false);
   const bool flechas = EsCierto(c.e.liga.Flechas);
   const bool zonas = std::any_of(c.marcas.begin(), c.marcas.end(),
                                  [](const MarcasFila& m) { return !m.marcas.empty(); });
-  EstiloTabla estilo;
-  estilo.clase = "clasificacion";
-  estilo.columnaFija = 1;
-  estilo.enlace = [&c](int f, int k) {
-    return k == 1 ? PaginaEquipo(c.clas.OrdenClasificacion[f - 1]) : std::string();
+  auto columna = [](const char* abrev, const char* titulo, const char* clase = "") {
+    return std::string("<th scope=\"col\"") +
+           (*clase ? " class=\"" + std::string(clase) + "\"" : "") + "><abbr title=\"" + titulo +
+           "\">" + abrev + "</abbr></th>";
   };
+  std::string cabecera = "<tr>";
   if (flechas)
-    estilo.antes = [&c](int f) -> std::string {
-      if (f == 0) return "<th scope=\"col\" class=\"flecha\" title=\"Flechas Indicativas\"></th>";
-      const int equipo = c.clas.OrdenClasificacion[f - 1];
-      const Flecha fl = FlechaDe(f, PosicionAnterior(equipo, c.Equipos(), c.clas));
-      const char* clase = fl == Flecha::Sube ? "sube" : fl == Flecha::Baja ? "baja" : "igual";
-      const char* signo = fl == Flecha::Sube ? "▲" : fl == Flecha::Baja ? "▼" : "▬";
-      return std::string("<td class=\"flecha ") + clase + "\" title=\"" +
-             std::string(TooltipFlecha(fl)) + "\">" + signo + "</td>";
-    };
-  if (zonas)
-    estilo.despues = [&c](int f) -> std::string {
-      if (f == 0) return "<th scope=\"col\">Zona</th>";
-      std::string h = "<td>";
-      for (const MarcaZona& m : c.marcas[f - 1].marcas) h += ZonaHtml(m.zona);
-      return h + "</td>";
-    };
-  std::string h = Caja(TablaDeRejilla(r, estilo));
+    cabecera += "<th scope=\"col\" class=\"flecha ancha\" title=\"Flechas Indicativas\"></th>";
+  cabecera += columna("Pos.", "Puesto") + "<th scope=\"col\">Equipo</th>" +
+              columna("PJ", "Partidos jugados") + columna("G", "Ganados", "ancha") +
+              columna("E", "Empatados", "ancha") + columna("P", "Perdidos", "ancha") +
+              columna("GF", "Goles a favor", "ancha") + columna("GC", "Goles en contra", "ancha") +
+              columna("DG", "Diferencia de goles") + columna("Pts", "Puntos");
+  for (int k = 9; k <= 13; ++k)
+    cabecera += "<th scope=\"col\" class=\"ancha\">" +
+                Esc(std::string(CabecerasClasificacion()[k])) + "</th>";
+  if (zonas) cabecera += "<th scope=\"col\" class=\"ancha\">Zona</th>";
+  cabecera += "</tr>\n";
+  const std::string tabla = "<table class=\"clasificacion\">\n<thead>\n" + cabecera +
+                            "</thead>\n<tbody>\n" + FilasClasificacion(c, r, flechas, zonas) +
+                            "</tbody>\n</table>\n";
+  std::string h = Caja(tabla);
   if (zonas) {
     std::vector<Zona> vistas;
     for (const MarcasFila& f : c.marcas)
@@ -77,29 +117,10 @@ std::string TablaClasificacion(const Contexto& c) {
   return h + "<p>" + reglas + "</p>\n";
 }
 
-// The matches of a round as the round board shows them, each team linked to its page and each
-// result with a sheet to its part of the round's page.
-std::string TablaJornada(const Contexto& c, int jornada, bool enLaPagina) {
-  Rejilla r = RejillaJornada(c.e, jornada + 1);
-  const auto& ronda = c.e.liga.Partidos[jornada];
-  for (int i = 0; i < r.Filas(); ++i) {
-    r.En(i, 0).Texto = Recortar(r.En(i, 0).Texto);
-    r.En(i, 0).Alinear = Alineacion::Derecha;
-    r.En(i, 3).Alinear = Alineacion::Izquierda;
-  }
-  EstiloTabla estilo;
-  estilo.clase = "jornada";
-  estilo.cabecera = 0;
-  estilo.colores = false;
-  estilo.enlace = [&](int f, int k) -> std::string {
-    const Partido& p = ronda[f];
-    if (k == 0 || k == 3) return PaginaEquipo(p.Equipos[k == 0 ? 0 : 1]);
-    if (EsCierto(p.Jugado) && TieneHoja(c.e.liga, p))
-      return (enLaPagina ? std::string() : PaginaJornada(jornada)) + "#" + AnclaPartido(f);
-    return {};
-  };
-  estilo.despues = [&](int f) { return "<td>" + Esc(TextoDeFecha(ronda[f].Fecha)) + "</td>"; };
-  return Caja(TablaDeRejilla(r, estilo));
+std::vector<RefPartido> PartidosDeJornada(const Contexto& c, int jornada) {
+  std::vector<RefPartido> v;
+  for (int s = 0; s < c.Equipos() / 2; ++s) v.push_back({jornada, s});
+  return v;
 }
 
 std::string NombreJugador(const Jugador& j) {
@@ -129,8 +150,10 @@ std::string Lista(const std::vector<std::string>& elementos) {
   return h + "</ul>\n";
 }
 
-// What the match sheet holds: date, referee, attendance, goals, own goals, cards, line-ups.
-std::string HojaDePartido(const Contexto& c, int jornada, int hueco) {
+// What the league knows of a played match beyond its score: date, referee, attendance and, when
+// it has a match sheet (line-ups), goals, own goals, cards and line-ups. Without a sheet the
+// league does not know who scored or was booked, so those parts are left out, not shown empty.
+std::string DetallesDePartido(const Contexto& c, int jornada, int hueco) {
   const Liga& liga = c.e.liga;
   const Partido& p = liga.Partidos[jornada][hueco];
   std::string datos;
@@ -162,14 +185,25 @@ std::string HojaDePartido(const Contexto& c, int jornada, int hueco) {
                       (suplentes.empty() ? "" : "<p>Suplentes:</p>\n" + Lista(suplentes)) +
                       "</div>\n";
   }
+  // Goals of the score the sheet gives to nobody: known to exist, scorer unknown.
+  const std::array<int, 2> asignados = ContarGolesAsignados(liga, p);
+  for (int lado = 0; lado < 2; ++lado)
+    if (p.Goles[lado] > asignados[lado])
+      goles.push_back(Numero(p.Goles[lado] - asignados[lado]) + " sin goleador anotado (" +
+                      Esc(NombreCorto(c, p.Equipos[lado])) + ")");
   std::string h;
   if (!datos.empty()) h += "<dl class=\"datos\">\n" + datos + "</dl>\n";
-  h += "<div class=\"columnas\">\n<div><h3>Goles</h3>\n" + Lista(goles) + "</div>\n";
-  if (!propios.empty()) h += "<div><h3>Goles en propia puerta</h3>\n" + Lista(propios) + "</div>\n";
-  h += "<div><h3>Tarjetas</h3>\n" + Lista(tarjetas) + "</div>\n</div>\n";
-  if (!alineaciones.empty()) h += "<div class=\"columnas\">\n" + alineaciones + "</div>\n";
-  const std::string titulo = Esc(NombreCorto(c, p.Equipos[0])) + " " + Numero(p.Goles[0]) + " - " +
-                             Numero(p.Goles[1]) + " " + Esc(NombreCorto(c, p.Equipos[1]));
+  if (TieneHoja(p)) {
+    h += "<div class=\"columnas\">\n<div><h3>Goles</h3>\n" + Lista(goles) + "</div>\n";
+    if (!propios.empty())
+      h += "<div><h3>Goles en propia puerta</h3>\n" + Lista(propios) + "</div>\n";
+    h += "<div><h3>Tarjetas</h3>\n" + Lista(tarjetas) + "</div>\n</div>\n";
+    if (!alineaciones.empty()) h += "<div class=\"columnas\">\n" + alineaciones + "</div>\n";
+  } else {
+    h += "<p class=\"nota\">Sin hoja del partido: no constan goleadores ni tarjetas.</p>\n";
+  }
+  const std::string titulo = Esc(NombreEquipo(c, p.Equipos[0])) + " " + Numero(p.Goles[0]) + " - " +
+                             Numero(p.Goles[1]) + " " + Esc(NombreEquipo(c, p.Equipos[1]));
   return Seccion(titulo, h, AnclaPartido(hueco));
 }
 
@@ -194,6 +228,11 @@ std::string Goleadores(const Contexto& c) {
   Rejilla& t = lista->tabla;
   t.Redimensionar(std::min(t.Filas(), kGoleadoresPortada + 1), t.Columnas());
   EstiloTabla estilo;
+  estilo.clase = "goleadores";
+  // On a phone: player, team, goals and matches.
+  estilo.claseColumna = [](int k) {
+    return k > kColJugados ? std::string("ancha") : std::string();
+  };
   estilo.textoCabecera = [&t](int k) {
     return k == kColCuenta ? std::string("Goles") : Esc(t.En(0, k).Texto);
   };
@@ -206,30 +245,47 @@ std::string Goleadores(const Contexto& c) {
 
 }  // namespace
 
+std::string EnlaceCalendario(const std::string& archivo, const std::string& que) {
+  return "<p><a href=\"" + archivo + "\" type=\"text/calendar\">" + que +
+         " (.ics)</a></p>\n<p class=\"nota\">Ábrelo con tu programa de calendario para añadir "
+         "los partidos. Para suscribirte y recibir los cambios de fechas y resultados, copia la "
+         "dirección del enlace y añádela en tu programa como calendario por URL (suscripción); "
+         "hace falta que el sitio esté publicado en un servidor web.</p>\n";
+}
+
 void PaginaPrincipal(Contexto& c) {
+  const EstadoJornadas& j = c.jornadas;
   std::string h = Seccion("", TablaClasificacion(c));
   std::string jornadas;
-  if (c.ultimaJugada >= 0)
-    jornadas += Seccion("Última jornada jugada: " + EnlaceJornada(c.ultimaJugada),
-                        TablaJornada(c, c.ultimaJugada, false));
-  if (c.proxima >= 0)
-    jornadas +=
-        Seccion("Próxima jornada: " + EnlaceJornada(c.proxima), TablaJornada(c, c.proxima, false));
-  if (c.ultimaJugada < 0 && c.proxima < 0)
+  if (j.ultimaJugada >= 0)
+    jornadas += Seccion("Última jornada jugada: " + EnlaceJornada(j.ultimaJugada),
+                        LineasPartidos(c, PartidosDeJornada(c, j.ultimaJugada)), "ultima");
+  if (!j.proximos.empty())
+    jornadas += Seccion("Próximos partidos: " + EnlaceJornada(j.proximos.front().jornada),
+                        LineasPartidos(c, j.proximos), "proximos");
+  else if (c.Jornadas() > 0)
+    jornadas += Seccion("Próximos partidos",
+                        "<p class=\"nada\">No quedan partidos por jugar.</p>\n", "proximos");
+  if (!j.aplazados.empty())
+    jornadas += Seccion("Partidos aplazados", LineasPartidos(c, j.aplazados, {.jornada = true}),
+                        "aplazados");
+  if (c.Jornadas() == 0)
     jornadas += Seccion("Jornadas", "<p class=\"nada\">No hay jornadas.</p>\n");
   h += "<div class=\"columnas\">\n" + jornadas + "</div>\n";
   h += Seccion("Goleadores", Goleadores(c));
+  h += Seccion("Calendario", EnlaceCalendario("calendario.ics", "Calendario de la liga"),
+               "calendario");
   c.ficheros.push_back({"index.html", Documento(c, "index.html", "Clasificación", h)});
 }
 
 void PaginasJornadas(Contexto& c) {
   for (int r = 0; r < c.Jornadas(); ++r) {
+    const std::vector<RefPartido> partidos = PartidosDeJornada(c, r);
     std::string h = IndiceJornadas(c, r);
-    h += Seccion("Resultados", TablaJornada(c, r, true));
-    for (int s = 0; s < c.Equipos() / 2; ++s) {
-      const Partido& p = c.e.liga.Partidos[r][s];
-      if (EsCierto(p.Jugado) && TieneHoja(c.e.liga, p)) h += HojaDePartido(c, r, s);
-    }
+    h += Seccion("Resultados", LineasPartidos(c, partidos, {.enLaPagina = true}));
+    for (int s = 0; s < c.Equipos() / 2; ++s)
+      if (TieneDetalles(c.e.liga, c.e.liga.Partidos[r][s])) h += DetallesDePartido(c, r, s);
+    h += DatosEstructurados(c, partidos);
     const std::string archivo = PaginaJornada(r);
     c.ficheros.push_back({archivo, Documento(c, archivo, "Jornada " + Numero(r + 1), h)});
   }
@@ -250,7 +306,7 @@ void PaginasTablas(Contexto& c) {
     const int hueco = HuecoDe(c.e, jornada - 1, local);
     const Partido& p = c.e.liga.Partidos[jornada - 1][hueco];
     return PaginaJornada(jornada - 1) +
-           (TieneHoja(c.e.liga, p) ? "#" + AnclaPartido(hueco) : std::string());
+           (TieneDetalles(c.e.liga, p) ? "#" + AnclaPartido(hueco) : std::string());
   };
   std::string h = Seccion("",
                           "<p>Equipos locales en las filas, visitantes en las columnas, "

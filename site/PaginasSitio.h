@@ -12,6 +12,7 @@
 #include "competition/Zonas.h"
 #include "league/Liga.h"
 #include "reports/Rejilla.h"
+#include "site/JornadasEnCurso.h"
 #include "site/SitioWeb.h"
 
 namespace tornelo::sitio {
@@ -28,8 +29,7 @@ struct Contexto {
   EstadoClasificacion clas;
   std::vector<MarcasFila> marcas;  // one per ranking position; empty marks while zones are off
   std::string liga;                // the league's name, UTF-8
-  int ultimaJugada = -1;           // last round (0-based) with a played match; -1 before any
-  int proxima = -1;                // first round (0-based) after it with a match to play
+  EstadoJornadas jornadas;         // last round played, matches to come, postponed matches
 
   int Equipos() const { return e.NumEquipos; }
   int Jornadas() const { return e.NumJornadas; }
@@ -64,6 +64,7 @@ struct EstiloTabla {
   std::function<std::string(int columna)> textoCabecera;     // in place of the cell's
   std::function<std::string(int fila, int columna)> enlace;  // href, or empty
   std::function<std::string(int fila)> antes, despues;       // extra cells of a row
+  std::function<std::string(int columna)> claseColumna;      // extra class of a column's cells
 };
 std::string TablaDeRejilla(const Rejilla& r, const EstiloTabla& estilo);
 
@@ -76,8 +77,32 @@ std::string Caja(const std::string& tabla);
 
 // The match of round `jornada` (0-based) that `equipo` plays, or -1.
 int HuecoDe(const EstadoLiga& e, int jornada, int equipo);
-// Whether a played match has data beyond its score (line-ups, referee, attendance or date).
-bool TieneHoja(const Liga& liga, const Partido& p);
+// Whether a played match has data beyond its score and date (a match sheet, a referee or the
+// attendance): it then has its own part of its round's page.
+bool TieneDetalles(const Liga& liga, const Partido& p);
+
+// Matches one line each: home, score (or what is known instead) with the date, away; names
+// wrap on narrow screens.
+struct OpcionesLinea {
+  bool jornada = false;     // the round's number first, linked to its page
+  int equipo = -1;          // a team's page: only its opponent, with "en casa" or "fuera"
+  bool signo = false;       // and the team's result (G, E, P) last
+  bool enLaPagina = false;  // the details are on this very page
+};
+std::string LineasPartidos(const Contexto& c, const std::vector<RefPartido>& partidos,
+                           const OpcionesLinea& opciones = {});
+
+// The link to a calendar file with how to subscribe to it.
+std::string EnlaceCalendario(const std::string& archivo, const std::string& que);
+
+// A team's last five results as coloured letters with their meaning.
+std::string Forma(const Contexto& c, int equipo);
+
+// schema.org SportsEvent data of these matches, as a JSON-LD script.
+std::string DatosEstructurados(const Contexto& c, const std::vector<RefPartido>& partidos);
+
+// The match's anchor on its round's page.
+std::string AnclaPartido(int hueco);
 // The referee code of a match, locked or not; -1 for none.
 int CodigoArbitro(const Partido& p);
 // The referee of a match (his code in the match, locked or not); empty for none.

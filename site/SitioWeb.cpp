@@ -9,6 +9,7 @@
 #include "league/NombresFichero.h"
 #include "league/Texto.h"
 #include "reports/ExportacionHTML.h"
+#include "site/CalendarioIcs.h"
 #include "site/PaginasSitio.h"
 
 namespace tornelo {
@@ -102,11 +103,48 @@ figcaption { font-size: .85rem; color: #444; }
 .fotos figure { width: 9rem; }
 svg.evolucion { display: block; width: 100%; max-width: 48rem; height: auto; }
 .nada { color: #555; font-style: italic; }
+.nota { font-size: .9rem; color: #444; }
+ul.partidos { list-style: none; margin: 0; padding: 0; }
+.partido { display: grid; grid-template-columns: minmax(0, 1fr) 5.5em minmax(0, 1fr);
+  gap: .2rem .5rem; align-items: center; padding: .3rem 0; border-top: 1px solid #e3e7ea; }
+.partido:first-child { border-top: 0; }
+.j .partido { grid-template-columns: 2.2em minmax(0, 1fr) 5.5em minmax(0, 1fr); }
+.j.r .partido { grid-template-columns: 2.2em minmax(0, 1fr) 5.5em; }
+.j.r.f .partido { grid-template-columns: 2.2em minmax(0, 1fr) 5.5em 1.8em; }
+.rival small { display: block; font-size: .75rem; color: #555; }
+.partido .local { text-align: right; }
+.partido .local, .partido .visitante { overflow-wrap: anywhere; }
+.marcador { text-align: center; font-weight: bold; }
+.marcador small { display: block; font-weight: normal; font-size: .75rem; color: #555; }
+.pendiente .marcador, .aplazado .marcador, .porjugar .marcador { font-weight: normal; }
+.pendiente .marcador > span, .aplazado .marcador > span { font-style: italic; font-size: .85rem; }
+.aplazado .marcador > span { color: #a03c00; }
+ol.forma { display: flex; flex-wrap: wrap; gap: .3rem; list-style: none; padding: 0;
+  margin: .2rem 0 .5rem; }
+.signo { display: inline-block; min-width: 1.7em; text-align: center; font-weight: bold;
+  color: #fff; border-radius: 3px; padding: .05rem .2rem; }
+.signo.G { background: #1b6e2f; }
+.signo.E { background: #5f6368; }
+.signo.P { background: #b3261e; }
+table.clasificacion { width: 100%; }
+table.clasificacion td.equipo { white-space: normal; overflow-wrap: anywhere; }
+svg.evolucion.ancho { display: none; }
 footer { text-align: center; font-size: .8rem; color: #555; padding: .5rem 1rem 1rem; }
+@media (max-width: 43.99rem) {
+  .ancha { display: none; }
+  table.plantilla th, table.plantilla td, table.goleadores td { white-space: normal;
+    overflow-wrap: break-word; }
+  table.plantilla td.c, table.plantilla td.d, table.goleadores td.c { white-space: nowrap; }
+}
+@media (min-width: 44rem) {
+  svg.evolucion.estrecho { display: none; }
+  svg.evolucion.ancho { display: block; }
+}
 @media (max-width: 40rem) {
   main { padding: .5rem; }
   section { padding: .5rem; }
   table { font-size: .85rem; }
+  .fija { min-width: 0; }
 }
 @media print {
   header nav, footer, .jornadas, .pasos { display: none; }
@@ -178,7 +216,8 @@ std::string EnlaceJornada(int jornada) {
 
 std::string Documento(const Contexto& c, std::string_view archivo, std::string_view titulo,
                       const std::string& cuerpo) {
-  const std::string jornadas = PaginaJornada(c.ultimaJugada >= 0 ? c.ultimaJugada : 0);
+  const std::string jornadas =
+      PaginaJornada(c.jornadas.ultimaJugada >= 0 ? c.jornadas.ultimaJugada : 0);
   const std::array<Entrada, 9> menu{{{"index.html", "Clasificación"},
                                      {jornadas, "Jornadas"},
                                      {"tabla.html", "Tabla de Resultados"},
@@ -236,6 +275,10 @@ std::string TablaDeRejilla(const Rejilla& r, const EstiloTabla& estilo) {
       if (celda.Alinear == Alineacion::Derecha) clases += " d";
       if (celda.Negrita && !cabecera) clases += " n";
       if (k == estilo.columnaFija) clases += " fija";
+      if (estilo.claseColumna) {
+        const std::string extra = estilo.claseColumna(k);
+        if (!extra.empty()) clases += " " + extra;
+      }
       h += "<";
       h += etiqueta;
       if (cabecera) h += " scope=\"col\"";
@@ -300,12 +343,9 @@ std::string NombreArbitro(const Liga& liga, const Partido& p) {
   return {};
 }
 
-bool TieneHoja(const Liga& liga, const Partido& p) {
-  if (p.Asistencia > 0 || p.Fecha != 0 || !NombreArbitro(liga, p).empty()) return true;
-  for (const auto& lado : {p.Alineacion[0], p.Alineacion[1]})
-    for (const auto& entrada : lado)
-      if (entrada.Dorsal != 0) return true;
-  return false;
+bool TieneDetalles(const Liga& liga, const Partido& p) {
+  return EsCierto(p.Jugado) &&
+         (TieneHoja(p) || p.Asistencia > 0 || !NombreArbitro(liga, p).empty());
 }
 
 }  // namespace sitio
@@ -320,21 +360,25 @@ std::string PaginaEquipo(int equipo) {
   std::snprintf(nombre, sizeof nombre, "equipo-%02d.html", equipo + 1);
   return nombre;
 }
+std::string CalendarioEquipo(int equipo) {
+  char nombre[32];
+  std::snprintf(nombre, sizeof nombre, "equipo-%02d.ics", equipo + 1);
+  return nombre;
+}
+
+std::string NombreLiga(const EstadoLiga& estado) {
+  const std::string nombre = sitio::Utf8(RutaEn(fs::path(), estado.TituloFichero).stem());
+  return nombre.empty() ? "Liga" : nombre;
+}
 
 std::vector<FicheroSitio> ConstruirSitio(const EstadoLiga& estado, const OpcionesSitio& opciones) {
   std::vector<FicheroSitio> ficheros;
-  sitio::Contexto c{estado, opciones, ficheros, {}, {}, {}};
-  c.liga = sitio::Utf8(RutaEn(fs::path(), estado.TituloFichero).stem());
-  if (c.liga.empty()) c.liga = "Liga";
+  sitio::Contexto c{estado, opciones, ficheros, {}, {}, {}, {}};
+  c.liga = NombreLiga(estado);
   IniciarClasificacion(estado, c.clas);
   RecalcularClasificacion(estado, OpcionesDe(estado), c.clas);
   c.marcas = MarcarZonas(estado.liga, c.clas.OrdenClasificacion, estado.NumEquipos);
-  for (int r = 0; r < estado.NumJornadas; ++r)
-    for (int s = 0; s < estado.NumEquipos / 2; ++s)
-      if (EsCierto(estado.liga.Partidos[r][s].Jugado)) c.ultimaJugada = r;
-  for (int r = c.ultimaJugada + 1; r < estado.NumJornadas && c.proxima < 0; ++r)
-    for (int s = 0; s < estado.NumEquipos / 2; ++s)
-      if (!EsCierto(estado.liga.Partidos[r][s].Jugado)) c.proxima = r;
+  c.jornadas = CalcularJornadas(estado);
   ficheros.push_back({"estilo.css", std::string(sitio::kEstilo)});
   sitio::PaginaPrincipal(c);
   sitio::PaginasJornadas(c);
@@ -342,6 +386,12 @@ std::vector<FicheroSitio> ConstruirSitio(const EstadoLiga& estado, const Opcione
   sitio::PaginasEquipos(c);
   sitio::PaginasJugadores(c);
   sitio::PaginaArbitros(c);
+  OpcionesCalendario calendario{c.liga, -1, opciones.ahora};
+  ficheros.push_back({"calendario.ics", CalendarioIcs(estado, calendario)});
+  for (int t = 0; t < estado.NumEquipos; ++t) {
+    calendario.equipo = t;
+    ficheros.push_back({CalendarioEquipo(t), CalendarioIcs(estado, calendario)});
+  }
   return ficheros;
 }
 

@@ -1,4 +1,5 @@
 // site: the season's web site of a league, written into a folder.
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -21,6 +22,7 @@ int EjecutarSitio(const OpcionesComandoSitio& o, EstadoLiga& e) {
   opciones.notas = o.notas;
   opciones.separador = o.decimal.empty() ? SeparadorDelSistema() : o.decimal;
   opciones.carpetaLiga = std::filesystem::absolute(o.ruta).parent_path();
+  opciones.ahora = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
   const std::filesystem::path carpeta(o.salida);
   const ResultadoSitio r = PublicarSitio(e, carpeta, opciones);
   if (!r.hecho) {

@@ -44,6 +44,9 @@ void RegistrarComandoEvolucion(CLI::App& app, int& codigo);
 // site
 void RegistrarComandoSitio(CLI::App& app, int& codigo);
 
+// calendar
+void RegistrarComandoCalendario(CLI::App& app, int& codigo);
+
 // Options shared by standings and evolution. A round interval "A-B" (1-based, within the
 // league; otherwise the reason on stderr); the names of the orders; "on", "off" or the default.
 std::optional<IntervaloJornadas> LeerJornadas(const std::string& texto, int numJornadas);

@@ -5,6 +5,7 @@
       vista.errores      # console errors, uncaught exceptions, failed loads
       vista.ancho_doc    # document.documentElement.scrollWidth
       vista.ancho_vista  # window.innerWidth
+      vista.fuera        # the elements that reach past the viewport's sides
 """
 import base64
 import json
@@ -30,10 +31,27 @@ def ejecutable():
 
 
 class Vista:
-    def __init__(self, errores, ancho_doc, ancho_vista):
+    def __init__(self, errores, ancho_doc, ancho_vista, fuera):
         self.errores = errores
         self.ancho_doc = ancho_doc
         self.ancho_vista = ancho_vista
+        self.fuera = fuera
+
+
+# Every shown element whose box reaches past the left or right edge of the viewport, also
+# inside a box that scrolls on its own: to read it, the reader would have to scroll sideways.
+MEDIR_FUERA = """(() => {
+  const ancho = window.innerWidth, fuera = [];
+  for (const el of document.querySelectorAll('body *')) {
+    const r = el.getBoundingClientRect();
+    if (r.width === 0 && r.height === 0) continue;
+    if (r.right > ancho + 0.5 || r.left < -0.5) {
+      const clase = typeof el.className === 'string' && el.className ? '.' + el.className.trim().split(/\\s+/).join('.') : '';
+      fuera.push(el.tagName.toLowerCase() + clase + ' ' + Math.round(r.left) + '..' + Math.round(r.right));
+    }
+  }
+  return fuera;
+})()"""
 
 
 class Navegador:
@@ -124,6 +142,8 @@ class Navegador:
                                 returnByValue=True)["result"]["value"]
         ancho_vista = self.enviar("Runtime.evaluate", s, expression="window.innerWidth",
                                   returnByValue=True)["result"]["value"]
+        fuera = self.enviar("Runtime.evaluate", s, expression=MEDIR_FUERA,
+                            returnByValue=True)["result"]["value"]
         if captura:
             medidas = self.enviar("Page.getLayoutMetrics", s)["cssContentSize"]
             alto_total = min(int(medidas["height"]) + 1, 6000)
@@ -145,4 +165,4 @@ class Navegador:
                 errores.append("registro: " + p["entry"].get("text", "") + " " + p["entry"].get("url", ""))
         self.eventos = [e for e in self.eventos if e.get("sessionId") != s]
         self.enviar("Target.closeTarget", targetId=objetivo)
-        return Vista(errores, ancho_doc, ancho_vista)
+        return Vista(errores, ancho_doc, ancho_vista, fuera)
