@@ -33,8 +33,8 @@ std::string FilasClasificacion(const Contexto& c, const Rejilla& r, bool flechas
     if (x.Alinear == Alineacion::Derecha) clases += " d";
     if (x.Negrita) clases += " n";
     std::string css;
-    if (x.ColorFondo != 0) css += "background:" + ColorCss(x.ColorFondo) + ";";
-    if (x.ColorTexto != kNegro) css += "color:" + ColorCss(x.ColorTexto) + ";";
+    if (x.ColorFondo != 0) css += "background:" + ColorHTML(x.ColorFondo) + ";";
+    if (x.ColorTexto != kNegro) css += "color:" + ColorHTML(x.ColorTexto) + ";";
     std::string h = "<td";
     if (!clases.empty()) h += " class=\"" + clases.substr(clases[0] == ' ') + "\"";
     if (!css.empty()) h += " style=\"" + css + "\"";
