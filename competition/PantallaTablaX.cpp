@@ -4,10 +4,10 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QScreen>
-#include <QStyle>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <algorithm>
 
 #include "competition/RejillasTablas.h"

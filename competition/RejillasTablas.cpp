@@ -21,7 +21,7 @@ constexpr int32_t kAzulOscuro = 0x800000;  // red in the low byte
 constexpr int kXSanciones = 350;
 constexpr double kPuntosAlcance = 9;
 constexpr double kYAlcance = 1200;
-constexpr int kAnchoZonasImpresas = 700;  // the zone letters beside the grid
+constexpr int kAnchoZonasImpresas = 700;     // the zone letters beside the grid
 constexpr double kDiasCalendario = 2958466;  // 1/1/10000, past any date the program shows
 
 Alineacion AlineacionRejilla(AlineacionCelda a) {
@@ -181,8 +181,8 @@ ResultadoPapel ImprimirClasificacion(const EstadoLiga& liga, const EstadoClasifi
   // Inside the margins, with room for the zones beside the grid when they are shown.
   const int xRejilla = std::max(kXRejilla, pagina.Margen());
   const int zonas = marcas.empty() ? 0 : kAnchoZonasImpresas;
-  const int ancho = std::min(kAnchoImpresoClasificacion,
-                             pagina.Ancho() - pagina.Margen() - xRejilla - zonas);
+  const int ancho =
+      std::min(kAnchoImpresoClasificacion, pagina.Ancho() - pagina.Margen() - xRejilla - zonas);
   // With every column shown the grid is wider than the sheet: turned or split, never squeezed.
   const RejillaEnPapel papelRejilla = RepartirRejilla(rejilla, pagina, ancho, alto);
   if (papelRejilla.apaisada) pagina.Apaisar();
@@ -194,7 +194,8 @@ ResultadoPapel ImprimirClasificacion(const EstadoLiga& liga, const EstadoClasifi
     pagina.DibujarRejilla(hoja, xRejilla, kYRejilla, hoja.AnchoTotal(), alto, papelRejilla.puntos);
     if (!marcas.empty()) {
       // Beside the grid, as far from it as the one-page print has them.
-      const int x = xRejilla + hoja.AnchoTotal() + (kXZonas - kXRejilla - kAnchoImpresoClasificacion);
+      const int x =
+          xRejilla + hoja.AnchoTotal() + (kXZonas - kXRejilla - kAnchoImpresoClasificacion);
       pagina.FijarFuente(std::string(kFuenteInformes), kPuntosZonas, false);
       pagina.FijarColor(kAzulOscuro);
       for (int i = 0; i < n && i < static_cast<int>(marcas.size()); ++i)
@@ -216,8 +217,7 @@ ResultadoPapel ImprimirTablaX(const EstadoLiga& liga, const Rejilla& rejilla, Pa
   // The rows as high as the original layout has them; the width is the page's.
   const RectanguloTwips r = ImpresionTablaX(liga.NumEquipos);
   const int altoFila = std::max(1, r.alto / std::max<int>(1, liga.NumEquipos));
-  ImprimirRejilla(pagina, rejilla, r.y, altoFila,
-                  [&](Pagina& p) { Titulo(p, titulo, alcance); });
+  ImprimirRejilla(pagina, rejilla, r.y, altoFila, [&](Pagina& p) { Titulo(p, titulo, alcance); });
   impreso = pagina.FinDocumento();
   return papel;
 }

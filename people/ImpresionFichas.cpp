@@ -1,9 +1,9 @@
 #include "people/ImpresionFichas.h"
 
+#include <algorithm>
+
 #include "league/Texto.h"
 #include "reports/RejillaImpresa.h"
-
-#include <algorithm>
 
 namespace tornelo {
 namespace {

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "league/FormatoNumeros.h"
-#include "reports/RejillaImpresa.h"
 #include "league/Orden.h"
 #include "people/Contraste.h"
 #include "people/Imagenes.h"
 #include "people/Marca.h"
+#include "reports/RejillaImpresa.h"
 
 namespace tornelo {
 
@@ -383,9 +383,8 @@ ResultadoPapel ImprimirTablaGoles(const Rejilla& tabla, const std::string& titul
   const ResultadoPapel papel = pagina.ComprobarPapel(false);
   if (papel != ResultadoPapel::Correcto) return papel;
   const double arriba = std::max(500, pagina.Margen());
-  ImprimirRejilla(pagina, tabla, kArribaTablaGoles, kAltoFilaImpresaGoles, [&](Pagina& p) {
-    p.TituloCentrado(titulo, 12, kNegro, arriba);
-  });
+  ImprimirRejilla(pagina, tabla, kArribaTablaGoles, kAltoFilaImpresaGoles,
+                  [&](Pagina& p) { p.TituloCentrado(titulo, 12, kNegro, arriba); });
   pagina.FinDocumento();
   return ResultadoPapel::Correcto;
 }

@@ -66,6 +66,7 @@ PantGoles::PantGoles(Aplicacion& app, ListaGoles lista, QWidget* padre)
   setAttribute(Qt::WA_QuitOnClose, false);
   setWindowTitle(Q(lista_.titulo));
   tabla_ = new VistaRejilla(this);
+  tabla_->AnchoSegunTextos(true);
   tabla_->setObjectName("TablaGoles");
   setCentralWidget(tabla_);
   connect(tabla_, &VistaRejilla::DobleClic, this, &PantGoles::DobleClic);
@@ -139,7 +140,6 @@ void PantGoles::Mostrar() {
 // screen gets it, so that no figure is cut.
 void PantGoles::Rellenar() {
   tabla_->Mostrar(lista_.tabla);
-  tabla_->AnchoSegunTextos();
 }
 
 void PantGoles::Dimensionar() {

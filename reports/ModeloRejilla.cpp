@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QIcon>
+#include <algorithm>
 #include <utility>
 
 #include "ui/Iconos.h"
@@ -102,7 +103,8 @@ QVariant ModeloRejilla::data(const QModelIndex& indice, int rol) const {
     case Qt::ToolTipRole: {
       // A name wider than its column is elided as it is drawn; its tooltip holds it whole.
       const QString visible = QString::fromStdString(celda.Texto).trimmed();
-      if (visible.isEmpty() || !cabe_ || cabe_(indice, visible, FuenteDe(celda), !celda.Imagen.empty()))
+      if (visible.isEmpty() || !cabe_ ||
+          cabe_(indice, visible, FuenteDe(celda), !celda.Imagen.empty()))
         return {};
       return visible;
     }

@@ -138,8 +138,7 @@ bool CabeCadaCelda(const Rejilla& hoja, Pagina& pagina, double puntos) {
   return true;
 }
 
-RejillaEnPapel RepartirRejilla(const Rejilla& r, Pagina& pagina, int ancho, int alto,
-                               bool girar) {
+RejillaEnPapel RepartirRejilla(const Rejilla& r, Pagina& pagina, int ancho, int alto, bool girar) {
   RejillaEnPapel plan;
   if (r.AnchoTotal() <= 0 || r.Filas() == 0) {
     plan.puntos = kPuntosRejillaPantalla;

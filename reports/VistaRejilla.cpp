@@ -70,10 +70,10 @@ VistaRejilla::VistaRejilla(QWidget* padre) : QTableView(padre), modelo_(new Mode
   setSelectionMode(QAbstractItemView::SingleSelection);
   setTextElideMode(Qt::ElideRight);
   setModel(modelo_);
-  modelo_->FijarCabe([this](const QModelIndex& i, const QString& texto, const QFont& fuente,
-                            bool conImagen) {
-    return AnchoCeldaPara(this, fuente, texto, conImagen) <= columnWidth(i.column());
-  });
+  modelo_->FijarCabe(
+      [this](const QModelIndex& i, const QString& texto, const QFont& fuente, bool conImagen) {
+        return AnchoCeldaPara(this, fuente, texto, conImagen) <= columnWidth(i.column());
+      });
   connect(this, &QAbstractItemView::doubleClicked, this,
           [this](const QModelIndex& i) { emit DobleClic(i.row(), i.column()); });
   connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -98,10 +98,11 @@ void VistaRejilla::Mostrar(const Rejilla& rejilla) {
   // Every row is the grid's height: one default size, not one size per row.
   const int alto = Pixeles(this, r.AltoFila);
   if (!mismaForma || altoAntes != r.AltoFila || verticalHeader()->defaultSectionSize() != alto) {
-    if (verticalHeader()->minimumSectionSize() > alto) verticalHeader()->setMinimumSectionSize(alto);
+    if (verticalHeader()->minimumSectionSize() > alto)
+      verticalHeader()->setMinimumSectionSize(alto);
     verticalHeader()->setDefaultSectionSize(alto);
   }
-  const std::vector<int> anchos = AnchosColumnas(false);
+  const std::vector<int> anchos = AnchosColumnas(anchoSegunTextos_);
   for (int c = 0; c < r.Columnas(); ++c)
     if (columnWidth(c) != anchos[c]) setColumnWidth(c, anchos[c]);
   const QColor fondo = ColorQt(r.ColorFondo);
@@ -129,8 +130,8 @@ std::vector<int> VistaRejilla::AnchosColumnas(bool nombres) const {
       const bool cabecera = f < r.FilasFijas;
       if (!cabecera && !nombres && !PuedeSerNumero(celda.Texto)) continue;
       const QString texto = QString::fromStdString(celda.Texto);
-      const QString clave = QString::fromStdString(r.FuenteDe(celda)) +
-                            (celda.Negrita ? "*" : "") + (celda.Imagen.empty() ? "" : "#") + texto;
+      const QString clave = QString::fromStdString(r.FuenteDe(celda)) + (celda.Negrita ? "*" : "") +
+                            (celda.Imagen.empty() ? "" : "#") + texto;
       auto it = medidos.find(clave);
       if (it == medidos.end()) {
         const bool medir = cabecera || nombres || EsNumero(texto);
@@ -142,13 +143,6 @@ std::vector<int> VistaRejilla::AnchosColumnas(bool nombres) const {
     }
   }
   return anchos;
-}
-
-void VistaRejilla::AnchoSegunTextos() {
-  const std::vector<int> anchos = AnchosColumnas(true);
-  for (int c = 0; c < static_cast<int>(anchos.size()); ++c)
-    if (columnWidth(c) != anchos[c]) setColumnWidth(c, anchos[c]);
-  if (congeladas_) ColocarCongeladas();
 }
 
 int VistaRejilla::AnchoColumnas() const {
@@ -176,17 +170,16 @@ void VistaRejilla::CongelarColumnasFijas() {
   congeladas_->setTextElideMode(textElideMode());
   congeladas_->setFrameShape(QFrame::NoFrame);
   congeladas_->setWordWrap(wordWrap());
-  connect(congeladas_->verticalScrollBar(), &QAbstractSlider::valueChanged,
-          verticalScrollBar(), &QAbstractSlider::setValue);
-  connect(verticalScrollBar(), &QAbstractSlider::valueChanged,
-          congeladas_->verticalScrollBar(), &QAbstractSlider::setValue);
+  connect(congeladas_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
+          &QAbstractSlider::setValue);
+  connect(verticalScrollBar(), &QAbstractSlider::valueChanged, congeladas_->verticalScrollBar(),
+          &QAbstractSlider::setValue);
   connect(congeladas_, &QAbstractItemView::doubleClicked, this,
           [this](const QModelIndex& i) { emit DobleClic(i.row(), i.column()); });
-  connect(horizontalHeader(), &QHeaderView::sectionResized, this,
-          [this](int c, int, int ancho) {
-            congeladas_->setColumnWidth(c, ancho);
-            ColocarCongeladas();
-          });
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int ancho) {
+    congeladas_->setColumnWidth(c, ancho);
+    ColocarCongeladas();
+  });
   connect(modelo_, &QAbstractItemModel::modelReset, this, [this] { ColocarCongeladas(); });
   ColocarCongeladas();
   congeladas_->show();
@@ -200,7 +193,8 @@ void VistaRejilla::ColocarCongeladas() {
     const bool fija = c < r.ColumnasFijas;
     congeladas_->setColumnHidden(c, !fija);
     if (!fija) continue;
-    if (congeladas_->columnWidth(c) != columnWidth(c)) congeladas_->setColumnWidth(c, columnWidth(c));
+    if (congeladas_->columnWidth(c) != columnWidth(c))
+      congeladas_->setColumnWidth(c, columnWidth(c));
     ancho += columnWidth(c);
   }
   congeladas_->verticalHeader()->setMinimumSectionSize(verticalHeader()->minimumSectionSize());

@@ -37,9 +37,9 @@ class VistaRejilla : public QTableView {
   // The width of all columns as shown, in pixels: wider than the grid's own where a heading or
   // a number needed more room.
   int AnchoColumnas() const;
-  // Every column at least as wide as its widest text (names included) needs, as the grid's
-  // player lists are shown.
-  void AnchoSegunTextos();
+  // With `todos`, every column is at least as wide as its widest text needs, names included
+  // (the player lists); from the next Mostrar on.
+  void AnchoSegunTextos(bool todos) { anchoSegunTextos_ = todos; }
 
   // The position and name columns (the grid's fixed columns) stay in place while the rest
   // scroll sideways beneath them.
@@ -70,6 +70,7 @@ class VistaRejilla : public QTableView {
 
   ModeloRejilla* modelo_;
   QTableView* congeladas_ = nullptr;  // the fixed columns, over the left of the grid
+  bool anchoSegunTextos_ = false;
 };
 
 }  // namespace tornelo

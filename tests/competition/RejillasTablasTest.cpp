@@ -241,7 +241,8 @@ TEST(AlcanceImpreso, LeagueRoundsAndDates) {
   e.Fechas = true;
   e.FechaInicio = 45901;  // 1/9/2025
   e.FechaFin = 7.5e252;   // no date of the calendar
-  EXPECT_EQ(AlcanceImpreso(l.liga, &e), "Liga: Liga · Jornadas 1, 3 a 4, 6 · Fechas del 01/09/25 al ?");
+  EXPECT_EQ(AlcanceImpreso(l.liga, &e),
+            "Liga: Liga · Jornadas 1, 3 a 4, 6 · Fechas del 01/09/25 al ?");
   EXPECT_EQ(AlcanceImpreso(l.liga, nullptr), "Liga: Liga · Jornadas 1 a 6 · Todas las fechas");
 }
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "league/Calendario.h"
+#include "league/Texto.h"
 #include "people/ListasJugadores.h"
 #include "people/Marca.h"
-#include "league/Texto.h"
 #include "reports/PaginaGrabadora.h"
 #include "tests/comun/LigaDePrueba.h"
 
@@ -282,7 +282,8 @@ TEST(ListasJugadores, RowKeysFollowTheirRowsWhenSorted) {
     for (int f = 1; f < l.tabla.Filas(); ++f) {
       const ClaveFila& k = l.tabla.Clave(f);
       const Jugador& j = liga.Equipos[k.Equipo].Plantilla[k.Jugador];
-      EXPECT_EQ(l.tabla.En(f, kColPrimera).Texto.rfind(Recortar(Utf8DesdeCp1252(j.Apodo.Texto())), 0), 0u)
+      EXPECT_EQ(
+          l.tabla.En(f, kColPrimera).Texto.rfind(Recortar(Utf8DesdeCp1252(j.Apodo.Texto())), 0), 0u)
           << "row " << f << " after ordering by " << etiqueta;
     }
   }

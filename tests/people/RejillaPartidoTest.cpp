@@ -97,11 +97,11 @@ TEST_F(RejillaPartidoTest, PrintedSheetPlacesNamesScoreAndGrids) {
     EXPECT_GE(d.x, kMargenMinimoHoja);
     EXPECT_LE(d.x + d.ancho, a4.Ancho() - kMargenMinimoHoja);
     int marcadores = 0;
-    for (const TextoGrabado& t : a4.Textos()) marcadores += t.pagina == d.pagina && t.texto == "3 - 1";
+    for (const TextoGrabado& t : a4.Textos())
+      marcadores += t.pagina == d.pagina && t.texto == "3 - 1";
     EXPECT_EQ(marcadores, 1) << "page " << d.pagina;
   }
-  EXPECT_EQ(a4.Dibujos().back().rejilla.En(1, kColNombre).Texto,
-            visitante.En(1, kColNombre).Texto);
+  EXPECT_EQ(a4.Dibujos().back().rejilla.En(1, kColNombre).Texto, visitante.En(1, kColNombre).Texto);
 
   for (auto [ancho, alto, esperado] : {std::tuple{11499, 16000, ResultadoPapel::DemasiadoEstrecho},
                                        {12000, 9999, ResultadoPapel::DemasiadoCorto}}) {

@@ -117,19 +117,21 @@ TEST(ImprimirRejilla, EveryRowAndColumnOnceInsideTheMarginsUncut) {
       EXPECT_EQ(hoja.En(0, 1).Texto, "Equipo");
       for (int f = 1; f < hoja.Filas(); ++f) {
         EXPECT_EQ(hoja.En(f, 1).Texto, "EQUIPO " + std::to_string(hoja.Clave(f).Equipo));
-        for (int k = 2; k < hoja.Columnas(); ++k) ++vistas[{hoja.Clave(f).Equipo, hoja.En(0, k).Texto}];
+        for (int k = 2; k < hoja.Columnas(); ++k)
+          ++vistas[{hoja.Clave(f).Equipo, hoja.En(0, k).Texto}];
       }
       for (int k = 0; k < hoja.Columnas(); ++k)
         for (int f = 0; f < hoja.Filas(); ++f) {
           const std::string& t = hoja.En(f, k).Texto;
-          EXPECT_LE(t.size() * d.puntos * PaginaGrabadora::kAvancePorPunto +
-                        2 * kMargenCeldaImpresa,
-                    hoja.AnchoColumna(k))
+          EXPECT_LE(
+              t.size() * d.puntos * PaginaGrabadora::kAvancePorPunto + 2 * kMargenCeldaImpresa,
+              hoja.AnchoColumna(k))
               << "«" << t << "» cut";
         }
     }
     EXPECT_EQ(vistas.size(), static_cast<std::size_t>(c.filas * c.columnas));
-    for (const auto& [donde, veces] : vistas) EXPECT_EQ(veces, 1) << donde.first << " " << donde.second;
+    for (const auto& [donde, veces] : vistas)
+      EXPECT_EQ(veces, 1) << donde.first << " " << donde.second;
   }
 }
 

@@ -3,13 +3,13 @@
 // dialog and the results list behind a number.
 #include <QDir>
 #include <QFile>
+#include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QMenuBar>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QScrollBar>
 #include <QTest>
 #include <memory>
 
@@ -17,6 +17,7 @@
 #include "Ligas.h"
 #include "PruebaVentana.h"
 #include "board/TableroJornada.h"
+#include "competition/ControlesClasificacion.h"
 #include "competition/GestorTablas.h"
 #include "competition/PantallaClasificacion.h"
 #include "competition/PantallaResultados.h"
@@ -24,7 +25,6 @@
 #include "shell/PantallaPrincipal.h"
 #include "shell/VentanaAyuda.h"
 #include "ui/UnidadesVista.h"
-#include "competition/ControlesClasificacion.h"
 
 using namespace tornelo;
 

@@ -151,9 +151,7 @@ class GuardadoCliTest : public PruebaVentana {
     PantPartido* hoja = ventana_->findChild<PantPartido*>();
     QVERIFY(hoja);
     TablaTitulares* t = hoja->Tabla(0);
-    const auto centro = [&](int fila, int col) {
-      return CentroCelda(t, fila, col);
-    };
+    const auto centro = [&](int fila, int col) { return CentroCelda(t, fila, col); };
     QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, centro(1, kColNombre));
     QVERIFY(hoja->Lista());
     hoja->Lista()->Elegir(hoja->Lista()->ComboPlant()->findText("  9 -> NUEVE"));

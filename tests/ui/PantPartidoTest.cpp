@@ -81,8 +81,7 @@ class PantPartidoTest : public PruebaVentana {
                      Qt::MouseButton boton = Qt::LeftButton,
                      Qt::KeyboardModifiers teclas = Qt::NoModifier) {
     TablaTitulares* t = h->Tabla(lado);
-    QTest::mouseClick(t->viewport(), boton, teclas,
-                      CentroCelda(t, fila, columna));
+    QTest::mouseClick(t->viewport(), boton, teclas, CentroCelda(t, fila, columna));
   }
   static QString Celda(PantPartido* h, int lado, int fila, int columna) {
     return TextoCelda(h->Tabla(lado), fila, columna);
@@ -90,8 +89,7 @@ class PantPartidoTest : public PruebaVentana {
   // Double click on the name and choice of the chooser's entry that starts with `texto`.
   static void Elegir(PantPartido* h, int lado, int fila, const QString& texto) {
     TablaTitulares* t = h->Tabla(lado);
-    QTest::mouseDClick(t->viewport(), Qt::LeftButton, {},
-                       CentroCelda(t, fila, kColNombre));
+    QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, CentroCelda(t, fila, kColNombre));
     PantLista* lista = h->Lista();
     QVERIFY(lista);
     QVERIFY(!h->isEnabled());
@@ -231,8 +229,7 @@ class PantPartidoTest : public PruebaVentana {
     QCOMPARE(h->Hoja().PartidoEnEdicion.Notas, "antes");
 
     TablaTitulares* t = h->Tabla(0);
-    QTest::mouseDClick(t->viewport(), Qt::LeftButton, {},
-                       CentroCelda(t, 1, kColNombre));
+    QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, CentroCelda(t, 1, kColNombre));
     QVERIFY(h->Lista());
     BotonDeCierre(h->Lista());
     QTRY_VERIFY(!h->Lista());
@@ -247,8 +244,7 @@ class PantPartidoTest : public PruebaVentana {
     QCOMPARE(h->Hoja().GolesAsignados[0], 1);
     // The list: the fixed entries, then the free players by number (9 is on the sheet).
     TablaTitulares* t = h->Tabla(0);
-    QTest::mouseDClick(t->viewport(), Qt::LeftButton, {},
-                       CentroCelda(t, 4, kColNombre));
+    QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, CentroCelda(t, 4, kColNombre));
     QComboBox* combo = h->Lista()->ComboPlant();
     QStringList textos;
     for (int i = 0; i < combo->count(); ++i) textos << combo->itemText(i);

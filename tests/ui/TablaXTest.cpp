@@ -1,7 +1,7 @@
 // The results cross-table from the board's "Tabla" button: alphabetical rows and columns, the
 // locked match, the round restored on closing; and the results list's HTML.
-#include <QFileInfo>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
