@@ -42,6 +42,7 @@ Rejilla Columnas(const Rejilla& r, const std::vector<int>& columnas, double esca
   hoja.ColorFondoFijo = r.ColorFondoFijo;
   hoja.Fuente = r.Fuente;
   hoja.ColumnasFijas = 0;
+  for (int f = 0; f < r.Filas(); ++f) hoja.Clave(f) = r.Clave(f);
   for (int k = 0; k < static_cast<int>(columnas.size()); ++k) {
     const int c = columnas[k];
     if (c < r.ColumnasFijas) ++hoja.ColumnasFijas;
