@@ -273,10 +273,15 @@ void PantallaClasificacion::CrearControles() {
   // team fits in the grid's designed height.
   tabla_->verticalHeader()->setMinimumSectionSize(Pixeles(tabla_, kAltoFilaClasificacion));
   tabla_->setWordWrap(false);
+  // Scrolled sideways, the position and the name stay in view.
+  tabla_->CongelarColumnasFijas();
   const int ancho = Pixeles(tabla_, kAnchoRejillaClasificacion);
   const int alto = Pixeles(tabla_, AltoRejillaClasificacion(liga_.NumEquipos));
   tabla_->setGeometry(kAnchoFlecha + 2, 0, ancho, alto);
-  zonaRejilla_->setFixedSize(kAnchoFlecha + 2 + ancho + 4 + 2 * kAnchoEtiqueta, alto);
+  // At least the original layout's room; the grid takes what the window has beyond it.
+  zonaRejilla_->setMinimumWidth(kAnchoFlecha + 2 + ancho + 4 + 2 * kAnchoEtiqueta);
+  zonaRejilla_->setFixedHeight(alto);
+  zonaRejilla_->installEventFilter(this);
   todo->addWidget(zonaRejilla_);
   todo->addStretch();
   setCentralWidget(central);
@@ -306,7 +311,26 @@ void PantallaClasificacion::RellenarTabla() {
   marcas_ = MarcarZonas(liga_.liga, estado_.OrdenClasificacion, liga_.NumEquipos);
   const QSignalBlocker bloqueo(tabla_);
   tabla_->Mostrar(RejillaDeClasificacion(liga_, estado_, marcas_, modoColor_, expandida_));
+  ColocarRejilla();
   PintarMarcas();
+}
+
+// The grid as wide as its columns need, within the room the window has beside the arrows and
+// the zone labels, never narrower than the original layout.
+void PantallaClasificacion::ColocarRejilla() {
+  const int minimo = Pixeles(tabla_, kAnchoRejillaClasificacion);
+  const int sitio = zonaRejilla_->width() - (kAnchoFlecha + 2) - 4 - 2 * kAnchoEtiqueta;
+  const int necesita = tabla_->AnchoColumnas() + 2 * tabla_->frameWidth();
+  const int ancho = std::max(minimo, std::min(necesita, sitio));
+  if (tabla_->width() != ancho) tabla_->resize(ancho, tabla_->height());
+}
+
+bool PantallaClasificacion::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == zonaRejilla_ && evento->type() == QEvent::Resize && tabla_) {
+    ColocarRejilla();
+    if (static_cast<int>(marcas_.size()) >= liga_.NumEquipos) PintarMarcas();
+  }
+  return QMainWindow::eventFilter(objeto, evento);
 }
 
 int PantallaClasificacion::AlturaDeFila(int fila) const {

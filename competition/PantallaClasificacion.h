@@ -99,6 +99,7 @@ class PantallaClasificacion : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* ev) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
   void CrearControles();
@@ -108,6 +109,7 @@ class PantallaClasificacion : public QMainWindow {
   QPushButton* NuevoBoton(const char* nombre, const QString& texto, const QString& consejo);
   void Recalcular(bool siempreAnterior = false);
   void PintarMarcas();
+  void ColocarRejilla();
   // The mark at `indice` of the list, made when the list is that short.
   QLabel* NuevaMarca(int indice, const QString& nombre, const QString& consejo);
   int AlturaDeFila(int fila) const;

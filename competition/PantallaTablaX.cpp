@@ -3,8 +3,12 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
+#include <algorithm>
 
 #include "competition/RejillasTablas.h"
 #include "competition/TablaX.h"
@@ -46,14 +50,33 @@ void PantallaTablaX::RellenarTablaX() {
   const ContenidoTablaX contenido = ConstruirTablaX(estado_);
   orden_ = contenido.orden;
   tabla_->Mostrar(RejillaDeTablaX(contenido));
-  const int ancho = Pixeles(tabla_, contenido.ancho);
-  const int alto = Pixeles(tabla_, contenido.alto);
-  tabla_->setFixedSize(ancho, alto);
-  setFixedSize(ancho, Pixeles(tabla_, contenido.alto + kMargenVentanaTablaX));
+  Dimensionar(contenido);
   show();
   raise();
   activateWindow();
   QGuiApplication::restoreOverrideCursor();
+}
+
+// Large enough for every column and row, at least the original layout's size, and no larger
+// than the screen (the placement rule keeps it inside); the person can resize it.
+void PantallaTablaX::Dimensionar(const ContenidoTablaX& contenido) {
+  const int marco = 2 * tabla_->frameWidth();
+  const int barra = tabla_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tabla_);
+  const Rejilla& r = tabla_->Contenido();
+  const int ancho = std::max(Pixeles(tabla_, contenido.ancho), tabla_->AnchoColumnas() + marco);
+  const int alto = std::max(Pixeles(tabla_, contenido.alto),
+                            r.Filas() * tabla_->verticalHeader()->defaultSectionSize() + marco);
+  const int resto = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+  QSize tamano(ancho, alto + resto);
+  if (const QScreen* pantalla = screen()) {
+    // Room left for the window's frame; a grid that is cut gets its scroll bars' room too.
+    const QSize area = pantalla->availableGeometry().size() - QSize(16, 40);
+    if (tamano.height() > area.height()) tamano.rwidth() += barra;
+    if (tamano.width() > area.width()) tamano.rheight() += barra;
+    tamano = tamano.boundedTo(area);
+  }
+  setMinimumSize(200, 150);
+  resize(tamano);
 }
 
 void PantallaTablaX::DobleClic(int fila, int columna) {

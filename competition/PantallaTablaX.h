@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <vector>
 
+#include "competition/TablaX.h"
 #include "league/Liga.h"
 #include "reports/VistaRejilla.h"
 
@@ -39,6 +40,7 @@ class PantallaTablaX : public QMainWindow {
   void closeEvent(QCloseEvent* ev) override;
 
  private:
+  void Dimensionar(const ContenidoTablaX& contenido);
   EstadoLiga& estado_;
   Dialogos& dialogos_;
   VistaRejilla* tabla_;

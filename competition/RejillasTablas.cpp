@@ -3,6 +3,7 @@
 #include "competition/ControlesClasificacion.h"
 #include "competition/RejillaClasificacion.h"
 #include "league/Texto.h"
+#include "people/HojaPartido.h"
 #include "reports/RejillaImpresa.h"
 
 namespace tornelo {
@@ -18,6 +19,10 @@ constexpr int kXZonas = 11050;
 constexpr double kPuntosZonas = 8;
 constexpr int32_t kAzulOscuro = 0x800000;  // red in the low byte
 constexpr int kXSanciones = 350;
+constexpr double kPuntosAlcance = 9;
+constexpr double kYAlcance = 1200;
+constexpr int kAnchoZonasImpresas = 700;     // the zone letters beside the grid
+constexpr double kDiasCalendario = 2958466;  // 1/1/10000, past any date the program shows
 
 Alineacion AlineacionRejilla(AlineacionCelda a) {
   switch (a) {
@@ -72,6 +77,7 @@ Rejilla RejillaDeClasificacion(const EstadoLiga& liga, const EstadoClasificacion
   for (int p = 1; p <= n; ++p) {
     const MarcasFila& m = p - 1 < static_cast<int>(marcas.size()) ? marcas[p - 1] : sinMarcas;
     FilaClasificacionEnRejilla(r, p, FilaRejilla(p, liga, estado), m, modoColor);
+    r.Clave(p).Equipo = estado.OrdenClasificacion[p - 1];
   }
   return r;
 }
@@ -83,6 +89,8 @@ Rejilla RejillaDeTablaX(const ContenidoTablaX& t) {
   r.FilasFijas = 1;
   r.ColumnasFijas = 2;
   for (int k = 0; k < columnas; ++k) r.FijarAnchoColumna(k, t.anchos[k]);
+  for (int i = 1; i < filas && i - 1 < static_cast<int>(t.orden.size()); ++i)
+    r.Clave(i).Equipo = t.orden[i - 1];
   for (int i = 0; i < filas; ++i)
     for (int k = 0; k < columnas; ++k) {
       const CeldaTablaX& origen = t.celdas[i][k];
@@ -110,8 +118,30 @@ Rejilla RejillaDeResultados(const EstadoLiga& liga, const ListaPartidos& lista) 
 
 namespace {
 
-void Titulo(Pagina& pagina, const std::string& texto) {
+// The title, and under it what the table covers.
+void Titulo(Pagina& pagina, const std::string& texto, const std::string& alcance) {
   pagina.TituloCentrado(texto, kPuntosTitulo, kNegro, kYTitulo);
+  pagina.FijarFuente(std::string(kFuenteInformes), kPuntosAlcance, false);
+  pagina.TextoCentrado(alcance, pagina.Ancho() / 2.0, kYAlcance);
+}
+
+// "1 a 10, 12, 15 a 20": runs of counted rounds.
+std::string JornadasIncluidas(const EstadoLiga& liga, const EstadoClasificacion& estado) {
+  std::string texto;
+  const int n = std::min<int>(liga.NumJornadas, static_cast<int>(estado.JornadaIncluida.size()));
+  for (int j = 0; j < n; ++j) {
+    if (!estado.JornadaIncluida[j] || (j > 0 && estado.JornadaIncluida[j - 1])) continue;
+    int fin = j;
+    while (fin + 1 < n && estado.JornadaIncluida[fin + 1]) ++fin;
+    if (!texto.empty()) texto += ", ";
+    texto += std::to_string(j + 1);
+    if (fin > j) texto += " a " + std::to_string(fin + 1);
+  }
+  return texto.empty() ? "ninguna" : texto;
+}
+
+std::string Fecha(double dias) {
+  return dias > 0 && dias < kDiasCalendario ? TextoDeFecha(dias) : std::string("?");
 }
 
 void ZonasImpresasDeFila(Pagina& pagina, int producto, double y, double x) {
@@ -125,12 +155,20 @@ void Sanciones(Pagina& pagina, const EstadoLiga& liga, const EstadoClasificacion
   pagina.FijarColor(kNegro);
   double y = kAltoImpresoPorEquipo * liga.NumEquipos + 1550;
   for (const std::string& linea : LineasSancion(liga, estado)) {
-    pagina.TextoIzquierda(linea, kXSanciones, y);
+    pagina.TextoIzquierda(linea, std::max(kXSanciones, pagina.Margen()), y);
     y = pagina.Y() + 15;
   }
 }
 
 }  // namespace
+
+std::string AlcanceImpreso(const EstadoLiga& liga, const EstadoClasificacion* estado) {
+  std::string texto = "Liga: " + Recortar(liga.TituloFichero) + " · Jornadas ";
+  if (!estado) return texto + "1 a " + std::to_string(liga.NumJornadas) + " · Todas las fechas";
+  texto += JornadasIncluidas(liga, *estado);
+  if (!estado->Fechas) return texto + " · Todas las fechas";
+  return texto + " · Fechas del " + Fecha(estado->FechaInicio) + " al " + Fecha(estado->FechaFin);
+}
 
 ResultadoPapel ImprimirClasificacion(const EstadoLiga& liga, const EstadoClasificacion& estado,
                                      const Rejilla& rejilla, const std::vector<MarcasFila>& marcas,
@@ -140,18 +178,24 @@ ResultadoPapel ImprimirClasificacion(const EstadoLiga& liga, const EstadoClasifi
   if (papel != ResultadoPapel::Correcto) return papel;
   const int n = liga.NumEquipos;
   const int alto = kAltoImpresoPorEquipo * n;
+  // Inside the margins, with room for the zones beside the grid when they are shown.
+  const int xRejilla = std::max(kXRejilla, pagina.Margen());
+  const int zonas = marcas.empty() ? 0 : kAnchoZonasImpresas;
+  const int ancho =
+      std::min(kAnchoImpresoClasificacion, pagina.Ancho() - pagina.Margen() - xRejilla - zonas);
   // With every column shown the grid is wider than the sheet: turned or split, never squeezed.
-  const RejillaEnPapel papelRejilla =
-      RepartirRejilla(rejilla, pagina, kAnchoImpresoClasificacion, alto);
+  const RejillaEnPapel papelRejilla = RepartirRejilla(rejilla, pagina, ancho, alto);
   if (papelRejilla.apaisada) pagina.Apaisar();
+  const std::string alcance = AlcanceImpreso(liga, &estado);
   for (std::size_t h = 0; h < papelRejilla.hojas.size(); ++h) {
     if (h > 0) pagina.NuevaPagina();
     const Rejilla& hoja = papelRejilla.hojas[h];
-    Titulo(pagina, "Clasificación del Campeonato de :  " + liga.TituloFichero);
-    pagina.DibujarRejilla(hoja, kXRejilla, kYRejilla, hoja.AnchoTotal(), alto, papelRejilla.puntos);
+    Titulo(pagina, "Clasificación del Campeonato de :  " + liga.TituloFichero, alcance);
+    pagina.DibujarRejilla(hoja, xRejilla, kYRejilla, hoja.AnchoTotal(), alto, papelRejilla.puntos);
     if (!marcas.empty()) {
       // Beside the grid, as far from it as the one-page print has them.
-      const int x = kXRejilla + hoja.AnchoTotal() + (kXZonas - kXRejilla - kAnchoImpresoClasificacion);
+      const int x =
+          xRejilla + hoja.AnchoTotal() + (kXZonas - kXRejilla - kAnchoImpresoClasificacion);
       pagina.FijarFuente(std::string(kFuenteInformes), kPuntosZonas, false);
       pagina.FijarColor(kAzulOscuro);
       for (int i = 0; i < n && i < static_cast<int>(marcas.size()); ++i)
@@ -168,9 +212,12 @@ ResultadoPapel ImprimirTablaX(const EstadoLiga& liga, const Rejilla& rejilla, Pa
   impreso = false;
   const ResultadoPapel papel = pagina.ComprobarPapel(true);
   if (papel != ResultadoPapel::Correcto) return papel;
-  Titulo(pagina, "Tabla de Resultados del Campeonato de :  " + liga.TituloFichero);
+  const std::string titulo = "Tabla de Resultados del Campeonato de :  " + liga.TituloFichero;
+  const std::string alcance = AlcanceImpreso(liga, nullptr);
+  // The rows as high as the original layout has them; the width is the page's.
   const RectanguloTwips r = ImpresionTablaX(liga.NumEquipos);
-  pagina.DibujarRejilla(rejilla, r.x, r.y, r.ancho, r.alto);
+  const int altoFila = std::max(1, r.alto / std::max<int>(1, liga.NumEquipos));
+  ImprimirRejilla(pagina, rejilla, r.y, altoFila, [&](Pagina& p) { Titulo(p, titulo, alcance); });
   impreso = pagina.FinDocumento();
   return papel;
 }

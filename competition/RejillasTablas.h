@@ -41,7 +41,13 @@ ResultadoPapel ImprimirClasificacion(const EstadoLiga& liga, const EstadoClasifi
                                      const Rejilla& rejilla, const std::vector<MarcasFila>& marcas,
                                      Pagina& pagina, bool& impreso);
 
-// Prints the cross-table: title and the grid in its scaled size.
+// What a printed table covers, printed under its title: the league, the rounds counted and the
+// date filter of `estado` ("Liga: X · Jornadas 1 a 10, 12 · Todas las fechas"); every round
+// and date without one (the cross-table).
+std::string AlcanceImpreso(const EstadoLiga& liga, const EstadoClasificacion* estado);
+
+// Prints the cross-table: title, what it covers and the grid (ImprimirRejilla) in the page's
+// width, its rows as high as the original layout has them.
 ResultadoPapel ImprimirTablaX(const EstadoLiga& liga, const Rejilla& rejilla, Pagina& pagina,
                               bool& impreso);
 

@@ -1,6 +1,9 @@
 #include "people/ImpresionFichas.h"
 
+#include <algorithm>
+
 #include "league/Texto.h"
+#include "reports/RejillaImpresa.h"
 
 namespace tornelo {
 namespace {
@@ -52,9 +55,14 @@ ResultadoPapel ImprimirPlantilla(const std::string& nombreEquipo, const Rejilla&
   const ResultadoPapel papel = p.ComprobarPapel(true);
   if (papel != ResultadoPapel::Correcto) return papel;
   p.FijarColor(0);
-  p.TituloCentrado("Plantilla del Equipo :  " + Recortar(nombreEquipo), 10, 0, 200);
-  const int alto = tabla.Filas() * ((p.Alto() - 600) / 55);
-  p.DibujarRejilla(tabla, 750, 500, 10500, alto);
+  const std::string titulo = "Plantilla del Equipo :  " + Recortar(nombreEquipo);
+  const double arriba = std::max(200, p.Margen());
+  // 55 rows to a page, as the squad's printout always had them.
+  const int altoFila = std::max(1, (p.Alto() - 600) / 55);
+  ImprimirRejilla(p, tabla, static_cast<int>(arriba) + 300, altoFila, [&](Pagina& pagina) {
+    pagina.FijarColor(0);
+    pagina.TituloCentrado(titulo, 10, 0, arriba);
+  });
   impreso = p.FinDocumento();
   return papel;
 }

@@ -25,8 +25,8 @@ inline constexpr TamanoCaja kCajaJugador = {2300, 2475};
 ResultadoPapel ImprimirEquipo(const std::string& nombreGuardado, const CamposEquipo& campos,
                               Pagina& pagina, bool& impreso);
 
-// "Plantilla del Equipo :  " + the full name, and the grid stretched to 10500 twips wide and
-// (page height - 600) / 55 twips per row.
+// "Plantilla del Equipo :  " + the full name, and the grid under it (ImprimirRejilla), (page
+// height - 600) / 55 twips per row.
 ResultadoPapel ImprimirPlantilla(const std::string& nombreEquipo, const Rejilla& tabla,
                                  Pagina& pagina, bool& impreso);
 

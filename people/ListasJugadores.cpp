@@ -13,6 +13,7 @@
 #include "people/Imagenes.h"
 #include "people/Marca.h"
 #include "people/PartidoJugador.h"
+#include "reports/RejillaImpresa.h"
 
 namespace tornelo {
 
@@ -106,6 +107,7 @@ void RellenarFila(Rejilla& t, int fila, TipoLista tipo, const Liga& liga, int nu
                                     : FormatoDecimal(c.cuenta, j.Jugados, 1, 2, separador);
   t.En(fila, kColEquipo).Texto = std::to_string(equipo);
   t.En(fila, kColPosicion).Texto = std::to_string(jugador);
+  t.Clave(fila) = {.Equipo = equipo, .Jugador = jugador};
   t.En(fila, kColAltura).Texto = SiNoCero(j.Altura);
   t.En(fila, kColFin).Texto = SiNoCero(j.FinContrato);
   t.En(fila, kColClausula).Texto = SiNoCero(j.Clausula);
@@ -145,8 +147,8 @@ int Entero(const Rejilla& t, int fila, int columna) {
 }
 
 const Jugador* JugadorDeFila(const Rejilla& t, int fila, const Liga& liga) {
-  const int equipo = Entero(t, fila, kColEquipo);
-  const int jugador = Entero(t, fila, kColPosicion);
+  const int equipo = t.Clave(fila).Equipo;
+  const int jugador = t.Clave(fila).Jugador;
   if (equipo < 0 || equipo >= liga.Equipos.Entradas()) return nullptr;
   if (jugador < 0 || jugador >= Plantilla(liga, equipo)) return nullptr;
   return &liga.Equipos[equipo].Plantilla[jugador];
@@ -312,8 +314,8 @@ void RefrescarFilaGoles(ListaGoles& lista, int fila, const Liga& liga, int numEq
                         std::string_view separador) {
   Rejilla& t = lista.tabla;
   if (fila < 1 || fila >= t.Filas() || !JugadorDeFila(t, fila, liga)) return;
-  const int equipo = Entero(t, fila, kColEquipo);
-  const int jugador = Entero(t, fila, kColPosicion);
+  const int equipo = t.Clave(fila).Equipo;
+  const int jugador = t.Clave(fila).Jugador;
   const std::string coeficiente = t.En(fila, kColMedia).Texto;
   RellenarFila(t, fila, lista.tipo, liga, numEquipos, equipo, jugador, separador);
   if (lista.tipo == TipoLista::Porteros) t.En(fila, kColMedia).Texto = coeficiente;
@@ -332,14 +334,19 @@ void OrdenarTablaGoles(Rejilla& tabla, int columna, std::optional<int> desempate
     if (r == 0 && desempate) r = Comparar(tabla, a, b, *desempate, numerico);
     return ascendente ? r < 0 : r > 0;
   });
-  // The cells move to their new rows; nothing else of the grid is copied.
+  // The cells and keys move to their new rows; nothing else of the grid is copied.
   std::vector<Celda> celdas(filas.size() * tabla.Columnas());
-  for (std::size_t i = 0; i < filas.size(); ++i)
+  std::vector<ClaveFila> claves(filas.size());
+  for (std::size_t i = 0; i < filas.size(); ++i) {
     for (int c = 0; c < tabla.Columnas(); ++c)
       celdas[i * tabla.Columnas() + c] = std::move(tabla.En(filas[i], c));
-  for (std::size_t i = 0; i < filas.size(); ++i)
+    claves[i] = tabla.Clave(filas[i]);
+  }
+  for (std::size_t i = 0; i < filas.size(); ++i) {
     for (int c = 0; c < tabla.Columnas(); ++c)
       tabla.En(static_cast<int>(i) + 1, c) = std::move(celdas[i * tabla.Columnas() + c]);
+    tabla.Clave(static_cast<int>(i) + 1) = claves[i];
+  }
 }
 
 void OrdenarPorEtiqueta(ListaGoles& lista, int etiqueta, bool ascendente) {
@@ -374,28 +381,9 @@ void AnchosTablaGoles(Rejilla& tabla, bool expandida) {
 ResultadoPapel ImprimirTablaGoles(const Rejilla& tabla, const std::string& titulo, Pagina& pagina) {
   const ResultadoPapel papel = pagina.ComprobarPapel(false);
   if (papel != ResultadoPapel::Correcto) return papel;
-  constexpr std::array<int, 6> kBordes = {500, 3000, 6000, 7000, 8000, 9000};
-  constexpr std::array<int, 3> kCentros = {6500, 7500, 8500};
-  const std::string fuente(kFuenteInformes);
-  for (int inicio = 0; inicio < tabla.Filas(); inicio += kFilasPorPaginaGoles) {
-    if (inicio > 0) pagina.NuevaPagina();
-    pagina.TituloCentrado(titulo, 12, kNegro, 500);
-    double y = 1500;
-    const int fin = std::min(tabla.Filas(), inicio + kFilasPorPaginaGoles);
-    for (int f = inicio; f < fin; ++f) {
-      pagina.FijarFuente(fuente, 10, false);
-      const int alto = static_cast<int>(pagina.AltoLinea()) + 50;
-      for (std::size_t b = 0; b + 1 < kBordes.size(); ++b)
-        pagina.DibujarRecuadro(kBordes[b], static_cast<int>(y) - 25, kBordes[b + 1] - kBordes[b],
-                               alto);
-      pagina.TextoIzquierda(Recortar(tabla.En(f, kColPrimera).Texto), 550, y);
-      pagina.TextoIzquierda(tabla.En(f, kColSegunda).Texto, 3050, y);
-      pagina.FijarFuente(fuente, 11, true);
-      for (int c = kColCuenta; c <= kColMedia; ++c)
-        pagina.TextoCentrado(Recortar(tabla.En(f, c).Texto), kCentros[c - kColCuenta], y);
-      y = pagina.Y() + 25;
-    }
-  }
+  const double arriba = std::max(500, pagina.Margen());
+  ImprimirRejilla(pagina, tabla, kArribaTablaGoles, kAltoFilaImpresaGoles,
+                  [&](Pagina& p) { p.TituloCentrado(titulo, 12, kNegro, arriba); });
   pagina.FinDocumento();
   return ResultadoPapel::Correcto;
 }
@@ -406,7 +394,7 @@ std::optional<PartidosDeJugador> PartidosDeFilaGoles(const ListaGoles& lista, in
   if (fila < 1 || fila >= lista.tabla.Filas()) return std::nullopt;
   const Jugador* j = JugadorDeFila(lista.tabla, fila, estado.liga);
   if (!j) return std::nullopt;
-  const int equipo = Entero(lista.tabla, fila, kColEquipo);
+  const int equipo = lista.tabla.Clave(fila).Equipo;
   ClasePartido clase = ClasePartido::Jugados;
   if (columna == kColCuenta)
     clase = lista.tipo == TipoLista::Amonestados  ? ClasePartido::Amarilla

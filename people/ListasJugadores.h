@@ -87,10 +87,12 @@ void ColorearTablaGoles(Rejilla& tabla, const Liga& liga, bool color);
 // Widths of the contract columns (7 to 10): shown when expanded, hidden (0) otherwise.
 void AnchosTablaGoles(Rejilla& tabla, bool expandida);
 
-constexpr int kFilasPorPaginaGoles = 50;
+// The printed rows: the grid from 1500 twips down, 280 twips a row (50 rows on an A4 page).
+constexpr int kArribaTablaGoles = 1500;
+constexpr int kAltoFilaImpresaGoles = 280;
 
-// "Imprimir": the rows, header first, 50 to a page under the caption; only the paper's width is
-// checked. Columns 0 to 4 are printed, each line in five boxes.
+// "Imprimir": the caption on every page and the grid's shown columns under it (ImprimirRejilla),
+// the header row heading each page; only the paper's width is checked.
 ResultadoPapel ImprimirTablaGoles(const Rejilla& tabla, const std::string& titulo, Pagina& pagina);
 
 // Double click on the count (2) or "P.J." (3) column of row `fila`: the played matches behind

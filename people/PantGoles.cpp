@@ -67,6 +67,7 @@ PantGoles::PantGoles(Aplicacion& app, ListaGoles lista, QWidget* padre)
   setAttribute(Qt::WA_QuitOnClose, false);
   setWindowTitle(Q(lista_.titulo));
   tabla_ = new VistaRejilla(this);
+  tabla_->AnchoSegunTextos(true);
   tabla_->setObjectName("TablaGoles");
   setCentralWidget(tabla_);
   connect(tabla_, &VistaRejilla::DobleClic, this, &PantGoles::DobleClic);
@@ -140,12 +141,6 @@ void PantGoles::Mostrar() {
 // screen gets it, so that no figure is cut.
 void PantGoles::Rellenar() {
   tabla_->Mostrar(lista_.tabla);
-  for (int c = 0; c < kColumnasGoles; ++c) {
-    if (lista_.tabla.AnchoColumna(c) == 0) continue;
-    const int diseno = tabla_->columnWidth(c);
-    tabla_->resizeColumnToContents(c);
-    if (tabla_->columnWidth(c) < diseno) tabla_->setColumnWidth(c, diseno);
-  }
 }
 
 void PantGoles::Dimensionar() {
@@ -226,8 +221,10 @@ void PantGoles::DobleClic(int fila, int columna) {
 // a saved player's row is rewritten where it stands.
 void PantGoles::AbrirFicha(int fila) {
   Ficha ficha;
-  ficha.equipo = std::stoi(lista_.tabla.En(fila, kColEquipo).Texto);
-  ficha.jugador = std::stoi(lista_.tabla.En(fila, kColPosicion).Texto);
+  const ClaveFila clave = tabla_->Clave(fila);
+  if (clave.Equipo < 0 || clave.Jugador < 0) return;
+  ficha.equipo = clave.Equipo;
+  ficha.jugador = clave.Jugador;
   ficha.origen = OrigenFicha::Estadisticas;
   ficha.listaDeTodos = lista_.tipo == TipoLista::Todos;
   emit JugadorPedido(ficha.equipo, ficha.jugador);
@@ -240,7 +237,7 @@ void PantGoles::RefrescarFila(int fila) {
   const EstadoLiga& e = app_.Estado();
   RefrescarFilaGoles(lista_, fila, e.liga, e.NumEquipos, EnColor(), Separador());
   Rellenar();
-  tabla_->setCurrentCell(fila, kColPrimera);
+  tabla_->ElegirCelda(fila, kColPrimera);
 }
 
 }  // namespace tornelo

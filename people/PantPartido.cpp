@@ -311,10 +311,10 @@ void PantPartido::Cargar() {
 void PantPartido::PintarTablas() {
   for (int lado = 0; lado < 2; ++lado) {
     TablaTitulares* t = tablas_[lado];
-    const int fila = t->currentRow(), columna = t->currentColumn();
+    const int fila = t->FilaActual(), columna = t->ColumnaActual();
     t->Mostrar(RejillaTitulares(app_.Estado().liga, hoja_.PartidoEnEdicion, lado, modoColor_));
     const QSignalBlocker bloqueo(t);
-    if (fila >= 0) t->setCurrentCell(fila, columna);
+    if (fila >= 0) t->ElegirCelda(fila, columna);
   }
 }
 

@@ -244,7 +244,7 @@ bool PantPlantilla::eventFilter(QObject* objeto, QEvent* evento) {
 void PantPlantilla::Imprimir() {
   const int arriba = tabla_->verticalScrollBar()->value();
   tabla_->verticalScrollBar()->setValue(0);
-  if (!orden_.empty()) tabla_->setCurrentCell(1, 0);
+  if (!orden_.empty()) tabla_->ElegirCelda(1, 0);
   if (orden_.empty()) {
     app_.Cuadros().Mensaje("No hay jugadores", QString());
     return;

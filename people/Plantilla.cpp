@@ -196,6 +196,7 @@ Rejilla TablaPlantilla(const EstadoLiga& estado, int equipo, bool modoColor, boo
     PonerFila(r, fila, TextosJugador(estado, equipo, i),
               static_cast<int32_t>(ColoresDemarcacion(j.Demarcacion, modoColor)));
     r.En(fila, kColumnaApodo).Imagen = BanderaNacionalidad(j.Nacionalidad);
+    r.Clave(fila) = {.Equipo = equipo, .Jugador = i};
   }
   PonerFila(r, filas - 1, TextosResumen(estado, equipo, separador), 0);
   return r;

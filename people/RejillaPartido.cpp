@@ -4,6 +4,7 @@
 #include "people/HojaPartido.h"
 #include "people/Imagenes.h"
 #include "people/Marca.h"
+#include "reports/RejillaImpresa.h"
 
 namespace tornelo {
 namespace {
@@ -15,8 +16,8 @@ constexpr int kAltoFilaTitulares = 240;
 constexpr int kArribaTitulo = 1000;
 constexpr int kSeparacionTitulo = 500;
 constexpr int kArribaRejillas = 1500;
-constexpr int kIzquierdaLocal = 2475;
-constexpr int kIzquierdaVisitante = 5820;
+constexpr int kHuecoRejillas = 300;
+constexpr int kAltoFilaImpresaPartido = 280;
 
 void Cabecera(Rejilla& r) {
   const char* textos[kColumnasTitulares] = {"Nº", "Nombre", "", "", ""};
@@ -88,20 +89,53 @@ Rejilla RejillaTitulares(const Liga& liga, const Partido& p, int lado, bool colo
   return r;
 }
 
-ResultadoPapel ImprimirPartido(const Liga& liga, const Partido& p, const Rejilla& local,
+namespace {
+
+// Both sides under the names: side by side, each in half the page between the margins, when
+// both fit there at a readable size; otherwise one after the other, each as ImprimirRejilla
+// sets it, the names and score heading every page.
+void ImprimirRejillasPartido(const Rejilla& local, const Rejilla& visitante, Pagina& pagina,
+                             const std::function<void(Pagina&)>& encabezado) {
+  const int margen = pagina.Margen();
+  const int mitad = (pagina.Ancho() - 2 * margen - kHuecoRejillas) / 2;
+  const RejillaEnPapel planes[2] = {
+      RepartirRejilla(local, pagina, mitad, kAltoFilaImpresaPartido * local.Filas(), false),
+      RepartirRejilla(visitante, pagina, mitad, kAltoFilaImpresaPartido * visitante.Filas(),
+                      false)};
+  const auto enUna = [](const RejillaEnPapel& p) { return p.hojas.size() == 1; };
+  if (enUna(planes[0]) && enUna(planes[1]) &&
+      CabeCadaCelda(planes[0].hojas[0], pagina, planes[0].puntos) &&
+      CabeCadaCelda(planes[1].hojas[0], pagina, planes[1].puntos)) {
+    encabezado(pagina);
+    int x = margen;
+    for (const RejillaEnPapel& plan : planes) {
+      const Rejilla& hoja = plan.hojas[0];
+      pagina.DibujarRejilla(hoja, x, kArribaRejillas, hoja.AnchoTotal(),
+                            kAltoFilaImpresaPartido * hoja.Filas(), plan.puntos);
+      x += mitad + kHuecoRejillas;
+    }
+    return;
+  }
+  ImprimirRejilla(pagina, local, kArribaRejillas, kAltoFilaImpresaPartido, encabezado);
+  pagina.NuevaPagina();
+  ImprimirRejilla(pagina, visitante, kArribaRejillas, kAltoFilaImpresaPartido, encabezado);
+}
+
+}  // namespace
+
+ResultadoPapel ImprimirPartido(const Liga& liga, const Partido& partido, const Rejilla& local,
                                const Rejilla& visitante, Pagina& pagina, bool& impreso) {
   const ResultadoPapel papel = pagina.ComprobarPapel(true);
   if (papel != ResultadoPapel::Correcto) return papel;
-  pagina.FijarFuente(std::string(kFuenteInformes), 12, true);
-  pagina.FijarColor(0);
-  const double centro = pagina.Ancho() / 2.0;
-  pagina.TextoDerecha(NombreCortoDe(liga, p, 0), centro - kSeparacionTitulo, kArribaTitulo);
-  pagina.TextoCentrado(std::to_string(p.Goles[0]) + " - " + std::to_string(p.Goles[1]), centro,
-                       kArribaTitulo);
-  pagina.TextoIzquierda(NombreCortoDe(liga, p, 1), centro + kSeparacionTitulo, kArribaTitulo);
-  for (auto [rejilla, x] : {std::pair{&local, kIzquierdaLocal}, {&visitante, kIzquierdaVisitante}})
-    pagina.DibujarRejilla(*rejilla, x, kArribaRejillas, rejilla->AnchoTotal(),
-                          rejilla->AltoFila * rejilla->Filas());
+  ImprimirRejillasPartido(local, visitante, pagina, [&](Pagina& p) {
+    p.FijarFuente(std::string(kFuenteInformes), 12, true);
+    p.FijarColor(0);
+    const double centro = p.Ancho() / 2.0;
+    p.TextoDerecha(NombreCortoDe(liga, partido, 0), centro - kSeparacionTitulo, kArribaTitulo);
+    p.TextoCentrado(std::to_string(partido.Goles[0]) + " - " + std::to_string(partido.Goles[1]),
+                    centro, kArribaTitulo);
+    p.TextoIzquierda(NombreCortoDe(liga, partido, 1), centro + kSeparacionTitulo, kArribaTitulo);
+  });
   impreso = pagina.FinDocumento();
   return papel;
 }

@@ -30,7 +30,8 @@ std::string ImagenBanderaHoja(int nacionalidad);  // empty for "Nacional" and un
 Rejilla RejillaTitulares(const Liga& liga, const Partido& partido, int lado, bool color);
 
 // "Imprimir" of the sheet: both names and the score at 1000 twips from the top, the two grids
-// below. The page check's refusal comes back and nothing is drawn.
+// below, side by side in the page's two halves when both fit there, else one after the other
+// (ImprimirRejilla). The page check's refusal comes back and nothing is drawn.
 ResultadoPapel ImprimirPartido(const Liga& liga, const Partido& partido, const Rejilla& local,
                                const Rejilla& visitante, Pagina& pagina, bool& impreso);
 

@@ -21,6 +21,7 @@ enum class ResultadoPapel { Correcto, DemasiadoEstrecho, DemasiadoCorto };
 TextoAviso MensajeDe(ResultadoPapel resultado);
 
 constexpr int kAnchoMinimoPapel = 11500;
+constexpr int kMargenMinimoHoja = 567;  // 10 mm, in twips
 constexpr int kAltoMinimoPapel = 10000;
 inline constexpr std::string_view kFuenteInformes = "Times New Roman";
 
@@ -48,6 +49,9 @@ class Pagina {
   // Turns the sheet sideways (landscape) for the whole document; only before anything is drawn.
   // False when the page cannot be turned.
   virtual bool Apaisar() = 0;
+  // The room a report keeps inside each side of the page so that nothing is printed nearer the
+  // sheet's edge than kMargenMinimoHoja, whatever margins the printer has of its own.
+  virtual int Margen() const = 0;
 
   void FijarFuente(const std::string& nombre, double puntos, bool negrita);
   void FijarColor(int32_t color);

@@ -49,6 +49,9 @@ class PaginaGrabadora : public Pagina {
   // Swaps width and height, before anything is drawn.
   bool Apaisar() override;
   bool Apaisada() const { return apaisada_; }
+  // None unless a test gives one.
+  int Margen() const override { return margen_; }
+  void FijarMargen(int twips) { margen_ = twips; }
 
   const std::vector<TextoGrabado>& Textos() const { return textos_; }
   const std::vector<DibujoGrabado>& Dibujos() const { return dibujos_; }
@@ -70,6 +73,7 @@ class PaginaGrabadora : public Pagina {
   int terminados_ = 0;
   int paginas_ = 0;
   bool apaisada_ = false;
+  int margen_ = 0;
 };
 
 }  // namespace tornelo

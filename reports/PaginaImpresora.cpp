@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinterInfo>
+#include <algorithm>
 
 #include "reports/Rejilla.h"
 #include "reports/RejillaImpresa.h"
@@ -119,6 +120,14 @@ void PaginaImpresora::DibujarRejilla(const Rejilla& rejilla, int x, int y, int a
 bool PaginaImpresora::Apaisar() {
   if (pintor_.isActive()) return false;
   return impresora_->setPageOrientation(QPageLayout::Landscape);
+}
+
+// The page's origin is the printable area's corner: a PDF's is the sheet's own, a printer's lies
+// its own margin inside. The report keeps what is missing to 10 mm on its widest side.
+int PaginaImpresora::Margen() const {
+  const QMarginsF propios = impresora_->pageLayout().marginsPoints();
+  const double menor = std::min({propios.left(), propios.right(), propios.top(), propios.bottom()});
+  return std::max(0, kMargenMinimoHoja - static_cast<int>(menor * 20));  // 20 twips a point
 }
 
 void PaginaImpresora::DibujarRecuadro(int x, int y, int ancho, int alto) {

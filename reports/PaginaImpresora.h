@@ -34,6 +34,7 @@ class PaginaImpresora : public Pagina {
   void DibujarRecuadro(int x, int y, int ancho, int alto) override;
   void NuevaPagina() override;
   bool Apaisar() override;
+  int Margen() const override;
 
  protected:
   void AplicarFuente() override;

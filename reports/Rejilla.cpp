@@ -16,6 +16,7 @@ void Rejilla::Redimensionar(int filas, int columnas) {
   if (columnas == columnas_) {
     // Same columns: rows are added or dropped at the end, in place (growth is amortised).
     celdas_.resize(static_cast<std::size_t>(filas) * columnas);
+    claves_.resize(filas);
     filas_ = filas;
     return;
   }
@@ -26,6 +27,7 @@ void Rejilla::Redimensionar(int filas, int columnas) {
     }
   }
   celdas_ = std::move(nuevas);
+  claves_.resize(filas);
   anchos_.resize(columnas, kAnchoInicial);
   filas_ = filas;
   columnas_ = columnas;
@@ -40,6 +42,15 @@ const Celda& Rejilla::En(int fila, int columna) const {
     throw std::out_of_range("Rejilla: cell outside the grid");
   }
   return celdas_[static_cast<std::size_t>(fila) * columnas_ + columna];
+}
+
+ClaveFila& Rejilla::Clave(int fila) {
+  return const_cast<ClaveFila&>(std::as_const(*this).Clave(fila));
+}
+
+const ClaveFila& Rejilla::Clave(int fila) const {
+  if (fila < 0 || fila >= filas_) throw std::out_of_range("Rejilla: row outside the grid");
+  return claves_[fila];
 }
 
 int Rejilla::AnchoColumna(int columna) const {

@@ -29,6 +29,17 @@ struct Celda {
   bool operator==(const Celda&) const = default;
 };
 
+// What a row stands for, so that a window, a page or an export finds its team, player or match
+// from the row and never from a text it shows. -1: the row does not name one (a heading).
+struct ClaveFila {
+  int Equipo = -1;   // team number
+  int Jugador = -1;  // position in the team's squad
+  int Jornada = -1;  // 0-based round
+  int Hueco = -1;    // the match's slot in its round
+
+  bool operator==(const ClaveFila&) const = default;
+};
+
 class Rejilla {
  public:
   explicit Rejilla(std::string nombre = {}, int filas = 0, int columnas = 0);
@@ -43,6 +54,10 @@ class Rejilla {
   // The cell at (fila, columna); out of range throws std::out_of_range.
   Celda& En(int fila, int columna);
   const Celda& En(int fila, int columna) const;
+
+  // What row `fila` stands for; out of range throws std::out_of_range.
+  ClaveFila& Clave(int fila);
+  const ClaveFila& Clave(int fila) const;
 
   // A cell's width is the width of its column, in twips.
   int AnchoColumna(int columna) const;
@@ -68,6 +83,7 @@ class Rejilla {
   int filas_ = 0;
   int columnas_ = 0;
   std::vector<Celda> celdas_;  // row by row
+  std::vector<ClaveFila> claves_;
   std::vector<int> anchos_;
 };
 

@@ -42,6 +42,7 @@ Rejilla Columnas(const Rejilla& r, const std::vector<int>& columnas, double esca
   hoja.ColorFondoFijo = r.ColorFondoFijo;
   hoja.Fuente = r.Fuente;
   hoja.ColumnasFijas = 0;
+  for (int f = 0; f < r.Filas(); ++f) hoja.Clave(f) = r.Clave(f);
   for (int k = 0; k < static_cast<int>(columnas.size()); ++k) {
     const int c = columnas[k];
     if (c < r.ColumnasFijas) ++hoja.ColumnasFijas;
@@ -138,7 +139,7 @@ bool CabeCadaCelda(const Rejilla& hoja, Pagina& pagina, double puntos) {
   return true;
 }
 
-RejillaEnPapel RepartirRejilla(const Rejilla& r, Pagina& pagina, int ancho, int alto) {
+RejillaEnPapel RepartirRejilla(const Rejilla& r, Pagina& pagina, int ancho, int alto, bool girar) {
   RejillaEnPapel plan;
   if (r.AnchoTotal() <= 0 || r.Filas() == 0) {
     plan.puntos = kPuntosRejillaPantalla;
@@ -148,7 +149,7 @@ RejillaEnPapel RepartirRejilla(const Rejilla& r, Pagina& pagina, int ancho, int 
   const double altoPorTwip = static_cast<double>(alto) / (static_cast<double>(r.AltoFila) * r.Filas());
   if (EnUnaHoja(r, pagina, ancho, altoPorTwip, plan)) return plan;
   // Turned, the sheet gains its height less its width; the margins stay as the report has them.
-  const int ganancia = std::max(0, pagina.Alto() - pagina.Ancho());
+  const int ganancia = girar ? std::max(0, pagina.Alto() - pagina.Ancho()) : 0;
   if (ganancia > 0 && EnUnaHoja(r, pagina, ancho + ganancia, altoPorTwip, plan)) {
     plan.apaisada = true;
     return plan;
@@ -164,6 +165,49 @@ RejillaEnPapel RepartirRejilla(const Rejilla& r, Pagina& pagina, int ancho, int 
     }
   }
   return plan;
+}
+
+Rejilla FilasDe(const Rejilla& r, int desde, int hasta) {
+  const int fijas = std::min(r.FilasFijas, r.Filas());
+  desde = std::clamp(desde, fijas, r.Filas());
+  hasta = std::clamp(hasta, desde, r.Filas());
+  Rejilla parte = r;
+  int destino = fijas;
+  for (int f = desde; f < hasta; ++f, ++destino) {
+    for (int c = 0; c < r.Columnas(); ++c) parte.En(destino, c) = r.En(f, c);
+    parte.Clave(destino) = r.Clave(f);
+  }
+  parte.Redimensionar(destino, r.Columnas());
+  return parte;
+}
+
+void ImprimirRejilla(Pagina& pagina, const Rejilla& rejilla, int arriba, int altoFila,
+                     const std::function<void(Pagina&)>& encabezado) {
+  const int margen = pagina.Margen();
+  const int filas = std::max(1, rejilla.Filas());
+  const int ancho = pagina.Ancho() - 2 * margen;
+  RejillaEnPapel plan = RepartirRejilla(rejilla, pagina, ancho, altoFila * filas);
+  // A page already drawn on stays as it is: the grid is split on it instead.
+  if (plan.apaisada && !pagina.Apaisar())
+    plan = RepartirRejilla(rejilla, pagina, ancho, altoFila * filas, false);
+  const int fijas = std::min(rejilla.FilasFijas, rejilla.Filas());
+  // At least one row of its own a page, however short the page.
+  const int porHoja =
+      std::max(1, (pagina.Alto() - margen - arriba) / std::max(1, altoFila) - fijas);
+  bool primera = true;
+  int desde = fijas;
+  do {
+    const int hasta = std::min(rejilla.Filas(), desde + porHoja);
+    for (const Rejilla& hoja : plan.hojas) {
+      if (!primera) pagina.NuevaPagina();
+      primera = false;
+      encabezado(pagina);
+      const Rejilla parte = FilasDe(hoja, desde, hasta);
+      pagina.DibujarRejilla(parte, margen, arriba, parte.AnchoTotal(), altoFila * parte.Filas(),
+                            plan.puntos);
+    }
+    desde = hasta;
+  } while (desde < rejilla.Filas());
 }
 
 }  // namespace tornelo

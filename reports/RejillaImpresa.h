@@ -5,6 +5,7 @@
 // Every text is measured in the page's own fonts.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "reports/Pagina.h"
@@ -25,10 +26,22 @@ struct RejillaEnPapel {
 };
 
 // How `rejilla` goes into a room `ancho` × `alto` twips of `pagina` (as the page is now, before
-// it is turned). The rows share the room's height on every page.
-RejillaEnPapel RepartirRejilla(const Rejilla& rejilla, Pagina& pagina, int ancho, int alto);
+// it is turned; never turned without `girar`). The rows share the room's height on every page.
+RejillaEnPapel RepartirRejilla(const Rejilla& rejilla, Pagina& pagina, int ancho, int alto,
+                               bool girar = true);
 
 // True when every text of `hoja` (widths in twips of paper) fits its cell at `puntos`.
 bool CabeCadaCelda(const Rejilla& hoja, Pagina& pagina, double puntos);
+
+// Prints `rejilla` between the page's side margins from `arriba` (twips from the top of the page)
+// down to its bottom margin, `altoFila` twips a row: its columns as RepartirRejilla sets them,
+// its rows on as many pages as they need with the fixed rows heading each page. Every page is
+// first given its `encabezado` (titles). The sheet is turned when that is what fits. The
+// document is not ended.
+void ImprimirRejilla(Pagina& pagina, const Rejilla& rejilla, int arriba, int altoFila,
+                     const std::function<void(Pagina&)>& encabezado);
+
+// The fixed rows of `rejilla` followed by its rows [desde, hasta).
+Rejilla FilasDe(const Rejilla& rejilla, int desde, int hasta);
 
 }  // namespace tornelo

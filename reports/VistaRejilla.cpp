@@ -5,9 +5,12 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QIcon>
+#include <QItemSelectionModel>
 #include <QPainter>
 #include <QScrollBar>
-#include <utility>
+#include <algorithm>
+#include <cctype>
+#include <cstring>
 
 #include "ui/Encaje.h"
 #include "ui/Iconos.h"
@@ -29,14 +32,12 @@ Qt::Alignment AlineacionDe(Alineacion a) {
   return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-QFont FuenteDe(const Rejilla& r, const Celda& celda, double puntos) {
+QFont FuenteImpresa(const Rejilla& r, const Celda& celda) {
   QFont f(QString::fromStdString(r.FuenteDe(celda)));
-  f.setPointSizeF(puntos);
+  f.setPointSizeF(ModeloRejilla::kPuntos);
   f.setBold(celda.Negrita);
   return f;
 }
-
-constexpr double kPuntosRejilla = 8.25;
 
 // A cell's picture on paper: square, as high as the cell allows; beside a text it goes to the
 // cell's right end, alone it follows the cell's alignment.
@@ -51,100 +52,93 @@ void PintarImagen(QPainter& pintor, const Celda& celda, const QRectF& caja) {
   IconoDe(QString::fromStdString(celda.Imagen)).paint(&pintor, sitio.toRect());
 }
 
+// Whether a text can be a number at all (figures, signs, separators, brackets, "%"): a quick
+// test before the exact one, since most cells of a long list hold names.
+bool PuedeSerNumero(const std::string& t) {
+  for (unsigned char ch : t)
+    if (!std::isdigit(ch) && !std::strchr(" \t.,:'/-+%[]()", ch)) return false;
+  return !t.empty();
+}
+
 }  // namespace
 
-VistaRejilla::VistaRejilla(QWidget* padre) : QTableWidget(padre) {
+VistaRejilla::VistaRejilla(QWidget* padre) : QTableView(padre), modelo_(new ModeloRejilla(this)) {
   horizontalHeader()->hide();
   verticalHeader()->hide();
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setTextElideMode(Qt::ElideRight);
-  connect(this, &QTableWidget::cellDoubleClicked, this, &VistaRejilla::DobleClic);
-  connect(this, &QTableWidget::currentCellChanged, this,
-          [this](int fila, int columna) { emit CeldaElegida(fila, columna); });
+  setModel(modelo_);
+  modelo_->FijarCabe(
+      [this](const QModelIndex& i, const QString& texto, const QFont& fuente, bool conImagen) {
+        return AnchoCeldaPara(this, fuente, texto, conImagen) <= columnWidth(i.column());
+      });
+  connect(this, &QAbstractItemView::doubleClicked, this,
+          [this](const QModelIndex& i) { emit DobleClic(i.row(), i.column()); });
+  connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& actual) { emit CeldaElegida(actual.row(), actual.column()); });
 }
 
-QTableWidgetItem* VistaRejilla::Elemento(int fila, int columna) const {
-  const Celda& celda = rejilla_.En(fila, columna);
-  auto* e = new QTableWidgetItem(QString::fromStdString(celda.Texto));
-  e->setBackground(ColorQt(rejilla_.FondoVisible(fila, columna)));
-  e->setForeground(ColorQt(celda.ColorTexto));
-  e->setFont(FuenteDe(rejilla_, celda, kPuntosRejilla));
-  e->setTextAlignment(AlineacionDe(celda.Alinear));
-  if (!celda.Imagen.empty()) e->setIcon(IconoDe(QString::fromStdString(celda.Imagen)));
-  // A name wider than its column is elided as it is drawn; its tooltip holds it whole.
-  const QString visible = e->text().trimmed();
-  if (!visible.isEmpty() &&
-      AnchoCeldaPara(this, e->font(), visible, !celda.Imagen.empty()) > columnWidth(columna))
-    e->setToolTip(visible);
-  // Fixed cells are headings: they can be double-clicked but not selected.
-  if (fila < rejilla_.FilasFijas || columna < rejilla_.ColumnasFijas) {
-    e->setFlags(Qt::ItemIsEnabled);
-  }
-  return e;
+ClaveFila VistaRejilla::Clave(int fila) const {
+  return modelo_->index(fila, 0).data(ModeloRejilla::kRolClave).value<ClaveFila>();
 }
 
-// A grid of the same shape as the one shown (the standings after a result, typically) only
-// changes the cells that differ: building every item again cost more than the whole
-// recalculation behind it.
+void VistaRejilla::ElegirCelda(int fila, int columna) {
+  setCurrentIndex(modelo_->index(fila, columna));
+}
+
 void VistaRejilla::Mostrar(const Rejilla& rejilla) {
-  const Rejilla anterior = std::exchange(rejilla_, rejilla);
   const QSignalBlocker bloqueo(this);
-  const bool mismaForma = rowCount() == rejilla_.Filas() && columnCount() == rejilla_.Columnas() &&
-                          anterior.Filas() == rejilla_.Filas() &&
-                          anterior.Columnas() == rejilla_.Columnas();
-  QList<int> anteriores;  // a column that changed width has its names' tooltips set again
-  for (int c = 0; c < columnCount(); ++c) anteriores << columnWidth(c);
-  if (!mismaForma) {
-    clear();
-    setRowCount(rejilla_.Filas());
-    setColumnCount(rejilla_.Columnas());
+  const bool mismaForma =
+      modelo_->rowCount() == rejilla.Filas() && modelo_->columnCount() == rejilla.Columnas();
+  const int altoAntes = Contenido().AltoFila;
+  modelo_->Mostrar(rejilla);
+  const Rejilla& r = Contenido();
+  // Every row is the grid's height: one default size, not one size per row.
+  const int alto = Pixeles(this, r.AltoFila);
+  if (!mismaForma || altoAntes != r.AltoFila || verticalHeader()->defaultSectionSize() != alto) {
+    if (verticalHeader()->minimumSectionSize() > alto)
+      verticalHeader()->setMinimumSectionSize(alto);
+    verticalHeader()->setDefaultSectionSize(alto);
   }
-  const std::vector<int> anchos = AnchosColumnas();
-  for (int c = 0; c < rejilla_.Columnas(); ++c)
+  const std::vector<int> anchos = AnchosColumnas(anchoSegunTextos_);
+  for (int c = 0; c < r.Columnas(); ++c)
     if (columnWidth(c) != anchos[c]) setColumnWidth(c, anchos[c]);
-  const auto igual = [&](int f, int c) {
-    return anterior.En(f, c) == rejilla_.En(f, c) &&
-           anterior.FondoVisible(f, c) == rejilla_.FondoVisible(f, c) &&
-           anterior.FuenteDe(anterior.En(f, c)) == rejilla_.FuenteDe(rejilla_.En(f, c)) &&
-           (f < anterior.FilasFijas || c < anterior.ColumnasFijas) ==
-               (f < rejilla_.FilasFijas || c < rejilla_.ColumnasFijas);
-  };
-  for (int f = 0; f < rejilla_.Filas(); ++f) {
-    if (!mismaForma || anterior.AltoFila != rejilla_.AltoFila)
-      setRowHeight(f, Pixeles(this, rejilla_.AltoFila));
-    for (int c = 0; c < rejilla_.Columnas(); ++c)
-      if (!mismaForma || !igual(f, c) || columnWidth(c) != anteriores.value(c))
-        setItem(f, c, Elemento(f, c));
-  }
-  const QColor fondo = ColorQt(rejilla_.ColorFondo);
+  const QColor fondo = ColorQt(r.ColorFondo);
   if (palette().color(QPalette::Base) != fondo) {
     QPalette p = palette();
     p.setColor(QPalette::Base, fondo);
     setPalette(p);
   }
-  if (rejilla_.Filas() > 0 && rejilla_.Columnas() > 0) setCurrentCell(0, 0);
+  if (r.Filas() > 0 && r.Columnas() > 0) setCurrentIndex(modelo_->index(0, 0));
+  if (congeladas_) ColocarCongeladas();
 }
 
-// Each column as wide as the grid says, or wider where a heading or a number needs it: those
-// are never elided. A column the grid gives no width stays hidden.
-std::vector<int> VistaRejilla::AnchosColumnas() const {
-  std::vector<int> anchos(rejilla_.Columnas());
+// Each column as wide as the grid says, or wider where a heading or a number needs it (or any
+// text, with `nombres`): those are never elided. A column the grid gives no width stays hidden.
+std::vector<int> VistaRejilla::AnchosColumnas(bool nombres) const {
+  const Rejilla& r = Contenido();
+  std::vector<int> anchos(r.Columnas());
   QHash<QString, int> medidos;  // by font and text: a grid repeats both a lot
-  for (int c = 0; c < rejilla_.Columnas(); ++c) {
-    anchos[c] = Pixeles(this, rejilla_.AnchoColumna(c));
+  for (int c = 0; c < r.Columnas(); ++c) {
+    anchos[c] = Pixeles(this, r.AnchoColumna(c));
     if (anchos[c] == 0) continue;  // a column of no width is hidden on purpose
-    for (int f = 0; f < rejilla_.Filas(); ++f) {
-      const Celda& celda = rejilla_.En(f, c);
+    for (int f = 0; f < r.Filas(); ++f) {
+      const Celda& celda = r.En(f, c);
+      if (celda.Texto.empty()) continue;
+      const bool cabecera = f < r.FilasFijas;
+      if (!cabecera && !nombres && !PuedeSerNumero(celda.Texto)) continue;
       const QString texto = QString::fromStdString(celda.Texto);
-      const bool cabecera = f < rejilla_.FilasFijas;
-      if (texto.isEmpty() || (!cabecera && !EsNumero(texto))) continue;
-      const QString clave = QString::fromStdString(rejilla_.FuenteDe(celda)) +
-                            (celda.Negrita ? "*" : "") + (celda.Imagen.empty() ? "" : "#") + texto;
+      const QString clave = QString::fromStdString(r.FuenteDe(celda)) + (celda.Negrita ? "*" : "") +
+                            (celda.Imagen.empty() ? "" : "#") + texto;
       auto it = medidos.find(clave);
-      if (it == medidos.end())
-        it = medidos.insert(clave, AnchoCeldaPara(this, FuenteDe(rejilla_, celda, kPuntosRejilla),
-                                                  texto, !celda.Imagen.empty()));
+      if (it == medidos.end()) {
+        const bool medir = cabecera || nombres || EsNumero(texto);
+        it = medidos.insert(clave, medir ? AnchoCeldaPara(this, modelo_->FuenteDe(celda), texto,
+                                                          !celda.Imagen.empty())
+                                         : 0);
+      }
       anchos[c] = std::max(anchos[c], *it);
     }
   }
@@ -153,9 +147,78 @@ std::vector<int> VistaRejilla::AnchosColumnas() const {
 
 int VistaRejilla::AnchoColumnas() const {
   int ancho = 0;
-  for (int c = 0; c < columnCount(); ++c) ancho += columnWidth(c);
+  for (int c = 0; c < modelo_->columnCount(); ++c) ancho += columnWidth(c);
   return ancho;
 }
+
+// ---- Fixed columns that stay while the rest scroll ----
+
+void VistaRejilla::CongelarColumnasFijas() {
+  if (congeladas_) return;
+  congeladas_ = new QTableView(this);
+  congeladas_->setObjectName(objectName() + "Fijas");
+  congeladas_->setModel(modelo_);
+  congeladas_->setSelectionModel(selectionModel());
+  congeladas_->setFocusPolicy(Qt::NoFocus);
+  congeladas_->horizontalHeader()->hide();
+  congeladas_->verticalHeader()->hide();
+  congeladas_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  congeladas_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  congeladas_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  congeladas_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  congeladas_->setSelectionMode(selectionMode());
+  congeladas_->setTextElideMode(textElideMode());
+  congeladas_->setFrameShape(QFrame::NoFrame);
+  congeladas_->setWordWrap(wordWrap());
+  connect(congeladas_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
+          &QAbstractSlider::setValue);
+  connect(verticalScrollBar(), &QAbstractSlider::valueChanged, congeladas_->verticalScrollBar(),
+          &QAbstractSlider::setValue);
+  connect(congeladas_, &QAbstractItemView::doubleClicked, this,
+          [this](const QModelIndex& i) { emit DobleClic(i.row(), i.column()); });
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int ancho) {
+    congeladas_->setColumnWidth(c, ancho);
+    ColocarCongeladas();
+  });
+  connect(modelo_, &QAbstractItemModel::modelReset, this, [this] { ColocarCongeladas(); });
+  ColocarCongeladas();
+  congeladas_->show();
+}
+
+void VistaRejilla::ColocarCongeladas() {
+  if (!congeladas_) return;
+  const Rejilla& r = Contenido();
+  int ancho = 0;
+  for (int c = 0; c < r.Columnas(); ++c) {
+    const bool fija = c < r.ColumnasFijas;
+    congeladas_->setColumnHidden(c, !fija);
+    if (!fija) continue;
+    if (congeladas_->columnWidth(c) != columnWidth(c))
+      congeladas_->setColumnWidth(c, columnWidth(c));
+    ancho += columnWidth(c);
+  }
+  congeladas_->verticalHeader()->setMinimumSectionSize(verticalHeader()->minimumSectionSize());
+  congeladas_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+  congeladas_->setPalette(palette());
+  congeladas_->setFont(font());
+  // Only while the grid scrolls sideways do they cover anything.
+  const bool hace = ancho > 0 && horizontalScrollBar()->maximum() > 0;
+  congeladas_->setVisible(hace);
+  congeladas_->setGeometry(frameWidth(), frameWidth(), ancho, viewport()->height());
+  congeladas_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+}
+
+void VistaRejilla::resizeEvent(QResizeEvent* evento) {
+  QTableView::resizeEvent(evento);
+  ColocarCongeladas();
+}
+
+void VistaRejilla::updateGeometries() {
+  QTableView::updateGeometries();
+  ColocarCongeladas();
+}
+
+// ---- Pictures ----
 
 QPixmap VistaRejilla::Imagen() {
   const int vertical = verticalScrollBar()->value();
@@ -193,7 +256,7 @@ void VistaRejilla::PintarRejilla(QPainter& pintor, const Rejilla& r, const QRect
       pintor.setPen(Qt::gray);
       pintor.drawRect(caja);
       // 8.25 points are 165 twips high; scaled like the cell.
-      QFont fuente = FuenteDe(r, celda, kPuntosRejilla);
+      QFont fuente = FuenteImpresa(r, celda);
       fuente.setPixelSize(qMax(1, qRound(pixeles > 0 ? pixeles : 165 * ey)));
       pintor.setFont(fuente);
       pintor.setPen(ColorQt(celda.ColorTexto));

@@ -214,7 +214,7 @@ std::string TablaLista(const Contexto& c, const ListaPagina& l) {
     return k == kColCuenta ? std::string(l.cabecera) : Esc(t.En(0, k).Texto);
   };
   estilo.enlace = [&t](int f, int k) {
-    return k == kColSegunda ? PaginaEquipo(std::stoi(t.En(f, kColEquipo).Texto)) : std::string();
+    return k == kColSegunda ? PaginaEquipo(t.Clave(f).Equipo) : std::string();
   };
   return Seccion(Esc(lista->titulo), Caja(TablaDeRejilla(t, estilo)));
 }

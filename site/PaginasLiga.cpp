@@ -237,7 +237,7 @@ std::string Goleadores(const Contexto& c) {
     return k == kColCuenta ? std::string("Goles") : Esc(t.En(0, k).Texto);
   };
   estilo.enlace = [&t](int f, int k) {
-    return k == kColSegunda ? PaginaEquipo(std::stoi(t.En(f, kColEquipo).Texto)) : std::string();
+    return k == kColSegunda ? PaginaEquipo(t.Clave(f).Equipo) : std::string();
   };
   return Caja(TablaDeRejilla(t, estilo)) +
          "<p><a href=\"goleadores.html\">Todos los goleadores</a></p>\n";

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -28,6 +29,18 @@ constexpr const char* kTexto = "tornelo_encaje_texto";
 constexpr const char* kMostrado = "tornelo_encaje_mostrado";
 constexpr const char* kFuente = "tornelo_encaje_fuente";
 constexpr const char* kConsejo = "tornelo_encaje_consejo";
+constexpr const char* kEspacio = "tornelo_encaje_espacio";
+
+// Measuring and fitting are kept per font and text (and room): a board or a list shows the same
+// names again and again, and laying a text out costs far more than looking it up. A run sees a
+// few thousand texts; the stores start again if a run ever sees many more.
+constexpr qsizetype kMaximoGuardados = 50000;
+
+template <class Valor>
+void Guardar(QHash<QString, Valor>& guardados, const QString& clave, const Valor& valor) {
+  if (guardados.size() >= kMaximoGuardados) guardados.clear();
+  guardados.insert(clave, valor);
+}
 
 // The text a button shows: "&&" is one "&", a single "&" marks the shortcut and is not drawn.
 QString TextoVisible(QString t) {
@@ -67,10 +80,17 @@ QFont FuenteQueCabe(QFont base, const QString& texto, int espacio, bool* cabe) {
 
 TextoEncajado EncajarPintado(const QFont& fuente, const QString& texto, int espacio) {
   if (AnchoTexto(fuente, texto) <= espacio) return {fuente, texto, true};
+  static QHash<QString, TextoEncajado> encajados;
+  const QString clave = fuente.key() + QChar(0x1f) + QString::number(espacio) + QChar(0x1f) + texto;
+  if (const auto it = encajados.constFind(clave); it != encajados.constEnd()) return *it;
   bool cabe = true;
   const QFont menor = FuenteQueCabe(fuente, texto, espacio, &cabe);
-  if (cabe) return {menor, texto, true};
-  return {menor, QFontMetrics(menor).elidedText(texto, Qt::ElideRight, espacio), false};
+  const TextoEncajado r =
+      cabe ? TextoEncajado{menor, texto, true}
+           : TextoEncajado{menor, QFontMetrics(menor).elidedText(texto, Qt::ElideRight, espacio),
+                           false};
+  Guardar(encajados, clave, r);
+  return r;
 }
 
 namespace {
@@ -86,8 +106,13 @@ void PonerConsejo(QWidget* w, const QString& consejo) {
 template <class Caja>
 void AplicarTexto(Caja* w, const QString& texto, const QString& visible) {
   const QFont base = FuenteBase(w);
-  w->setProperty(kTexto, texto);
   const int espacio = EspacioTexto(w);
+  // The same text in the same room is fitted already: only a change is fitted again.
+  if (w->property(kEspacio).toInt() == espacio && w->property(kTexto).toString() == texto &&
+      w->property(kMostrado).toString() == w->text())
+    return;
+  w->setProperty(kTexto, texto);
+  w->setProperty(kEspacio, espacio);
   const TextoEncajado encajado =
       espacio >= 0 ? EncajarPintado(base, visible, espacio) : TextoEncajado{base, visible, true};
   const bool cabe = encajado.entero;
@@ -217,13 +242,19 @@ void Encajar(QComboBox* lista) {
 }
 
 int AnchoTexto(const QFont& fuente, const QString& texto) {
+  if (texto.isEmpty()) return 0;
+  static QHash<QString, int> anchos;
+  const QString clave = fuente.key() + QChar(0x1f) + texto;
+  if (const auto it = anchos.constFind(clave); it != anchos.constEnd()) return *it;
   // Laid out as labels and views lay it out: a font's advances alone can come out a pixel short.
   QTextLayout disposicion(texto, fuente);
   disposicion.beginLayout();
   QTextLine linea = disposicion.createLine();
   linea.setLineWidth(1e6);
   disposicion.endLayout();
-  return qCeil(linea.naturalTextWidth());
+  const int ancho = qCeil(linea.naturalTextWidth());
+  Guardar(anchos, clave, ancho);
+  return ancho;
 }
 
 int EspacioTexto(const QWidget* w) {

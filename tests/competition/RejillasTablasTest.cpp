@@ -4,6 +4,7 @@
 
 #include "competition/RejillasTablas.h"
 #include "reports/PaginaGrabadora.h"
+#include "reports/RejillaImpresa.h"
 #include "tests/comun/LigaDePrueba.h"
 
 namespace tornelo {
@@ -201,20 +202,48 @@ TEST(ImprimirClasificacion, NarrowOrShortPaperPrintsNothing) {
   }
 }
 
-TEST(ImprimirTablaX, ScaledTableUnderItsTitle) {
-  LigaDePrueba l(8);
-  l.liga.TituloFichero = "Liga";
-  PaginaGrabadora pagina(12000, 16000);
-  bool impreso = false;
-  const Rejilla r = RejillaDeTablaX(ConstruirTablaX(l.liga));
-  EXPECT_EQ(ImprimirTablaX(l.liga, r, pagina, impreso), ResultadoPapel::Correcto);
-  EXPECT_TRUE(impreso);
-  EXPECT_TRUE(Buscar(pagina, "Tabla de Resultados del Campeonato de :  Liga"));
-  ASSERT_EQ(pagina.Dibujos().size(), 1u);
-  const DibujoGrabado& d = pagina.Dibujos()[0];
-  EXPECT_EQ(d.que, "TablaX");
-  EXPECT_EQ(d.ancho, 6400);
-  EXPECT_EQ(d.alto, 4000);
+// The cross-table under its title and what it covers, in the page's width inside the margins,
+// its rows as high as the original layout: a small league upright, a large one turned, every
+// text whole.
+TEST(ImprimirTablaX, TableInsideTheMarginsUnderItsTitleAndScope) {
+  for (auto [equipos, apaisada] : {std::pair{8, false}, std::pair{20, true}}) {
+    SCOPED_TRACE(equipos);
+    LigaDePrueba l(equipos);
+    l.liga.TituloFichero = "Liga";
+    PaginaGrabadora pagina(11906, 16838);
+    pagina.FijarMargen(kMargenMinimoHoja);
+    bool impreso = false;
+    const Rejilla r = RejillaDeTablaX(ConstruirTablaX(l.liga));
+    EXPECT_EQ(ImprimirTablaX(l.liga, r, pagina, impreso), ResultadoPapel::Correcto);
+    EXPECT_TRUE(impreso);
+    EXPECT_EQ(pagina.Apaisada(), apaisada);
+    EXPECT_TRUE(Buscar(pagina, "Tabla de Resultados del Campeonato de :  Liga"));
+    EXPECT_TRUE(Buscar(pagina, AlcanceImpreso(l.liga, nullptr)));
+    ASSERT_EQ(pagina.Dibujos().size(), 1u);
+    const DibujoGrabado& d = pagina.Dibujos()[0];
+    EXPECT_EQ(d.que, "TablaX");
+    EXPECT_EQ(d.x, kMargenMinimoHoja);
+    EXPECT_EQ(d.ancho, pagina.Ancho() - 2 * kMargenMinimoHoja);
+    EXPECT_EQ(d.alto, ImpresionTablaX(equipos).alto / equipos * (equipos + 1));
+    EXPECT_TRUE(CabeCadaCelda(d.rejilla, pagina, d.puntos));
+  }
+}
+
+// What a printed table covers: the league, the rounds counted as runs, the date filter.
+TEST(AlcanceImpreso, LeagueRoundsAndDates) {
+  LigaDePrueba l(4);
+  l.liga.TituloFichero = "Liga  ";
+  EstadoClasificacion e;
+  EXPECT_EQ(AlcanceImpreso(l.liga, &e), "Liga: Liga · Jornadas 1 a 6 · Todas las fechas");
+  e.JornadaIncluida[1] = false;
+  e.JornadaIncluida[4] = false;
+  EXPECT_EQ(AlcanceImpreso(l.liga, &e), "Liga: Liga · Jornadas 1, 3 a 4, 6 · Todas las fechas");
+  e.Fechas = true;
+  e.FechaInicio = 45901;  // 1/9/2025
+  e.FechaFin = 7.5e252;   // no date of the calendar
+  EXPECT_EQ(AlcanceImpreso(l.liga, &e),
+            "Liga: Liga · Jornadas 1, 3 a 4, 6 · Fechas del 01/09/25 al ?");
+  EXPECT_EQ(AlcanceImpreso(l.liga, nullptr), "Liga: Liga · Jornadas 1 a 6 · Todas las fechas");
 }
 
 TEST(RejillaDeTablaX, ColoursBecomeGridColours) {

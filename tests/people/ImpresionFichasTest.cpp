@@ -68,17 +68,20 @@ TEST(ImpresionFichas, TeamCardPicturesSideBySide) {
   EXPECT_EQ(Buscar(p, "Escudo")->y, 1500);
 }
 
-TEST(ImpresionFichas, SquadGridScaledToThePage) {
+TEST(ImpresionFichas, SquadGridInsideTheMarginsUnderItsTitle) {
   PaginaGrabadora p(12000, 17100);
+  p.FijarMargen(kMargenMinimoHoja);
   bool impreso = false;
-  ASSERT_EQ(ImprimirPlantilla("Club", Rejilla("TablaPlantilla", 4, 15), p, impreso),
+  // Ten columns of the grid's first width fit the upright page.
+  ASSERT_EQ(ImprimirPlantilla("Club", Rejilla("TablaPlantilla", 4, 10), p, impreso),
             ResultadoPapel::Correcto);
-  EXPECT_EQ(Buscar(p, "Plantilla del Equipo :  Club")->y, 200);
+  EXPECT_FALSE(p.Apaisada());
+  EXPECT_EQ(Buscar(p, "Plantilla del Equipo :  Club")->y, kMargenMinimoHoja);
   ASSERT_EQ(p.Dibujos().size(), 1u);
   const DibujoGrabado& d = p.Dibujos()[0];
-  EXPECT_EQ(d.x, 750);
-  EXPECT_EQ(d.y, 500);
-  EXPECT_EQ(d.ancho, 10500);
+  EXPECT_EQ(d.x, kMargenMinimoHoja);
+  EXPECT_EQ(d.y, kMargenMinimoHoja + 300);
+  EXPECT_EQ(d.ancho, 12000 - 2 * kMargenMinimoHoja);
   EXPECT_EQ(d.alto, 4 * 300);  // (17100 - 600) / 55 per row
 }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "league/Calendario.h"
+#include "league/Texto.h"
 #include "people/ListasJugadores.h"
 #include "people/Marca.h"
 #include "people/PartidoJugador.h"
@@ -229,24 +231,39 @@ TEST(ListasJugadores, ColoursAndContractColumnsFollowTheirSwitches) {
   EXPECT_EQ(l.tabla.AnchoTotal(), 2200 + 2200 + 500 + 400 + 600 + 365 + 450 + 625 + 450);
 }
 
-// 49 players and the header fill one page of 50 lines; the 50th player starts a second page.
-TEST(ListasJugadores, FiftyLinesToAPrintedPage) {
-  for (auto [jugadores, paginas] : {std::pair{49, 1}, std::pair{50, 2}}) {
+// The printed list: its caption and heading row on every page, the rows over as many pages as
+// they need, each player once, the hidden columns (team number, squad place) left out, inside
+// the margins.
+TEST(ListasJugadores, PrintedListHeadsEveryPageAndShowsEachPlayerOnce) {
+  for (auto [jugadores, paginas] : {std::pair{10, 1}, std::pair{120, 3}}) {
     SCOPED_TRACE(jugadores);
     Liga liga = LigaVacia();
     for (int k = 0; k < jugadores; ++k)
       liga.Equipos[k % 2].Plantilla.Agregar(JugadorAMano(k + 1, kDelantero, "X", 0, 0));
     const ListaGoles l = Construir(liga, TipoLista::Todos);
-    PaginaGrabadora pagina(11500, 16000);
+    PaginaGrabadora pagina(11906, 16838);
+    pagina.FijarMargen(kMargenMinimoHoja);
     ASSERT_EQ(ImprimirTablaGoles(l.tabla, l.titulo, pagina), ResultadoPapel::Correcto);
     EXPECT_EQ(pagina.Paginas(), paginas);
     EXPECT_EQ(pagina.DocumentosTerminados(), 1);
-    int titulos = 0, recuadros = 0;
-    for (const TextoGrabado& t : pagina.Textos())
-      if (t.texto == l.titulo && t.y == 500) ++titulos;
-    for (const DibujoGrabado& d : pagina.Dibujos()) recuadros += d.que == "recuadro";
+    int titulos = 0;
+    for (const TextoGrabado& t : pagina.Textos()) titulos += t.texto == l.titulo;
     EXPECT_EQ(titulos, paginas);
-    EXPECT_EQ(recuadros, 5 * (jugadores + 1));
+    std::set<std::pair<int, int>> vistos;
+    for (const DibujoGrabado& d : pagina.Dibujos()) {
+      EXPECT_GE(d.x, kMargenMinimoHoja);
+      EXPECT_LE(d.x + d.ancho, pagina.Ancho() - kMargenMinimoHoja);
+      EXPECT_LE(d.y + d.alto, pagina.Alto() - kMargenMinimoHoja);
+      ASSERT_EQ(d.rejilla.Columnas(), 5);  // the five shown columns; the contract ones are off
+      EXPECT_EQ(d.rejilla.En(0, kColPrimera).Texto, "Equipo");
+      for (int f = 1; f < d.rejilla.Filas(); ++f) {
+        const ClaveFila& k = d.rejilla.Clave(f);
+        EXPECT_TRUE(vistos.insert({k.Equipo, k.Jugador}).second);
+        EXPECT_EQ(d.rejilla.En(f, kColPrimera).Texto,
+                  Utf8DesdeCp1252(liga.NombresCortos[k.Equipo].Texto()));
+      }
+    }
+    EXPECT_EQ(static_cast<int>(vistos.size()), jugadores);
   }
   PaginaGrabadora estrecha(11499, 16000);
   EXPECT_EQ(ImprimirTablaGoles(Rejilla("TablaGoles", 1, 11), "T", estrecha),
@@ -254,28 +271,23 @@ TEST(ListasJugadores, FiftyLinesToAPrintedPage) {
   EXPECT_TRUE(estrecha.Textos().empty());
 }
 
-TEST(ListasJugadores, PrintedLineLayout) {
+// Sorting moves each row's key with its cells: every row still names the player it shows.
+TEST(ListasJugadores, RowKeysFollowTheirRowsWhenSorted) {
   Liga liga = LigaVacia();
-  liga.Equipos[0].Plantilla.Agregar(JugadorAMano(9, kDelantero, "NUEVE", 5, 2));
-  const ListaGoles l = Construir(liga, TipoLista::Goleadores);
-  PaginaGrabadora pagina(12000, 16000);
-  ImprimirTablaGoles(l.tabla, l.titulo, pagina);
-  // Header line at 1500; the player's line 25 twips below the header's size-11 text.
-  const double segunda = 1500 + 11 * PaginaGrabadora::kAltoPorPunto + 25;
-  const auto en = [&](const std::string& texto) {
-    for (const TextoGrabado& t : pagina.Textos())
-      if (t.texto == texto) return t;
-    ADD_FAILURE() << texto;
-    return TextoGrabado{};
-  };
-  EXPECT_EQ(en("Jugador").x, 550);
-  EXPECT_EQ(en("Jugador").y, 1500);
-  EXPECT_EQ(en("NUEVE (9)").y, segunda);
-  EXPECT_EQ(en("ROJOS").x, 3050);
-  const TextoGrabado cuenta = en("5");  // trimmed, centred on 6500 in size 11 bold
-  EXPECT_TRUE(cuenta.negrita);
-  EXPECT_EQ(cuenta.puntos, 11);
-  EXPECT_EQ(cuenta.x, 6500 - 55);
+  const char* nombres[] = {"CARLOS", "ANDRES", "BENITO", "DAVID"};
+  for (int k = 0; k < 4; ++k)
+    liga.Equipos[k % 2].Plantilla.Agregar(JugadorAMano(k + 1, kDelantero, nombres[k], 4 - k, 1));
+  ListaGoles l = Construir(liga, TipoLista::Goleadores);
+  for (int etiqueta : {kColPrimera, kColSegunda, kColCuenta}) {
+    OrdenarPorEtiqueta(l, etiqueta, true);
+    for (int f = 1; f < l.tabla.Filas(); ++f) {
+      const ClaveFila& k = l.tabla.Clave(f);
+      const Jugador& j = liga.Equipos[k.Equipo].Plantilla[k.Jugador];
+      EXPECT_EQ(
+          l.tabla.En(f, kColPrimera).Texto.rfind(Recortar(Utf8DesdeCp1252(j.Apodo.Texto())), 0), 0u)
+          << "row " << f << " after ordering by " << etiqueta;
+    }
+  }
 }
 
 // Round 1: Rojos 2-1 Azules, Rojos' keeper 1 scored one of the two; round 2: Azules 3-0 Rojos.

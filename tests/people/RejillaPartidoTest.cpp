@@ -77,10 +77,31 @@ TEST_F(RejillaPartidoTest, PrintedSheetPlacesNamesScoreAndGrids) {
   EXPECT_EQ(pagina.Textos()[0].fuente, "Times New Roman");
   EXPECT_EQ(pagina.Textos()[1].texto, "3 - 1");
   EXPECT_EQ(pagina.Textos()[2].x, 6500);
+  // Side by side, each in half the page, 300 twips apart.
   ASSERT_EQ(pagina.Dibujos().size(), 2u);
-  EXPECT_EQ(pagina.Dibujos()[0].x, 2475);
-  EXPECT_EQ(pagina.Dibujos()[1].x, 5820);
+  EXPECT_EQ(pagina.Dibujos()[0].x, 0);
+  EXPECT_EQ(pagina.Dibujos()[1].x, (12000 - 300) / 2 + 300);
   EXPECT_EQ(pagina.Dibujos()[1].y, 1500);
+  EXPECT_EQ(pagina.Dibujos()[1].rejilla.En(1, kColNombre).Texto, visitante.En(1, kColNombre).Texto);
+
+  // A name too long for half the page: each side gets the page's width, one after the other,
+  // the names and the score on every page, 10 mm from the sheet's edge.
+  Rejilla larga = local;
+  larga.En(1, kColNombre).Texto = std::string(60, 'M');
+  PaginaGrabadora a4(11906, 16838);
+  a4.FijarMargen(kMargenMinimoHoja);
+  ASSERT_EQ(ImprimirPartido(l, p, larga, visitante, a4, impreso), ResultadoPapel::Correcto);
+  ASSERT_GE(a4.Dibujos().size(), 2u);
+  EXPECT_EQ(a4.Paginas(), static_cast<int>(a4.Dibujos().size()));
+  for (const DibujoGrabado& d : a4.Dibujos()) {
+    EXPECT_GE(d.x, kMargenMinimoHoja);
+    EXPECT_LE(d.x + d.ancho, a4.Ancho() - kMargenMinimoHoja);
+    int marcadores = 0;
+    for (const TextoGrabado& t : a4.Textos())
+      marcadores += t.pagina == d.pagina && t.texto == "3 - 1";
+    EXPECT_EQ(marcadores, 1) << "page " << d.pagina;
+  }
+  EXPECT_EQ(a4.Dibujos().back().rejilla.En(1, kColNombre).Texto, visitante.En(1, kColNombre).Texto);
 
   for (auto [ancho, alto, esperado] : {std::tuple{11499, 16000, ResultadoPapel::DemasiadoEstrecho},
                                        {12000, 9999, ResultadoPapel::DemasiadoCorto}}) {

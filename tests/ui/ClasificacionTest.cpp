@@ -3,24 +3,28 @@
 // dialog and the results list behind a number.
 #include <QDir>
 #include <QFile>
+#include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QMenuBar>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
+#include "Celdas.h"
 #include "Ligas.h"
 #include "PruebaVentana.h"
 #include "board/TableroJornada.h"
+#include "competition/ControlesClasificacion.h"
 #include "competition/GestorTablas.h"
 #include "competition/PantallaClasificacion.h"
 #include "competition/PantallaResultados.h"
 #include "competition/PantallaZonas.h"
 #include "shell/PantallaPrincipal.h"
 #include "shell/VentanaAyuda.h"
+#include "ui/UnidadesVista.h"
 
 using namespace tornelo;
 
@@ -72,8 +76,8 @@ class ClasificacionTest : public PruebaVentana {
     QVERIFY(clas_->isVisible());
     QCOMPARE(clas_->windowTitle(), QString("Clasificación"));
     QVERIFY(ventana_->Tablas()->CabeceraHecha());
-    QCOMPARE(clas_->Tabla()->rowCount(), 7);
-    QCOMPARE(clas_->Tabla()->columnCount(), 38);
+    QCOMPARE(clas_->Tabla()->model()->rowCount(), 7);
+    QCOMPARE(clas_->Tabla()->model()->columnCount(), 38);
     QCOMPARE(Celda(0, 12), QString("Marca"));
     const struct {
       const char* nombre;
@@ -209,17 +213,46 @@ class ClasificacionTest : public PruebaVentana {
     clas_->Refrescar();
     QCOMPARE(clas_->EtiquetasZona().size(), 2);
     QCOMPARE(clas_->EtiquetasZona()[0]->text(), QString("Descenso"));
-    QCOMPARE(clas_->Tabla()->item(6, 10)->background().color(), QColor(255, 0, 0));
+    QCOMPARE(FondoCelda(clas_->Tabla(), 6, 10), QColor(255, 0, 0));
     QTest::mouseClick(clas_->Boton("BotonColor"), Qt::LeftButton);
     QCOMPARE(clas_->Boton("BotonColor")->text(), QString("COLOR"));
-    QCOMPARE(clas_->Tabla()->item(6, 0)->background().color(), QColor(0, 255, 255));
-    QCOMPARE(clas_->Tabla()->item(6, 1)->background().color(), QColor(Qt::white));
-    QCOMPARE(clas_->Tabla()->item(6, 10)->background().color(), QColor(Qt::white));
+    QCOMPARE(FondoCelda(clas_->Tabla(), 6, 0), QColor(0, 255, 255));
+    QCOMPARE(FondoCelda(clas_->Tabla(), 6, 1), QColor(Qt::white));
+    QCOMPARE(FondoCelda(clas_->Tabla(), 6, 10), QColor(Qt::white));
     QCOMPARE(clas_->EtiquetasZona().size(), 2);
     QCOMPARE(clas_->Flechas().size(), 6);
     // "Mostrar Zonas" off: no label and no coloured row.
     ventana_->Accion("MenuOpcionesMostrarZonas")->trigger();
     QCOMPARE(clas_->EtiquetasZona().size(), 0);
+  }
+
+  // The grid takes the room the window has beside the arrows and the zone labels; scrolled
+  // sideways, the position and the name stay in view (a second view over the same grid).
+  void laRejillaUsaElSitioYFijaPosicionYNombre() {
+    VistaRejilla* t = clas_->Tabla();
+    const int marco = 2 * t->frameWidth();
+    const int sitio = t->parentWidget()->width() - (t->geometry().left() + 4 + 2 * 64);
+    QCOMPARE(t->width(), std::max(Pixeles(t, kAnchoRejillaClasificacion),
+                                  std::min(t->AnchoColumnas() + marco, sitio)));
+    auto* fijas = t->findChild<QTableView*>("TablaFijas");
+    QVERIFY(fijas);
+    QScrollBar* barra = t->horizontalScrollBar();
+    if (barra->maximum() == 0) {
+      QVERIFY(!fijas->isVisible());  // nothing to keep in view
+      return;
+    }
+    barra->setValue(barra->maximum());
+    QVERIFY(fijas->isVisible());
+    QCOMPARE(fijas->width(), t->columnWidth(0) + t->columnWidth(1));
+    QVERIFY(!fijas->isColumnHidden(1));
+    QVERIFY(fijas->isColumnHidden(2));
+    const QPoint nombre(t->columnWidth(0) + 2, t->rowViewportPosition(1) + 2);
+    QCOMPARE(fijas->indexAt(nombre).data().toString(), Lider());
+    QVERIFY(t->indexAt(nombre).column() > 1);  // the grid beneath has scrolled on
+    // Compressed, every column fits: nothing is kept over the grid.
+    QTest::mouseClick(clas_->Boton("BotonExpande"), Qt::LeftButton);
+    QCOMPARE(barra->maximum(), 0);
+    QVERIFY(!fijas->isVisible());
   }
 
   void htmlSeNiegaComprimida() {
@@ -261,16 +294,16 @@ class ClasificacionTest : public PruebaVentana {
     int fila = 1;
     while (Celda(fila, 1) != "EQUIPO 1") ++fila;
     QCOMPARE(Celda(fila, 11), QString("3"));
-    clas_->Tabla()->setCurrentCell(fila, 11);
+    clas_->Tabla()->ElegirCelda(fila, 11);
     QCOMPARE(clas_->windowTitle(),
              QString("Clasificación    Partidos Seguidos sin Perder de EQUIPO 1"));
     emit clas_->Tabla()->DobleClic(fila, 11);
     PantallaResultados* lista = ventana_->Tablas()->Resultados();
     QVERIFY(lista && lista->isVisible());
     QCOMPARE(lista->windowTitle(), QString("Partidos de EQUIPO 1 (Seguidos Sin Perder)"));
-    QCOMPARE(lista->TablaResultados()->rowCount(), 3);
-    QCOMPARE(lista->TablaResultados()->item(0, 0)->text(), QString("3"));
-    QCOMPARE(lista->TablaResultados()->item(2, 0)->text(), QString("5"));
+    QCOMPARE(lista->TablaResultados()->model()->rowCount(), 3);
+    QCOMPARE(TextoCelda(lista->TablaResultados(), 0, 0), QString("3"));
+    QCOMPARE(TextoCelda(lista->TablaResultados(), 2, 0), QString("5"));
     // A zero cell lists nothing.
     QCOMPARE(Celda(fila, 9), QString("0"));
     emit clas_->Tabla()->DobleClic(fila, 9);

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <functional>
 
+#include "Celdas.h"
 #include "Cortes.h"
 #include "PruebaVentana.h"
 #include "board/EstJornada.h"
@@ -379,8 +380,8 @@ class EncajeTest : public PruebaVentana {
     QVERIFY2(TextosCortados(&vista).isEmpty(), qPrintable(TextosCortados(&vista).join("\n")));
     QVERIFY(vista.columnWidth(0) > Pixeles(&vista, 150));
     QCOMPARE(vista.columnWidth(1), Pixeles(&vista, 1200));
-    QCOMPARE(vista.item(1, 1)->toolTip(), kLargo);
-    QCOMPARE(vista.item(1, 1)->text(), kLargo);  // the view elides it as it draws
+    QCOMPARE(ConsejoCelda(&vista, 1, 1), kLargo);
+    QCOMPARE(TextoCelda(&vista, 1, 1), kLargo);  // the view elides it as it draws
 
     vista.setColumnWidth(0, 20);  // a width made too small past the rule
     QCOMPARE(TextosCortados(&vista).size(), 2);

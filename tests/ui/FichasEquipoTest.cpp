@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include "Celdas.h"
 #include "Metaarchivos.h"
 #include "PruebaVentana.h"
 #include "board/PantEstEquipo.h"
@@ -381,7 +382,7 @@ class FichasEquipoTest : public PruebaVentana {
     PantPlantilla* plantilla = AbrirPlantilla(ficha);
     QVERIFY(QTest::qWaitForWindowExposed(plantilla));
     VistaRejilla* tabla = plantilla->TablaPlantilla();
-    const QPoint fila1 = tabla->visualItemRect(tabla->item(1, 1)).center();
+    const QPoint fila1 = CentroCelda(tabla, 1, 1);
     const QPoint papelera = tabla->viewport()->mapFromGlobal(
         plantilla->ImagenBasura()->mapToGlobal(plantilla->ImagenBasura()->rect().center()));
     // A drop elsewhere does nothing; a drop on the bin asks.

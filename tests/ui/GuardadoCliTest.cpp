@@ -6,6 +6,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "Celdas.h"
 #include "PruebaVentana.h"
 #include "app/cli/LigaJson.h"
 #include "board/TableroJornada.h"
@@ -150,9 +151,7 @@ class GuardadoCliTest : public PruebaVentana {
     PantPartido* hoja = ventana_->findChild<PantPartido*>();
     QVERIFY(hoja);
     TablaTitulares* t = hoja->Tabla(0);
-    const auto centro = [&](int fila, int col) {
-      return t->visualItemRect(t->item(fila, col)).center();
-    };
+    const auto centro = [&](int fila, int col) { return CentroCelda(t, fila, col); };
     QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, centro(1, kColNombre));
     QVERIFY(hoja->Lista());
     hoja->Lista()->Elegir(hoja->Lista()->ComboPlant()->findText("  9 -> NUEVE"));

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "Celdas.h"
 #include "reports/ExportacionHTML.h"
 #include "reports/Informes.h"
 #include "reports/PaginaImpresora.h"
@@ -46,23 +47,28 @@ class InformesVentanaTest : public QObject {
     roja.Negrita = true;
     roja.Alinear = Alineacion::Centro;
     r.En(2, 2).Imagen = Png().toStdString();
+    r.Clave(2) = {.Equipo = 3, .Jugador = 7};
 
     VistaRejilla vista;
     vista.Mostrar(r);
-    QCOMPARE(vista.rowCount(), 3);
-    QCOMPARE(vista.columnCount(), 3);
+    // What a row stands for comes from its key, in every cell of the row.
+    QCOMPARE(vista.Clave(2), (ClaveFila{.Equipo = 3, .Jugador = 7}));
+    QCOMPARE(Indice(&vista, 2, 0).data(ModeloRejilla::kRolClave).value<ClaveFila>().Jugador, 7);
+    QCOMPARE(vista.Clave(0), ClaveFila{});
+    QCOMPARE(vista.Clave(3), ClaveFila{});  // past the last row
+    QCOMPARE(vista.model()->rowCount(), 3);
+    QCOMPARE(vista.model()->columnCount(), 3);
     QCOMPARE(vista.columnWidth(1), Pixeles(&vista, 2200));
-    const QTableWidgetItem* e = vista.item(1, 1);
-    QCOMPARE(e->text(), QString("Año"));
-    QCOMPARE(e->background().color(), QColor(255, 0, 0));
-    QCOMPARE(e->foreground().color(), QColor(0, 0, 255));
-    QVERIFY(e->font().bold());
-    QCOMPARE(e->textAlignment(), int(Qt::AlignCenter));
-    QCOMPARE(vista.item(0, 2)->background().color(), QColor(0xC0, 0xC0, 0xC0));
-    QCOMPARE(vista.item(2, 0)->background().color(), QColor(Qt::white));
-    QVERIFY(!(vista.item(0, 1)->flags() & Qt::ItemIsSelectable));
-    QVERIFY(!vista.item(2, 2)->icon().isNull());
-    QVERIFY(vista.item(2, 1)->icon().isNull());
+    QCOMPARE(TextoCelda(&vista, 1, 1), QString("Año"));
+    QCOMPARE(FondoCelda(&vista, 1, 1), QColor(255, 0, 0));
+    QCOMPARE(ColorTextoCelda(&vista, 1, 1), QColor(0, 0, 255));
+    QVERIFY(FuenteCelda(&vista, 1, 1).bold());
+    QCOMPARE(AlineacionCelda(&vista, 1, 1), int(Qt::AlignCenter));
+    QCOMPARE(FondoCelda(&vista, 0, 2), QColor(0xC0, 0xC0, 0xC0));
+    QCOMPARE(FondoCelda(&vista, 2, 0), QColor(Qt::white));
+    QVERIFY(!(BanderasCelda(&vista, 0, 1) & Qt::ItemIsSelectable));
+    QVERIFY(!IconoCelda(&vista, 2, 2).isNull());
+    QVERIFY(IconoCelda(&vista, 2, 1).isNull());
   }
 
   // Showing a grid of the same shape again changes every cell whose text, colours, font, fixed
@@ -83,23 +89,23 @@ class InformesVentanaTest : public QObject {
     otra.En(2, 2).Imagen.clear();
     otra.FijarAnchoColumna(0, 2000);
     vista.Mostrar(otra);
-    QCOMPARE(vista.item(1, 1)->text(), QString("2"));
-    QCOMPARE(vista.item(1, 2)->background().color(), QColor(255, 0, 0));
-    QVERIFY(vista.item(2, 2)->icon().isNull());
-    QCOMPARE(vista.item(0, 1)->background().color(), QColor(Qt::white));
-    QVERIFY(vista.item(0, 1)->flags() & Qt::ItemIsSelectable);
-    QCOMPARE(vista.item(2, 0)->font().family(), QString("Courier New"));
+    QCOMPARE(TextoCelda(&vista, 1, 1), QString("2"));
+    QCOMPARE(FondoCelda(&vista, 1, 2), QColor(255, 0, 0));
+    QVERIFY(IconoCelda(&vista, 2, 2).isNull());
+    QCOMPARE(FondoCelda(&vista, 0, 1), QColor(Qt::white));
+    QVERIFY(BanderasCelda(&vista, 0, 1) & Qt::ItemIsSelectable);
+    QCOMPARE(FuenteCelda(&vista, 2, 0).family(), QString("Courier New"));
     QCOMPARE(vista.columnWidth(0), Pixeles(&vista, 2000));
 
     vista.Mostrar(otra);
-    QCOMPARE(vista.item(1, 1)->text(), QString("2"));
+    QCOMPARE(TextoCelda(&vista, 1, 1), QString("2"));
     Rejilla grande("Tabla", 4, 2);
     grande.En(3, 1).Texto = "nueva";
     vista.Mostrar(grande);
-    QCOMPARE(vista.rowCount(), 4);
-    QCOMPARE(vista.columnCount(), 2);
-    QCOMPARE(vista.item(1, 1)->text(), QString());
-    QCOMPARE(vista.item(3, 1)->text(), QString("nueva"));
+    QCOMPARE(vista.model()->rowCount(), 4);
+    QCOMPARE(vista.model()->columnCount(), 2);
+    QCOMPARE(TextoCelda(&vista, 1, 1), QString());
+    QCOMPARE(TextoCelda(&vista, 3, 1), QString("nueva"));
   }
 
   void ViewSignalsDoubleClicksAndItsPictureKeepsTheScroll() {
@@ -111,7 +117,7 @@ class InformesVentanaTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&vista));
 
     QSignalSpy dobles(&vista, &VistaRejilla::DobleClic);
-    const QPoint punto = vista.visualItemRect(vista.item(2, 1)).center();
+    const QPoint punto = CentroCelda(&vista, 2, 1);
     // A real double click: the first click's press and release, then the double click.
     QTest::mouseClick(vista.viewport(), Qt::LeftButton, {}, punto);
     QTest::mouseDClick(vista.viewport(), Qt::LeftButton, {}, punto);

@@ -6,6 +6,7 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include "Celdas.h"
 #include "PruebaVentana.h"
 #include "board/TableroJornada.h"
 #include "competition/GestorTablas.h"
@@ -52,8 +53,8 @@ class PantGolesTest : public PruebaVentana {
   }
   QStringList Columna(PantGoles* v, int c) {
     QStringList textos;
-    for (int f = 1; f < v->TablaGoles()->rowCount(); ++f)
-      textos << v->TablaGoles()->item(f, c)->text();
+    for (int f = 1; f < v->TablaGoles()->model()->rowCount(); ++f)
+      textos << TextoCelda(v->TablaGoles(), f, c);
     return textos;
   }
   void Esperan(bool esperan) {
@@ -121,10 +122,10 @@ class PantGolesTest : public PruebaVentana {
     QCOMPARE(v->Lista().orden, int(kColSegunda));
 
     const QColor delantero = ColorQt(ColoresDemarcacion(3));
-    QCOMPARE(v->TablaGoles()->item(1, 0)->background().color(), delantero);
+    QCOMPARE(FondoCelda(v->TablaGoles(), 1, 0), delantero);
     v->Accion("MenuColor")->trigger();
     QCOMPARE(v->Accion("MenuColor")->text(), QString("COLOR"));
-    QCOMPARE(v->TablaGoles()->item(1, 0)->background().color(), QColor(Qt::white));
+    QCOMPARE(FondoCelda(v->TablaGoles(), 1, 0), QColor(Qt::white));
 
     const int ancho = v->width();
     v->Accion("AgrandarEstadisticas")->trigger();
@@ -232,8 +233,8 @@ class PantGolesTest : public PruebaVentana {
     ventana_->Estado().liga.Equipos[1].Plantilla[0].Apodo.Asignar("SIETE BIS");
     ventana_->Estado().liga.Equipos[1].Plantilla[0].GolesJugador = 12;
     v->RefrescarFila(fila);
-    QCOMPARE(v->TablaGoles()->item(fila, kColSegunda)->text(), QString("SIETE BIS (7)"));
-    QCOMPARE(v->TablaGoles()->item(fila, kColCuenta)->text(), QString("12"));
+    QCOMPARE(TextoCelda(v->TablaGoles(), fila, kColSegunda), QString("SIETE BIS (7)"));
+    QCOMPARE(TextoCelda(v->TablaGoles(), fila, kColCuenta), QString("12"));
   }
 };
 

@@ -12,6 +12,7 @@
 #include <QTextBrowser>
 #include <filesystem>
 
+#include "Celdas.h"
 #include "PruebaVentana.h"
 #include "board/EstJornada.h"
 #include "board/TableroJornada.h"
@@ -80,17 +81,15 @@ class PantPartidoTest : public PruebaVentana {
                      Qt::MouseButton boton = Qt::LeftButton,
                      Qt::KeyboardModifiers teclas = Qt::NoModifier) {
     TablaTitulares* t = h->Tabla(lado);
-    QTest::mouseClick(t->viewport(), boton, teclas,
-                      t->visualItemRect(t->item(fila, columna)).center());
+    QTest::mouseClick(t->viewport(), boton, teclas, CentroCelda(t, fila, columna));
   }
   static QString Celda(PantPartido* h, int lado, int fila, int columna) {
-    return h->Tabla(lado)->item(fila, columna)->text();
+    return TextoCelda(h->Tabla(lado), fila, columna);
   }
   // Double click on the name and choice of the chooser's entry that starts with `texto`.
   static void Elegir(PantPartido* h, int lado, int fila, const QString& texto) {
     TablaTitulares* t = h->Tabla(lado);
-    QTest::mouseDClick(t->viewport(), Qt::LeftButton, {},
-                       t->visualItemRect(t->item(fila, kColNombre)).center());
+    QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, CentroCelda(t, fila, kColNombre));
     PantLista* lista = h->Lista();
     QVERIFY(lista);
     QVERIFY(!h->isEnabled());
@@ -230,8 +229,7 @@ class PantPartidoTest : public PruebaVentana {
     QCOMPARE(h->Hoja().PartidoEnEdicion.Notas, "antes");
 
     TablaTitulares* t = h->Tabla(0);
-    QTest::mouseDClick(t->viewport(), Qt::LeftButton, {},
-                       t->visualItemRect(t->item(1, kColNombre)).center());
+    QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, CentroCelda(t, 1, kColNombre));
     QVERIFY(h->Lista());
     BotonDeCierre(h->Lista());
     QTRY_VERIFY(!h->Lista());
@@ -246,8 +244,7 @@ class PantPartidoTest : public PruebaVentana {
     QCOMPARE(h->Hoja().GolesAsignados[0], 1);
     // The list: the fixed entries, then the free players by number (9 is on the sheet).
     TablaTitulares* t = h->Tabla(0);
-    QTest::mouseDClick(t->viewport(), Qt::LeftButton, {},
-                       t->visualItemRect(t->item(4, kColNombre)).center());
+    QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, CentroCelda(t, 4, kColNombre));
     QComboBox* combo = h->Lista()->ComboPlant();
     QStringList textos;
     for (int i = 0; i < combo->count(); ++i) textos << combo->itemText(i);
@@ -355,7 +352,7 @@ class PantPartidoTest : public PruebaVentana {
   void colorYBlancoYNegro() {
     Guardado().Alineacion[0][0] = {1, 0, 0};
     PantPartido* h = AbrirDesdeGuion();
-    const auto fondo = [&] { return h->Tabla(0)->item(1, kColNombre)->background().color(); };
+    const auto fondo = [&] { return FondoCelda(h->Tabla(0), 1, kColNombre); };
     QCOMPARE(fondo(), QColor(0, 128, 128));  // goalkeeper
     h->BotonColor()->click();
     QCOMPARE(h->BotonColor()->text(), QString("COLOR"));

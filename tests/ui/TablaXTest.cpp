@@ -1,13 +1,14 @@
 // The results cross-table from the board's "Tabla" button: alphabetical rows and columns, the
 // locked match, the round restored on closing; and the results list's HTML.
-#include <QFileInfo>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
+#include "Celdas.h"
 #include "Ligas.h"
 #include "PruebaVentana.h"
 #include "board/TableroJornada.h"
@@ -34,8 +35,8 @@ class TablaXTest : public PruebaVentana {
   }
   // Column and row of a team by its name in the header column.
   int Fila(PantallaTablaX* t, const QString& nombre) {
-    for (int f = 1; f < t->TablaX()->rowCount(); ++f)
-      if (t->TablaX()->item(f, 1)->text() == nombre) return f;
+    for (int f = 1; f < t->TablaX()->model()->rowCount(); ++f)
+      if (TextoCelda(t->TablaX(), f, 1) == nombre) return f;
     return -1;
   }
 
@@ -44,6 +45,22 @@ class TablaXTest : public PruebaVentana {
   void init() {
     AbrirPrincipal(4);
     Liga().liga.NombresCortos[0].Asignar("ZAMORA");
+  }
+
+  // Sixteen teams: the window opens with every column and row in view, and it can be made
+  // larger or smaller.
+  void seAbreEnteraYSePuedeRedimensionar() {
+    AbrirPrincipal(16);  // in place of the four teams of init()
+    PantallaTablaX* t = Abrir();
+    QVERIFY(t && t->isVisible());
+    VistaRejilla* tabla = t->TablaX();
+    QVERIFY(tabla->viewport()->width() >= tabla->AnchoColumnas());
+    QVERIFY(tabla->viewport()->height() >= tabla->model()->rowCount() * tabla->rowHeight(0));
+    QVERIFY(t->minimumSize() != t->maximumSize());
+    const QSize antes = t->size();
+    t->resize(antes - QSize(100, 100));
+    QCOMPARE(t->size(), antes - QSize(100, 100));
+    t->close();
   }
 
   void alfabeticaConResultadosYDiagonal() {
@@ -58,15 +75,15 @@ class TablaXTest : public PruebaVentana {
     QVERIFY(t && t->isVisible());
     QCOMPARE(t->windowTitle(), QString("Tabla de Resultados"));
     QCOMPARE(t->TablaX()->toolTip(), QString("Doble Click para ver los datos del Partido"));
-    QCOMPARE(t->TablaX()->rowCount(), 5);
-    QCOMPARE(t->TablaX()->columnCount(), 6);
-    QCOMPARE(t->TablaX()->item(0, 1)->text(), QString("Equipos"));
-    QCOMPARE(t->TablaX()->item(1, 1)->text(), QString("EQUIPO 2"));
-    QCOMPARE(t->TablaX()->item(4, 1)->text(), QString("ZAMORA"));
-    QCOMPARE(t->TablaX()->item(2, 3)->background().color(), QColor(Qt::red));
+    QCOMPARE(t->TablaX()->model()->rowCount(), 5);
+    QCOMPARE(t->TablaX()->model()->columnCount(), 6);
+    QCOMPARE(TextoCelda(t->TablaX(), 0, 1), QString("Equipos"));
+    QCOMPARE(TextoCelda(t->TablaX(), 1, 1), QString("EQUIPO 2"));
+    QCOMPARE(TextoCelda(t->TablaX(), 4, 1), QString("ZAMORA"));
+    QCOMPARE(FondoCelda(t->TablaX(), 2, 3), QColor(Qt::red));
     const int f = Fila(t, local), c = Fila(t, visitante) + 1;
-    QCOMPARE(t->TablaX()->item(f, c)->text(), QString("2-1"));
-    QCOMPARE(t->TablaX()->item(c - 1, f + 1)->text(), QString());
+    QCOMPARE(TextoCelda(t->TablaX(), f, c), QString("2-1"));
+    QCOMPARE(TextoCelda(t->TablaX(), c - 1, f + 1), QString());
     // The main window waits while the table is open.
     QVERIFY(!ventana_->menuBar()->isEnabled());
     QVERIFY(!ventana_->centralWidget()->isEnabled());
@@ -106,7 +123,7 @@ class TablaXTest : public PruebaVentana {
     ventana_->Tablas()->MostrarListaPartidos(lista, "Partidos de prueba");
     PantallaResultados* r = ventana_->Tablas()->Resultados();
     QVERIFY(r->isVisible());
-    QCOMPARE(r->TablaResultados()->rowCount(), 1);
+    QCOMPARE(r->TablaResultados()->model()->rowCount(), 1);
     r->findChild<QAction*>("MenuExtraer")->trigger();
     const QString estado = r->statusBar()->currentMessage();
     QVERIFY(estado.startsWith("HTML guardado en "));
