@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <utility>
@@ -59,9 +60,19 @@ VistaRejilla::VistaRejilla(QWidget* padre) : QTableWidget(padre) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setTextElideMode(Qt::ElideRight);
+  setTabKeyNavigation(false);  // Tab leaves the grid; the arrows move in it
   connect(this, &QTableWidget::cellDoubleClicked, this, &VistaRejilla::DobleClic);
   connect(this, &QTableWidget::currentCellChanged, this,
           [this](int fila, int columna) { emit CeldaElegida(fila, columna); });
+}
+
+void VistaRejilla::keyPressEvent(QKeyEvent* ev) {
+  const bool intro = ev->key() == Qt::Key_Return || ev->key() == Qt::Key_Enter;
+  if (intro && ev->modifiers() == Qt::NoModifier && currentRow() >= 0 && currentColumn() >= 0) {
+    emit DobleClic(currentRow(), currentColumn());
+    return;
+  }
+  QTableWidget::keyPressEvent(ev);
 }
 
 QTableWidgetItem* VistaRejilla::Elemento(int fila, int columna) const {

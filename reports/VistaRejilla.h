@@ -43,6 +43,10 @@ class VistaRejilla : public QTableWidget {
   void CeldaElegida(int fila, int columna);
   void DobleClic(int fila, int columna);
 
+ protected:
+  // Intro on a cell is its double click, for the keyboard.
+  void keyPressEvent(QKeyEvent* ev) override;
+
  private:
   QTableWidgetItem* Elemento(int fila, int columna) const;
   std::vector<int> AnchosColumnas() const;
