@@ -42,7 +42,7 @@ EstLiga::EstLiga(Dialogos& dialogos, QWidget* padre)
   columna->setSpacing(0);
   columna->setSizeConstraint(QLayout::SetFixedSize);
   auto* menu = new QMenuBar(this);
-  menuImprimir_ = menu->addAction("Imprimir");
+  menuImprimir_ = menu->addAction("&Imprimir");
   menuImprimir_->setObjectName("MenuImprimir");
   connect(menuImprimir_, &QAction::triggered, this, &EstLiga::Imprimir);
   columna->setMenuBar(menu);

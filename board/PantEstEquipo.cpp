@@ -46,6 +46,12 @@ GraficoBarras::GraficoBarras(QWidget* padre) : QWidget(padre) {
 
 void GraficoBarras::Mostrar(const Grafico& grafico) {
   grafico_ = grafico;
+  // The painted columns' figures, for a screen reader.
+  QStringList columnas;
+  for (const ColumnaGrafico& c : grafico.columnas)
+    columnas << QString::fromStdString(c.etiqueta) + ": " + QString::number(c.valor);
+  setAccessibleName(QString::fromStdString(grafico.titulo));
+  setAccessibleDescription(columnas.join(", "));
   update();
 }
 

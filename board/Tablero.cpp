@@ -56,6 +56,23 @@ ClicEnGol ClicGol(EstadoLiga& estado, int slot, int lado, BotonRaton boton) {
   return {};
 }
 
+ClicEnGol TeclearGoles(EstadoLiga& estado, int slot, int lado, int goles) {
+  const Partido& p = PartidoEnJornada(estado, slot);
+  if (goles < 0 || goles > kMaxGolesTablero) return {};
+  ClicEnGol hecho;
+  auto clic = [&](BotonRaton boton) {
+    const ClicEnGol c = ClicGol(estado, slot, lado, boton);
+    if (c.cambiado) hecho = c;
+    return c.cambiado;
+  };
+  if (!EsCierto(p.Jugado) && !clic(BotonRaton::Izquierdo)) return hecho;
+  while (p.Goles[lado] < goles && clic(BotonRaton::Izquierdo)) {
+  }
+  while (p.Goles[lado] > goles && clic(BotonRaton::Derecho)) {
+  }
+  return hecho;
+}
+
 int BorrarPartido(EstadoLiga& estado, int slot, int lado) {
   EliminarResultado(estado.liga, PartidoEnJornada(estado, slot));
   return lado == 0 ? kBorradoDesdeLocal : kBorradoDesdeVisitante;

@@ -37,6 +37,12 @@ const Partido& PartidoEnJornada(const EstadoLiga& estado, int slot);
 // A click on the goal label of side `lado` (0 home, 1 away) of `slot`.
 ClicEnGol ClicGol(EstadoLiga& estado, int slot, int lado, BotonRaton boton);
 
+// A score typed on the keyboard: the clicks that take side `lado` of `slot` to `goles`, through the
+// same rules as the mouse (an unplayed match is first played 0-0; goals come off as a right click
+// takes them). Never deletes the match; nothing changes on a locked match or past
+// kMaxGolesTablero. `codigo` is the last click's change code.
+ClicEnGol TeclearGoles(EstadoLiga& estado, int slot, int lado, int goles);
+
 // Deletes the result of `slot` after the user confirmed it from side `lado`: the match becomes
 // unplayed, its line-ups are taken out of contrasted players' totals and emptied. Returns the
 // change code.

@@ -1,7 +1,9 @@
 #include "board/TableroJornada.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QStyle>
 
 #include "league/Texto.h"
@@ -33,6 +35,9 @@ const char* kEstiloNombre = "background: white; color: black; border: 1px solid 
 const char* kEstiloGol = "background: white; color: black;";
 const char* kEstiloGuion = "background: white; color: black;";
 const char* kEstiloGuionBloqueado = "background: red; color: black;";
+// The focused match: a frame round its goals and dash, the side the digits type into filled.
+const char* kMarcoEnfoque = "border: 1px solid #0050b0;";
+const char* kEstiloGolTecleado = "background: #cfe2ff; color: black; border: 2px solid #0050b0;";
 
 BotonRaton BotonDe(Qt::MouseButton b) {
   if (b == Qt::LeftButton) return BotonRaton::Izquierdo;
@@ -43,7 +48,26 @@ BotonRaton BotonDe(Qt::MouseButton b) {
 }  // namespace
 
 EtiquetaTablero::EtiquetaTablero(TableroJornada* tablero, Tipo tipo, int indice)
-    : QLabel(tablero->Lienzo()), tablero_(tablero), tipo_(tipo), indice_(indice) {}
+    : QLabel(tablero->Lienzo()), tablero_(tablero), tipo_(tipo), indice_(indice) {
+  // The dash stands for its match on the keyboard; a click leaves the focus where it was, so
+  // the mouse works as before.
+  if (tipo_ == Tipo::Guion) setFocusPolicy(Qt::TabFocus);
+}
+
+void EtiquetaTablero::keyPressEvent(QKeyEvent* ev) {
+  if (tipo_ == Tipo::Guion && tablero_->TeclaEnPartido(indice_, *ev)) return;
+  QLabel::keyPressEvent(ev);
+}
+
+void EtiquetaTablero::focusInEvent(QFocusEvent* ev) {
+  QLabel::focusInEvent(ev);
+  if (tipo_ == Tipo::Guion) tablero_->PartidoEnfocado(indice_, true);
+}
+
+void EtiquetaTablero::focusOutEvent(QFocusEvent* ev) {
+  QLabel::focusOutEvent(ev);
+  if (tipo_ == Tipo::Guion) tablero_->PartidoEnfocado(indice_, false);
+}
 
 void EtiquetaTablero::mousePressEvent(QMouseEvent* ev) {
   if (tipo_ == Tipo::Nombre) tablero_->PulsarRatonEnNombre(indice_, ev->button(), ev->modifiers());
@@ -92,7 +116,7 @@ void TableroJornada::resizeEvent(QResizeEvent* ev) {
 QPushButton* TableroJornada::NuevoBoton(const QString& texto, const QString& consejo) {
   auto* b = new QPushButton(texto, lienzo_);
   b->setToolTip(consejo);
-  b->setFocusPolicy(Qt::NoFocus);
+  b->setFocusPolicy(Qt::TabFocus);  // Tab reaches it; a click leaves the focus on the match
   b->setStyleSheet("padding: 1px 2px;");
   QFont f = b->font();
   f.setPointSizeF(8);
@@ -118,7 +142,24 @@ void TableroJornada::CrearBotones() {
   botonJorSig_->setObjectName("BotonJorSig");
   botonPrint_->setObjectName("BotonPrint");
   botonExtraer_->setObjectName("BotonExtraer");
+  botonJorAnt_->setAccessibleName("Jornada anterior");
+  botonJorSig_->setAccessibleName("Jornada siguiente");
+  botonJornada_->setAccessibleDescription("Va a la jornada recíproca");
+  botonAyuda_->setAccessibleName("Ayuda para esta Pantalla");
+  botonPrint_->setShortcut(QKeySequence::Print);
+  botonAyuda_->setShortcut(QKeySequence::HelpContents);
   ColocarBotones();
+  // The rounds from anywhere on the board.
+  for (auto [tecla, paso] : {std::pair{QKeySequence(Qt::Key_PageUp), -1},
+                             {QKeySequence(Qt::Key_PageDown), 1},
+                             {QKeySequence(Qt::CTRL | Qt::Key_Left), -1},
+                             {QKeySequence(Qt::CTRL | Qt::Key_Right), 1}}) {
+    auto* atajo = new QShortcut(tecla, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(atajo, &QShortcut::activated, this, [this, paso] {
+      if (guiones_.isEmpty()) return;
+      Navegar(paso < 0 ? JornadaAnterior(estado_) : JornadaSiguiente(estado_));
+    });
+  }
   connect(botonJorAnt_, &QPushButton::clicked, this, [this] { Navegar(JornadaAnterior(estado_)); });
   connect(botonJorSig_, &QPushButton::clicked, this,
           [this] { Navegar(JornadaSiguiente(estado_)); });
@@ -151,6 +192,7 @@ void TableroJornada::MostrarBotones(bool visibles) {
 
 void TableroJornada::PonerRotuloJornada(const QString& rotulo) {
   EncajarTexto(botonJornada_, rotulo);
+  botonJornada_->setAccessibleName("Jornada " + rotulo);
 }
 
 void TableroJornada::CrearFila(int i, int h) {
@@ -206,6 +248,7 @@ void TableroJornada::CrearTablero() {
   setMinimumSize(Pixeles(this, kAnchoTablero), AlturaNecesaria());
   lienzo_->resize(minimumSize());
   PintarJornada();
+  if (h > 0) guiones_[0]->setFocus(Qt::OtherFocusReason);  // ready for the first result
 }
 
 void TableroJornada::BorrarTablero() {
@@ -232,9 +275,41 @@ void TableroJornada::PintarFila(int i) {
   const bool jugado = EsCierto(p.Jugado);
   golesIzq_[i]->setText(jugado ? QString::number(p.Goles[0]) : QString());
   golesDer_[i]->setText(jugado ? QString::number(p.Goles[1]) : QString());
-  // Setting a style sheet styles the label again even when nothing changed.
-  const QString estilo = jugado && p.Bloqueado() ? kEstiloGuionBloqueado : kEstiloGuion;
-  if (guiones_[i]->styleSheet() != estilo) guiones_[i]->setStyleSheet(estilo);
+  PintarEnfoque(i, true);
+  NombrarFila(i);
+}
+
+// A redraw shows the lock of a played match (an unplayed one's lock shows only right after the
+// Ctrl + click); otherwise the dash keeps its colour. The focused match has its frame. Setting a
+// style sheet styles the label again even when nothing changed, so only changes are set.
+void TableroJornada::PintarEnfoque(int i, bool redibujo) {
+  const Partido& p = PartidoEnJornada(estado_, i);
+  const bool enfocado = guiones_[i]->hasFocus();
+  const auto poner = [](QLabel* e, const QString& estilo) {
+    if (e->styleSheet() != estilo) e->setStyleSheet(estilo);
+  };
+  const bool rojo = guiones_[i]->styleSheet().startsWith(kEstiloGuionBloqueado);
+  const bool bloqueado = redibujo ? p.Bloqueado() && EsCierto(p.Jugado) : rojo;
+  const QString marco = enfocado ? kMarcoEnfoque : "";
+  poner(guiones_[i], (bloqueado ? kEstiloGuionBloqueado : kEstiloGuion) + marco);
+  poner(golesIzq_[i], enfocado && ladoTecleado_ == 0 ? kEstiloGolTecleado : kEstiloGol + marco);
+  poner(golesDer_[i], enfocado && ladoTecleado_ == 1 ? kEstiloGolTecleado : kEstiloGol + marco);
+}
+
+// What a screen reader says of the match: the teams, then "Local 2, Visitante 1" or "sin jugar".
+void TableroJornada::NombrarFila(int i) {
+  const Partido& p = PartidoEnJornada(estado_, i);
+  const int h = estado_.NumEquipos / 2;
+  const bool jugado = EsCierto(p.Jugado);
+  const QString local = jugado ? "Local " + QString::number(p.Goles[0]) : "sin jugar";
+  const QString visitante = jugado ? "Visitante " + QString::number(p.Goles[1]) : "sin jugar";
+  QString partido = nombres_[i]->text().trimmed() + " - " + nombres_[i + h]->text().trimmed() +
+                    ": " + (jugado ? local + ", " + visitante : local);
+  if (p.Bloqueado()) partido += ", bloqueado";
+  // A changed name is announced (setAccessibleName sends the accessibility event).
+  guiones_[i]->setAccessibleName(partido);
+  golesIzq_[i]->setAccessibleName(local);
+  golesDer_[i]->setAccessibleName(visitante);
 }
 
 void TableroJornada::PintarJornada() {
@@ -274,7 +349,9 @@ void TableroJornada::SoltarRatonEnGuion(int slot, Qt::MouseButton boton,
                                         Qt::KeyboardModifiers teclas) {
   if (boton != Qt::LeftButton || teclas != Qt::ControlModifier) return;
   const bool bloqueado = AlternarBloqueo(estado_, slot);
-  guiones_[slot]->setStyleSheet(bloqueado ? kEstiloGuionBloqueado : kEstiloGuion);
+  guiones_[slot]->setStyleSheet(QString(bloqueado ? kEstiloGuionBloqueado : kEstiloGuion) +
+                                (guiones_[slot]->hasFocus() ? kMarcoEnfoque : ""));
+  NombrarFila(slot);
   emit Cambio();
 }
 
@@ -334,6 +411,83 @@ void TableroJornada::Navegar(int jornada) {
   emit Cambio();
   PintarJornada();
   emit JornadaCambiada(jornada);
+}
+
+// ---- The keyboard ----
+
+bool TableroJornada::TeclaEnPartido(int slot, const QKeyEvent& tecla) {
+  const int h = estado_.NumEquipos / 2;
+  const Qt::KeyboardModifiers mods = tecla.modifiers() & ~Qt::KeypadModifier;
+  if (mods != Qt::NoModifier && mods != Qt::ShiftModifier) return false;
+  const int k = tecla.key();
+  if (k >= Qt::Key_0 && k <= Qt::Key_9) {
+    TeclearGol(slot, k - Qt::Key_0);
+    return true;
+  }
+  switch (k) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+      ladoTecleado_ = k == Qt::Key_Left ? 0 : 1;
+      PintarEnfoque(slot);
+      return true;
+    case Qt::Key_Up:
+      if (slot > 0) EnfocarPartido(slot - 1);
+      return true;
+    case Qt::Key_Down:
+      if (slot + 1 < h) EnfocarPartido(slot + 1);
+      return true;
+    case Qt::Key_Plus:
+      SoltarRatonEnGol(slot, ladoTecleado_, Qt::LeftButton);
+      return true;
+    case Qt::Key_Minus:
+      SoltarRatonEnGol(slot, ladoTecleado_, Qt::RightButton);
+      return true;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+      PedirBorrado(slot);
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      DobleClicEnGuion(slot);
+      return true;
+    case Qt::Key_E:
+      DobleClicEnNombre(ladoTecleado_ == 0 ? slot : slot + h);
+      return true;
+    case Qt::Key_B:
+      SoltarRatonEnGuion(slot, Qt::LeftButton, Qt::ControlModifier);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A digit sets the goals of the side shown, then the away side waits for its digit.
+void TableroJornada::TeclearGol(int slot, int goles) {
+  const ClicEnGol tecleo = TeclearGoles(estado_, slot, ladoTecleado_, goles);
+  ladoTecleado_ = 1;
+  if (tecleo.cambiado)
+    CambioDeResultado(slot, tecleo.codigo);
+  else
+    PintarEnfoque(slot);
+}
+
+// Supr deletes the result as a right click at 0 goals does: after the same question.
+void TableroJornada::PedirBorrado(int slot) {
+  const Partido& p = PartidoEnJornada(estado_, slot);
+  if (!EsCierto(p.Jugado) || p.Bloqueado()) return;
+  if (dialogos_.Pregunta("Estas Seguro de que eliminas el partido?", "AVISO", Botones::SiNo,
+                         Respuesta::Si) != Respuesta::Si)
+    return;
+  CambioDeResultado(slot, BorrarPartido(estado_, slot, ladoTecleado_));
+}
+
+void TableroJornada::EnfocarPartido(int slot) {
+  guiones_[slot]->setFocus(Qt::OtherFocusReason);
+}
+
+void TableroJornada::PartidoEnfocado(int slot, bool enfocado) {
+  if (enfocado) ladoTecleado_ = 0;
+  if (slot < guiones_.size() && estado_.LigaAbierta) PintarEnfoque(slot);
 }
 
 }  // namespace tornelo

@@ -1,8 +1,12 @@
 // The round board of the main window: the button bar and one row per match of the round shown
 // (home name, home goals, dash, away goals, away name). Clicks go to the board rules
 // (board/Tablero.h); the board redraws itself and tells the main window what happened.
+// The keyboard reaches the same rules: each match's dash takes the focus and stands for the match
+// (digits type the goals of the side shown, Supr deletes, Intro opens the sheet); Re Pág / Av Pág
+// and Ctrl + arrows change the round.
 #pragma once
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -41,6 +45,9 @@ class EtiquetaTablero : public QLabel {
   void mousePressEvent(QMouseEvent* ev) override;
   void mouseReleaseEvent(QMouseEvent* ev) override;
   void mouseDoubleClickEvent(QMouseEvent* ev) override;
+  void keyPressEvent(QKeyEvent* ev) override;
+  void focusInEvent(QFocusEvent* ev) override;
+  void focusOutEvent(QFocusEvent* ev) override;
 
  private:
   TableroJornada* tablero_;
@@ -95,6 +102,13 @@ class TableroJornada : public QWidget {
   void SoltarRatonEnNombre(const QPointF& global);
   void DobleClicEnNombre(int indice);
 
+  // The keyboard on the match of `slot` (its dash has the focus); true when the key was the
+  // board's.
+  bool TeclaEnPartido(int slot, const QKeyEvent& tecla);
+  void PartidoEnfocado(int slot, bool enfocado);
+  // The side the digits type into on the focused match: 0 home, 1 away.
+  int LadoTecleado() const { return ladoTecleado_; }
+
  signals:
   // The league changed (the window marks it).
   void Cambio();
@@ -120,6 +134,11 @@ class TableroJornada : public QWidget {
   void ColocarBotones();
   void CrearFila(int i, int h);
   void PintarFila(int i);
+  void PintarEnfoque(int i, bool redibujo = false);
+  void NombrarFila(int i);
+  void TeclearGol(int slot, int goles);
+  void PedirBorrado(int slot);
+  void EnfocarPartido(int slot);
   void CambioDeResultado(int slot, int codigo);
   void Navegar(int jornada);
   void Soltar(int origen, int destino);
@@ -142,6 +161,7 @@ class TableroJornada : public QWidget {
   int slotPendiente_ = -1;
   int codigoPendiente_ = -1;
   int arrastre_ = -1;  // name index a Shift + drag started from
+  int ladoTecleado_ = 0;
 };
 
 }  // namespace tornelo

@@ -21,9 +21,9 @@ PantallaResultados::PantallaResultados(const EstadoLiga& estado, Dialogos& dialo
   tabla_ = new VistaRejilla(this);
   tabla_->setObjectName("TablaResultados");
   setCentralWidget(tabla_);
-  QAction* imprimir = menuBar()->addAction("Imprimir");
+  QAction* imprimir = menuBar()->addAction("&Imprimir");
   imprimir->setObjectName("ImprimirlosResultados");
-  QAction* html = menuBar()->addAction("HTML");
+  QAction* html = menuBar()->addAction("&HTML");
   html->setObjectName("MenuExtraer");
   connect(imprimir, &QAction::triggered, this, &PantallaResultados::Imprimir);
   connect(html, &QAction::triggered, this, &PantallaResultados::ExportarHTML);

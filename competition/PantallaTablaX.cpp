@@ -33,9 +33,9 @@ PantallaTablaX::PantallaTablaX(EstadoLiga& estado, Dialogos& dialogos, QWidget* 
     const char* texto;
     void (PantallaTablaX::*accion)();
   } menus[] = {
-      {"ImprimeTabla", "Imprimir", &PantallaTablaX::Imprimir},
-      {"MenuCopiarPortapapeles", "Copiar Portapapeles", &PantallaTablaX::CopiarPortapapeles},
-      {"MenuExtraer", "HTML", &PantallaTablaX::ExportarHTML}};
+      {"ImprimeTabla", "&Imprimir", &PantallaTablaX::Imprimir},
+      {"MenuCopiarPortapapeles", "&Copiar Portapapeles", &PantallaTablaX::CopiarPortapapeles},
+      {"MenuExtraer", "&HTML", &PantallaTablaX::ExportarHTML}};
   for (const auto& m : menus) {
     QAction* a = menuBar()->addAction(m.texto);
     a->setObjectName(m.nombre);

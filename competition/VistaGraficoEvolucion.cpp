@@ -83,6 +83,21 @@ VistaGraficoEvolucion::VistaGraficoEvolucion(QWidget* padre) : QChartView(padre)
   chart()->legend()->setAlignment(Qt::AlignRight);
 }
 
+// What a screen reader reads of the painted chart: its caption, then each line's figures round
+// by round (positions as places).
+void VistaGraficoEvolucion::DescribirFiguras(const GraficoEvolucion& g, const QString& titulo) {
+  const int primera = g.categorias.empty() ? 1 : g.categorias.front();
+  QStringList lineas;
+  for (const LineaGrafico& l : g.lineas) {
+    QStringList valores;
+    for (std::size_t i = 0; i < l.valores.size(); ++i)
+      valores << QString("jornada %1: %2").arg(primera + static_cast<int>(i)).arg(l.valores[i]);
+    lineas << QString::fromStdString(l.nombre) + ": " + valores.join(", ");
+  }
+  setAccessibleName(titulo.isEmpty() ? QString("Gráfico") : titulo);
+  setAccessibleDescription(lineas.join(". "));
+}
+
 void VistaGraficoEvolucion::Dibujar(const GraficoEvolucion& g, const QString& titulo, bool puestos,
                                     int puntosFuente) {
   QChart* c = chart();
@@ -96,6 +111,7 @@ void VistaGraficoEvolucion::Dibujar(const GraficoEvolucion& g, const QString& ti
   lineas_.clear();
   c->setTitle(titulo);
   c->setTitleFont(Fuente(puntosFuente, true));
+  DescribirFiguras(g, titulo);
 
   // Rounds and values on number axes: their labels thin out where they would not fit, with a
   // grid line on every round and every division still.

@@ -71,6 +71,7 @@ class VistaGraficoEvolucion : public QChartView {
   void EspaciarEtiquetas();
 
   void MostrarConsejo();
+  void DescribirFiguras(const GraficoEvolucion& g, const QString& titulo);
 
   QList<QLineSeries*> lineas_;
   QString consejo_;

@@ -25,9 +25,9 @@ constexpr int kFilasVisibles = 25;
 constexpr int kTemaAyuda = 1070;
 
 QString TextoGen(TipoLista tipo) {
-  if (tipo == TipoLista::Amonestados) return "Tarjetas";
-  if (tipo == TipoLista::Expulsados) return "Expulsiones";
-  return "Goles";
+  if (tipo == TipoLista::Amonestados) return "&Tarjetas";
+  if (tipo == TipoLista::Expulsados) return "E&xpulsiones";  // "E" is "Equipos"
+  return "&Goles";
 }
 
 // The player cell carries his nationality's flag at its right.
@@ -87,9 +87,9 @@ QAction* PantGoles::Accion(const QString& nombre) const {
 }
 
 void PantGoles::CrearMenus() {
-  QMenu* orden = menuBar()->addMenu("Orden");
+  QMenu* orden = menuBar()->addMenu("&Orden");
   orden->menuAction()->setObjectName("OrdenGeneral");
-  QMenu* por = orden->addMenu("Ordenar Por");
+  QMenu* por = orden->addMenu("Ordenar &Por");
   por->menuAction()->setObjectName("OrdenPor");
   const TipoLista tipo = lista_.tipo;
   const auto item = [&](const char* nombre, const QString& texto, int etiqueta) {
@@ -97,32 +97,32 @@ void PantGoles::CrearMenus() {
     connect(a, &QAction::triggered, this, [this, etiqueta] { OrdenarPor(etiqueta); });
     return a;
   };
-  item("OrdNombres", "Nombres", EtiquetaNombres(tipo));
-  item("OrdEquipos", "Equipos", EtiquetaEquipos(tipo));
+  item("OrdNombres", "&Nombres", EtiquetaNombres(tipo));
+  item("OrdEquipos", "&Equipos", EtiquetaEquipos(tipo));
   item("OrdGen", TextoGen(tipo), kColCuenta);
-  item("OrdJugados", "Jugados", kColJugados);
-  item("OrdCoeficiente", tipo == TipoLista::Porteros ? "Coeficiente" : "Media", kColMedia);
-  contrato_ = {item("OrdAltura", "Altura", kColAltura), item("OrdFin", "Fin de Contrato", kColFin),
-               item("OrdClausula", "Cláusula", kColClausula), item("OrdFicha", "Ficha", kColFicha)};
-  ascendente_ = NuevaAccion(orden, "Ascendente", "Orden Ascendente");
+  item("OrdJugados", "&Jugados", kColJugados);
+  item("OrdCoeficiente", tipo == TipoLista::Porteros ? "&Coeficiente" : "&Media", kColMedia);
+  contrato_ = {item("OrdAltura", "&Altura", kColAltura), item("OrdFin", "&Fin de Contrato", kColFin),
+               item("OrdClausula", "C&láusula", kColClausula), item("OrdFicha", "F&icha", kColFicha)};
+  ascendente_ = NuevaAccion(orden, "Ascendente", "Orden &Ascendente");
   ascendente_->setCheckable(true);
   ascendente_->setChecked(true);
   connect(ascendente_, &QAction::triggered, this, &PantGoles::CambiarAscendente);
-  color_ = NuevaAccion(nullptr, "MenuColor", "B / N");
+  color_ = NuevaAccion(nullptr, "MenuColor", "&B / N");
   connect(color_, &QAction::triggered, this, &PantGoles::CambiarColor);
-  connect(NuevaAccion(nullptr, "ImprimirEstadisticas", "Imprimir"), &QAction::triggered, this,
+  connect(NuevaAccion(nullptr, "ImprimirEstadisticas", "&Imprimir"), &QAction::triggered, this,
           &PantGoles::Imprimir);
-  connect(NuevaAccion(nullptr, "MenuExtraer", "HTML"), &QAction::triggered, this,
+  connect(NuevaAccion(nullptr, "MenuExtraer", "&HTML"), &QAction::triggered, this,
           &PantGoles::ExportarHTML);
-  agrandar_ = NuevaAccion(nullptr, "AgrandarEstadisticas", ">>");
+  agrandar_ = NuevaAccion(nullptr, "AgrandarEstadisticas", "&>>");
   connect(agrandar_, &QAction::triggered, this, &PantGoles::CambiarExpandidas);
-  QAction* ayuda = NuevaAccion(nullptr, "MenuAyuda", "?");
+  QAction* ayuda = NuevaAccion(nullptr, "MenuAyuda", "&?");
   ayuda->setShortcut(QKeySequence::HelpContents);
   connect(ayuda, &QAction::triggered, this, [this] { app_.MostrarAyuda(kTemaAyuda); });
 }
 
 bool PantGoles::EnColor() const {
-  return color_->text() == "B / N";
+  return color_->text() == "&B / N";
 }
 
 std::string PantGoles::Separador() const {
@@ -131,7 +131,7 @@ std::string PantGoles::Separador() const {
 
 void PantGoles::Mostrar() {
   AnchosTablaGoles(lista_.tabla, Expandidas());
-  agrandar_->setText(Expandidas() ? "<<" : ">>");
+  agrandar_->setText(Expandidas() ? "&<<" : "&>>");
   for (QAction* a : contrato_) a->setEnabled(Expandidas());
   Rellenar();
   Dimensionar();
@@ -164,7 +164,7 @@ void PantGoles::CambiarAscendente() {
 }
 
 void PantGoles::CambiarColor() {
-  color_->setText(EnColor() ? "COLOR" : "B / N");
+  color_->setText(EnColor() ? "&COLOR" : "&B / N");
   ColorearTablaGoles(lista_.tabla, app_.Estado().liga, EnColor());
   Rellenar();
 }

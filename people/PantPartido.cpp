@@ -109,6 +109,30 @@ void TablaTitulares::mouseDoubleClickEvent(QMouseEvent* ev) {
   if (i.isValid() && ev->button() == Qt::LeftButton) emit DobleClic(i.row(), i.column());
 }
 
+void TablaTitulares::keyPressEvent(QKeyEvent* ev) {
+  const int fila = currentRow();
+  const int columna = currentColumn();
+  const Qt::KeyboardModifiers mods = ev->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+  const bool intro = ev->key() == Qt::Key_Return || ev->key() == Qt::Key_Enter;
+  if (fila < 0 || columna < 0 ||
+      (mods != Qt::NoModifier && !(intro && mods == Qt::ControlModifier)))
+    return VistaRejilla::keyPressEvent(ev);
+  if (ev->key() == Qt::Key_Plus)
+    emit Pulsada(fila, columna, Qt::LeftButton, Qt::ShiftModifier);
+  else if (ev->key() == Qt::Key_Minus)
+    emit Pulsada(fila, columna, Qt::RightButton, Qt::ShiftModifier);
+  else if (ev->key() == Qt::Key_Space)
+    emit Pulsada(fila, columna, Qt::LeftButton, Qt::NoModifier);
+  else if (intro && columna != kColNombre)
+    ev->ignore();  // away from the names Intro is the sheet's "OK"
+  else if (intro && mods == Qt::ControlModifier)
+    emit Pulsada(fila, columna, Qt::LeftButton, Qt::ControlModifier);
+  else if (intro)
+    emit DobleClic(fila, columna);
+  else
+    VistaRejilla::keyPressEvent(ev);
+}
+
 PantPartido* PantPartido::Abrir(Aplicacion& app, int slot, QWidget* tablaX,
                                 const QList<QWidget*>& esperan) {
   EstadoLiga& estado = app.Estado();
@@ -416,6 +440,7 @@ void PantPartido::EleccionLista(int posicion) {
   PintarTablas();
   if (r != ResultadoLista::Cancelado) CalculaEstadisticasPartido();
   setEnabled(true);
+  tablas_[hoja_.LadoEnEdicion]->setFocus(Qt::OtherFocusReason);  // the keys go on in the grid
   activateWindow();
 }
 

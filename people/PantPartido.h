@@ -18,7 +18,10 @@ namespace tornelo {
 
 class Aplicacion;
 
-// A line-up grid: tells which mouse button and modifier keys pressed which cell.
+// A line-up grid: tells which mouse button and modifier keys pressed which cell. The keyboard
+// makes the same gestures on the current cell: "+" and "-" are the Shift + left and right clicks
+// (a goal or an own goal more or less), Espacio the plain click (the card), Intro on a name the
+// double click (the chooser) and Ctrl + Intro the Ctrl + click (the player's card).
 class TablaTitulares : public VistaRejilla {
   Q_OBJECT
 
@@ -32,6 +35,7 @@ class TablaTitulares : public VistaRejilla {
   void mousePressEvent(QMouseEvent* ev) override;
   // Any double click on a cell counts, wherever the press before it landed.
   void mouseDoubleClickEvent(QMouseEvent* ev) override;
+  void keyPressEvent(QKeyEvent* ev) override;
 };
 
 class PantPartido : public QWidget {

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
@@ -69,6 +70,7 @@ VistaRejilla::VistaRejilla(QWidget* padre) : QTableView(padre), modelo_(new Mode
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setTextElideMode(Qt::ElideRight);
+  setTabKeyNavigation(false);  // Tab leaves the grid; the arrows move in it
   setModel(modelo_);
   modelo_->FijarCabe(
       [this](const QModelIndex& i, const QString& texto, const QFont& fuente, bool conImagen) {
@@ -78,6 +80,16 @@ VistaRejilla::VistaRejilla(QWidget* padre) : QTableView(padre), modelo_(new Mode
           [this](const QModelIndex& i) { emit DobleClic(i.row(), i.column()); });
   connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& actual) { emit CeldaElegida(actual.row(), actual.column()); });
+}
+
+void VistaRejilla::keyPressEvent(QKeyEvent* ev) {
+  const QModelIndex actual = currentIndex();
+  const bool intro = ev->key() == Qt::Key_Return || ev->key() == Qt::Key_Enter;
+  if (intro && ev->modifiers() == Qt::NoModifier && actual.isValid()) {
+    emit DobleClic(actual.row(), actual.column());
+    return;
+  }
+  QTableView::keyPressEvent(ev);
 }
 
 ClaveFila VistaRejilla::Clave(int fila) const {

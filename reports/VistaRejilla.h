@@ -63,6 +63,8 @@ class VistaRejilla : public QTableView {
  protected:
   void resizeEvent(QResizeEvent* evento) override;
   void updateGeometries() override;
+  // Intro on a cell is its double click, for the keyboard.
+  void keyPressEvent(QKeyEvent* ev) override;
 
  private:
   std::vector<int> AnchosColumnas(bool nombres) const;

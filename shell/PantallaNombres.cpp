@@ -62,6 +62,7 @@ void PantallaNombres::Abrir(int numEquipos) {
     const bool existe = (i % kColumna) < h;
     cajas_[i]->setVisible(existe);
     cajas_[i]->setEnabled(existe);
+    cajas_[i]->setAccessibleName(QString("Equipo %1").arg(Equipo(i) + 1));
   }
   NombresPorDefecto();
   adjustSize();

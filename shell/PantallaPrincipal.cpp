@@ -31,6 +31,7 @@
 #include "tactics/PantTacticas.h"
 #include "ui/BarraEstado.h"
 #include "ui/CierreBloqueado.h"
+#include "ui/CierreConEscape.h"
 #include "ui/ColocarVentana.h"
 #include "ui/Companera.h"
 #include "ui/Dialogos.h"
@@ -54,6 +55,7 @@ PantallaPrincipal::PantallaPrincipal(Dialogos& dialogos, QWidget* padre)
   setObjectName("PantallaPrincipal");
   setWindowTitle(kTituloInicial);
   CierreBloqueado::Instalar();
+  CierreConEscape::Instalar(this);
   ColocarVentana::Instalar();
   tablero_ = new TableroJornada(estado_, dialogos_, this);
   setCentralWidget(tablero_);
@@ -154,29 +156,31 @@ void PantallaPrincipal::CrearMenus() {
 }
 
 void PantallaPrincipal::CrearMenuArchivo() {
-  QMenu* m = menuBar()->addMenu("Archivo");
-  connect(NuevaAccion(m, "MenuArchivoAbrir", "Abrir", QKeySequence("Ctrl+A")), &QAction::triggered,
-          ciclo_, &CicloLiga::Abrir);
-  connect(NuevaAccion(m, "MenuArchivoCerrar", "Cerrar", QKeySequence("Ctrl+C")),
+  QMenu* m = menuBar()->addMenu("&Archivo");
+  QAction* abrir = NuevaAccion(m, "MenuArchivoAbrir", "&Abrir");
+  // Ctrl+O as well, where other desktop programs open a file.
+  abrir->setShortcuts({QKeySequence("Ctrl+A"), QKeySequence::Open});
+  connect(abrir, &QAction::triggered, ciclo_, &CicloLiga::Abrir);
+  connect(NuevaAccion(m, "MenuArchivoCerrar", "&Cerrar", QKeySequence("Ctrl+C")),
           &QAction::triggered, ciclo_, &CicloLiga::Cerrar);
-  connect(NuevaAccion(m, "MenuArchivoGuardar", "Guardar", QKeySequence("Ctrl+S")),
+  connect(NuevaAccion(m, "MenuArchivoGuardar", "&Guardar", QKeySequence("Ctrl+S")),
           &QAction::triggered, ciclo_, &CicloLiga::Guardar);
-  menuComo_ = m->addMenu("Guardar Como");
+  menuComo_ = m->addMenu("Guardar C&omo");
   menuComo_->menuAction()->setObjectName("MenuArchivoComo");
-  connect(NuevaAccion(menuComo_, "MenuArchivoGuardar3x", "Versión 3.x", QKeySequence("F3")),
+  connect(NuevaAccion(menuComo_, "MenuArchivoGuardar3x", "Versión &3.x", QKeySequence("F3")),
           &QAction::triggered, ciclo_, &CicloLiga::GuardarVersion3x);
-  NuevaAccion(menuComo_, "MenuArchivoGuardar4x", "Versión 4.x")->setEnabled(false);
-  connect(NuevaAccion(m, "MenuArchivoNuevo", "Nuevo", QKeySequence("Ctrl+N")), &QAction::triggered,
+  NuevaAccion(menuComo_, "MenuArchivoGuardar4x", "Versión &4.x")->setEnabled(false);
+  connect(NuevaAccion(m, "MenuArchivoNuevo", "&Nuevo", QKeySequence("Ctrl+N")), &QAction::triggered,
           ciclo_, &CicloLiga::Nueva);
-  connect(NuevaAccion(m, "MenuArchivoPublicarWeb", "Publicar Web…"), &QAction::triggered, this,
+  connect(NuevaAccion(m, "MenuArchivoPublicarWeb", "&Publicar Web…"), &QAction::triggered, this,
           [this] { PublicarWeb(estado_, dialogos_); });
   m->addSeparator();
-  connect(NuevaAccion(m, "MenuArchivoImportar", "Importar Temporada…"), &QAction::triggered, ciclo_,
-          &CicloLiga::ImportarTemporada);
-  connect(NuevaAccion(m, "MenuArchivoExportar", "Exportar Temporada…"), &QAction::triggered, ciclo_,
-          &CicloLiga::ExportarTemporada);
+  connect(NuevaAccion(m, "MenuArchivoImportar", "&Importar Temporada…"), &QAction::triggered,
+          ciclo_, &CicloLiga::ImportarTemporada);
+  connect(NuevaAccion(m, "MenuArchivoExportar", "&Exportar Temporada…"), &QAction::triggered,
+          ciclo_, &CicloLiga::ExportarTemporada);
   m->addSeparator();
-  connect(NuevaAccion(m, "MenuArchivoSalir", "Salir"), &QAction::triggered, this, &QWidget::close);
+  connect(NuevaAccion(m, "MenuArchivoSalir", "&Salir"), &QAction::triggered, this, &QWidget::close);
 }
 
 QAction* PantallaPrincipal::NuevaOpcion(QMenu* menu, const QString& nombre, const QString& texto,
@@ -188,75 +192,75 @@ QAction* PantallaPrincipal::NuevaOpcion(QMenu* menu, const QString& nombre, cons
 }
 
 void PantallaPrincipal::CrearMenuOpciones() {
-  QMenu* m = menuOpciones_ = menuBar()->addMenu("Opciones");
-  NuevaOpcion(m, "MenuOpcionesEstJornada", "Estadísticas Jornada", &Liga::MostrarEstJornada)
+  QMenu* m = menuOpciones_ = menuBar()->addMenu("&Opciones");
+  NuevaOpcion(m, "MenuOpcionesEstJornada", "&Estadísticas Jornada", &Liga::MostrarEstJornada)
       ->setChecked(true);
-  NuevaOpcion(m, "MenuOpcionesVerificar", "Verificar Cambios", &Liga::VerificarCambios)
+  NuevaOpcion(m, "MenuOpcionesVerificar", "&Verificar Cambios", &Liga::VerificarCambios)
       ->setChecked(true);
-  NuevaOpcion(m, "MenuOpcionesParticular", "Enfrentamientos Particulares", &Liga::Particulares)
+  NuevaOpcion(m, "MenuOpcionesParticular", "E&nfrentamientos Particulares", &Liga::Particulares)
       ->setChecked(true);
-  NuevaOpcion(m, "MenuOpcionesPartComp", "Particulares Completos", &Liga::ParticularesCompletos);
-  NuevaOpcion(m, "MenuOpcionesFlechas", "Flechas Indicativas", &Liga::Flechas)->setChecked(true);
-  NuevaOpcion(m, "MenuOpcionesEvolucion", "Actualizar Evolución", &Liga::ActualizarEvolucion);
-  NuevaOpcion(m, "MenuOpcionesMostrarZonas", "Mostrar Zonas", &Liga::MostrarZonas)
+  NuevaOpcion(m, "MenuOpcionesPartComp", "&Particulares Completos", &Liga::ParticularesCompletos);
+  NuevaOpcion(m, "MenuOpcionesFlechas", "&Flechas Indicativas", &Liga::Flechas)->setChecked(true);
+  NuevaOpcion(m, "MenuOpcionesEvolucion", "&Actualizar Evolución", &Liga::ActualizarEvolucion);
+  NuevaOpcion(m, "MenuOpcionesMostrarZonas", "&Mostrar Zonas", &Liga::MostrarZonas)
       ->setChecked(true);
   // The print layouts always fit the page: the item shows it and cannot be changed.
-  QAction* redimension = NuevaAccion(m, "MenuOpcionesRedimension", "Redimensionar al Imprimir");
+  QAction* redimension = NuevaAccion(m, "MenuOpcionesRedimension", "&Redimensionar al Imprimir");
   redimension->setCheckable(true);
   redimension->setChecked(true);
   redimension->setEnabled(false);
   m->addSeparator();
-  connect(NuevaAccion(m, "MenuOpcionesArbitros", "Árbitros"), &QAction::triggered, this,
+  connect(NuevaAccion(m, "MenuOpcionesArbitros", "Ár&bitros"), &QAction::triggered, this,
           [this] { PantArbitros::Abrir(*this); });
-  NuevaAccion(m, "MenuOpcionesZonas", "Marcado de Zonas");
+  NuevaAccion(m, "MenuOpcionesZonas", "Marcado de &Zonas");
   m->addSeparator();
   m->addMenu(CrearMenuTamano(this));
 }
 
 void PantallaPrincipal::CrearMenuEstadisticas() {
-  menuEstadisticas_ = menuBar()->addMenu("Estadísticas");
+  menuEstadisticas_ = menuBar()->addMenu("&Estadísticas");
   menuEstadisticas_->menuAction()->setObjectName("MenuEstadisticas");
-  connect(NuevaAccion(menuEstadisticas_, "MenuEstadisticasLiga", "Liga"), &QAction::triggered, this,
-          &PantallaPrincipal::MostrarEstadisticasLiga);
-  QMenu* jugadores = menuEstadisticas_->addMenu("Jugadores");
+  connect(NuevaAccion(menuEstadisticas_, "MenuEstadisticasLiga", "&Liga"), &QAction::triggered,
+          this, &PantallaPrincipal::MostrarEstadisticasLiga);
+  QMenu* jugadores = menuEstadisticas_->addMenu("&Jugadores");
   jugadores->menuAction()->setObjectName("MenuEstadisticasJugadores");
   for (int i = 0; i < kTiposLista; ++i) {
     const auto tipo = static_cast<TipoLista>(i);
     const std::string_view texto = kNombresListas[i];
-    QAction* a = NuevaAccion(jugadores, "MenuJugadores" + Q(texto), Q(texto));
+    QAction* a = NuevaAccion(jugadores, "MenuJugadores" + Q(texto), "&" + Q(texto));
     connect(a, &QAction::triggered, this, [this, tipo] { PantGoles::Abrir(*this, tipo); });
   }
 }
 
 void PantallaPrincipal::CrearMenuEspecial() {
-  menuEspecial_ = menuBar()->addMenu("Cambios");
+  menuEspecial_ = menuBar()->addMenu("&Cambios");
   menuEspecial_->menuAction()->setObjectName("MenuEspecial");
   QMenu* m = menuEspecial_;
   const auto item = [this, m](const char* nombre, const char* texto, void (MenuCambios::*orden)()) {
     connect(NuevaAccion(m, nombre, texto), &QAction::triggered, cambios_, orden);
   };
-  item("MenuEspecialAleatorio", "Aleatorio", &MenuCambios::Aleatorio);
+  item("MenuEspecialAleatorio", "&Aleatorio", &MenuCambios::Aleatorio);
   m->addSeparator();
-  item("MenuEspecialBloquear", "Bloquear Partidos", &MenuCambios::BloquearTodos);
-  item("MenuEspecialDesbloquear", "Desbloquear Partidos", &MenuCambios::DesbloquearTodos);
+  item("MenuEspecialBloquear", "&Bloquear Partidos", &MenuCambios::BloquearTodos);
+  item("MenuEspecialDesbloquear", "&Desbloquear Partidos", &MenuCambios::DesbloquearTodos);
   m->addSeparator();
-  item("MenuEspecialCambiar", "Cambiar Jornada", &MenuCambios::CambiarJornadaActual);
-  item("MenuEspecialCopiar", "Copiar Jornada", &MenuCambios::CopiarJornadaActual);
-  item("MenuEspecialRegenerar", "Regenerar Jornadas", &MenuCambios::RegenerarJornadas);
+  item("MenuEspecialCambiar", "&Cambiar Jornada", &MenuCambios::CambiarJornadaActual);
+  item("MenuEspecialCopiar", "C&opiar Jornada", &MenuCambios::CopiarJornadaActual);
+  item("MenuEspecialRegenerar", "&Regenerar Jornadas", &MenuCambios::RegenerarJornadas);
   m->addSeparator();
-  item("MenuEspecialContrastar", "Contrastar Jugadores", &MenuCambios::ContrastarJugadores);
-  item("MenuEspecialDesContrastar", "DesContrastar Jugadores",
+  item("MenuEspecialContrastar", "Con&trastar Jugadores", &MenuCambios::ContrastarJugadores);
+  item("MenuEspecialDesContrastar", "De&sContrastar Jugadores",
        &MenuCambios::DesContrastarJugadores);
   m->addSeparator();
-  item("MenuEspecialGrabarEquipos", "Grabar Equipos", &MenuCambios::GrabarEquipos);
-  item("MenuEspecialGrabar", "Grabar Jugadores", &MenuCambios::GrabarJugadores);
+  item("MenuEspecialGrabarEquipos", "&Grabar Equipos", &MenuCambios::GrabarEquipos);
+  item("MenuEspecialGrabar", "Grabar &Jugadores", &MenuCambios::GrabarJugadores);
 }
 
 void PantallaPrincipal::CrearMenuAyuda() {
-  QMenu* m = menuBar()->addMenu("?");
-  connect(NuevaAccion(m, "MenuAyudaContenidos", "Contenidos"), &QAction::triggered, this,
+  QMenu* m = menuBar()->addMenu("&?");
+  connect(NuevaAccion(m, "MenuAyudaContenidos", "&Contenidos"), &QAction::triggered, this,
           [this] { MostrarAyuda(0); });
-  connect(NuevaAccion(m, "MenuAyudaAcerca", "Acerca de Tornelo"), &QAction::triggered, this,
+  connect(NuevaAccion(m, "MenuAyudaAcerca", "&Acerca de Tornelo"), &QAction::triggered, this,
           [this] {
             AcercaDeTornelo acerca(this);
             acerca.exec();
@@ -271,6 +275,8 @@ void PantallaPrincipal::PonerEstadoMenus(bool abierta) {
   menuEstadisticas_->menuAction()->setEnabled(abierta);
   menuEspecial_->menuAction()->setVisible(abierta);
   tablero_->MostrarBotones(abierta);
+  // F1 is the board's help while the board shows ("?" of its bar), the contents without it.
+  Accion("MenuAyudaContenidos")->setShortcut(abierta ? QKeySequence() : QKeySequence::HelpContents);
 }
 
 void PantallaPrincipal::MarcasDeOpciones() {

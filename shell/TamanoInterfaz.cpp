@@ -37,12 +37,15 @@ void AplicarTamanoAlArrancar() {
 }
 
 QMenu* CrearMenuTamano(QWidget* padre) {
-  auto* menu = new QMenu("Tamaño de la interfaz", padre);
+  auto* menu = new QMenu("&Tamaño de la interfaz", padre);
   menu->setObjectName("MenuOpcionesTamano");
   auto* grupo = new QActionGroup(menu);
   const int actual = TamanoGuardado();
   for (int tamano : kTamanos) {
-    QAction* a = menu->addAction(QString::number(tamano) + " %");
+    // A digit of its own for each size's mnemonic: 1, 2, 5, 0.
+    QString texto = QString::number(tamano) + " %";
+    texto.insert(tamano == 100 ? 0 : tamano == 200 ? 2 : 1, '&');
+    QAction* a = menu->addAction(texto);
     a->setObjectName("MenuOpcionesTamano" + QString::number(tamano));
     a->setCheckable(true);
     a->setChecked(tamano == actual);

@@ -36,10 +36,10 @@ PantTacticas::PantTacticas(Aplicacion& app, int equipo, QWidget* padre)
     a->setObjectName(nombre);
     connect(a, &QAction::triggered, this, f);
   };
-  accion("MenuTacticaNueva", "Nueva", &PantTacticas::Nueva);
-  accion("MenuTacticaEliminar", "Eliminar", &PantTacticas::Eliminar);
-  accion("MenuTacticaRenombrar", "Renombrar", &PantTacticas::Renombrar);
-  QAction* ayuda = menuBar()->addAction("?");
+  accion("MenuTacticaNueva", "&Nueva", &PantTacticas::Nueva);
+  accion("MenuTacticaEliminar", "&Eliminar", &PantTacticas::Eliminar);
+  accion("MenuTacticaRenombrar", "&Renombrar", &PantTacticas::Renombrar);
+  QAction* ayuda = menuBar()->addAction("&?");
   ayuda->setObjectName("MenuAyuda");
   ayuda->setShortcut(QKeySequence::HelpContents);
   connect(ayuda, &QAction::triggered, this, [this] { app_.MostrarAyuda(kTemaAyuda); });

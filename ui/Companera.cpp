@@ -11,6 +11,7 @@ constexpr const char* kNombreGuardia = "tornelo_companera";
 Companera::Companera(QWidget* ventana, const QList<QWidget*>& esperan, QWidget* enfocar)
     : QObject(ventana), enfocar_(enfocar) {
   setObjectName(kNombreGuardia);
+  if (enfocar) foco_ = enfocar->window()->focusWidget();
   for (QWidget* w : esperan)
     if (w) {
       esperan_.append(w);
@@ -50,6 +51,7 @@ void Companera::Liberar() {
   liberada_ = true;
   for (const QPointer<QWidget>& w : esperan_)
     if (w) w->setEnabled(true);
+  if (foco_ && foco_->isEnabled() && foco_->isVisible()) foco_->setFocus(Qt::OtherFocusReason);
   if (enfocar_) enfocar_->activateWindow();
 }
 

@@ -1,5 +1,6 @@
 // The rule every secondary window follows: while it is open, the window that opened it waits
-// (disabled), and when it closes the opener is enabled again and gets the focus back.
+// (disabled), and when it closes the opener is enabled again and gets the focus back, on the
+// control that had it (disabling a control takes its keyboard focus away).
 //
 // The widgets that wait must not be ancestors of the companion: a disabled widget disables its
 // child windows too. A window opened from the main window therefore disables
@@ -37,6 +38,7 @@ class Companera : public QObject {
 
   QList<QPointer<QWidget>> esperan_;
   QPointer<QWidget> enfocar_;
+  QPointer<QWidget> foco_;  // the opener's control that had the focus
   bool liberada_ = false;
 };
 

@@ -175,6 +175,58 @@ TEST(ClicGol, QuitarUnGolDevuelveSuParteAlPrimerPorteroQueNoLoEncajo) {
   EXPECT_EQ(e.liga.Partidos[0][0].Alineacion[1][11].Marca, 1);
 }
 
+// A typed score is the mouse's clicks: the same codes, the same line-up adjustments, no delete.
+TEST(TeclearGoles, LlevaElMarcadorPorLasMismasReglasQueLosClics) {
+  struct Caso {
+    const char* nombre;
+    bool jugado, bloqueado;
+    int local, visitante;  // before
+    int lado, goles;
+    bool cambiado;
+    int codigo, localDespues, visitanteDespues;
+  };
+  const Caso casos[] = {
+      {"sin jugar, 0 en casa", false, false, 0, 0, 0, 0, true, kJugadoDesdeLocal, 0, 0},
+      {"sin jugar, 3 fuera", false, false, 0, 0, 1, 3, true, kGolVisitante, 0, 3},
+      {"sube", true, false, 1, 2, 0, 4, true, kGolLocal, 4, 2},
+      {"baja", true, false, 5, 2, 0, 1, true, kGolQuitadoLocal, 1, 2},
+      {"baja a cero sin borrar", true, false, 0, 2, 1, 0, true, kGolQuitadoVisitante, 0, 0},
+      {"el mismo", true, false, 1, 2, 1, 2, false, -1, 1, 2},
+      {"bloqueado", true, true, 1, 2, 0, 3, false, -1, 1, 2},
+      {"bloqueado sin jugar", false, true, 0, 0, 0, 3, false, -1, 0, 0},
+      {"mas de diecinueve", true, false, 1, 2, 0, 20, false, -1, 1, 2},
+  };
+  for (const Caso& c : casos) {
+    EstadoLiga e = Liga4();
+    Partido& p = e.liga.Partidos[0][0];
+    if (c.jugado) Jugar(e, c.local, c.visitante);
+    if (c.bloqueado) AlternarBloqueo(e, 0);
+    const ClicEnGol r = TeclearGoles(e, 0, c.lado, c.goles);
+    EXPECT_EQ(r.cambiado, c.cambiado) << c.nombre;
+    EXPECT_EQ(r.codigo, c.codigo) << c.nombre;
+    EXPECT_FALSE(r.preguntarBorrado) << c.nombre;
+    EXPECT_EQ(EsCierto(p.Jugado), c.jugado || c.cambiado) << c.nombre;
+    EXPECT_EQ(p.Goles[0], c.localDespues) << c.nombre;
+    EXPECT_EQ(p.Goles[1], c.visitanteDespues) << c.nombre;
+  }
+}
+
+TEST(TeclearGoles, CadaGolTecleadoAjustaLaAlineacionComoUnClic) {
+  EstadoLiga e = Liga4();
+  Jugar(e, 3, 0);
+  Alinear(e, 1, 0, 1, true, 0);
+  Alinear(e, 1, 11, 13, true, 0);
+  Jugador& goleador = Alinear(e, 0, 4, 9, false, 2, true);
+  goleador.GolesJugador = 2;
+  TeclearGoles(e, 0, 0, 5);  // two goals up: the first away goalkeeper's share grows by two
+  EXPECT_EQ(e.liga.Partidos[0][0].Alineacion[1][0].Marca, 2);
+  TeclearGoles(e, 0, 0, 2);  // three down: the scorer loses his two, the goalkeeper his share
+  EXPECT_EQ(e.liga.Partidos[0][0].Alineacion[0][4].Marca, 0);
+  EXPECT_EQ(goleador.GolesJugador, 0);
+  EXPECT_EQ(e.liga.Partidos[0][0].Alineacion[1][0].Marca, 0);
+  EXPECT_EQ(e.liga.Partidos[0][0].Goles[0], 2);
+}
+
 TEST(BorrarPartido, VaciaAlineacionesYDescuentaALosContrastados) {
   EstadoLiga e = Liga4();
   Jugar(e, 0, 1);

@@ -17,6 +17,10 @@ match's dash and fills the match sheet with the mouse: a player from the line-up
 goal with Shift + click, a yellow card, the date; "OK", Ctrl+S, and `tornelo-cli json` shows
 them.
 
+A fourth session, under openbox, never touches the mouse: with the keys alone it types the
+results of a whole round of the demo, opens a match sheet and gives a player his goal, saves
+with Ctrl+S and leaves through Alt+A, "Salir"; `tornelo-cli json` then shows it all.
+
 Screenshots of each step land in the output folder (persona-NN-step.png); look at them when
 the test fails. Everything started here is stopped on every path.
 
@@ -495,6 +499,91 @@ def sesion_minimizar(tornelo, cli, salida):
         shutil.rmtree(carpeta, ignore_errors=True)
 
 
+# The results typed for round 20 of the demo, match by match (home, away).
+RESULTADOS_TECLADO = [(2, 1), (0, 0), (3, 2), (1, 4), (0, 1), (5, 0), (2, 2), (1, 0), (0, 3), (4, 4)]
+
+
+def visible(d, titulo):
+    """Waits for the window without giving it the focus: the program must do that itself."""
+    return d.esperar('window "%s"' % titulo, lambda: (d.ventanas(titulo) or [None])[-1])
+
+
+def teclado_solo(d, titulo):
+    # The board opens with the focus on the first match: two digits a match, Tab to the next.
+    for local, visitante in RESULTADOS_TECLADO:
+        d.teclas(str(local), str(visitante), "Tab")
+    d.foto("teclado-jornada")
+    visible(d, titulo + r"\*")
+    # Back to the first match (Shift+Tab goes through the matches the other way) and its sheet.
+    d.teclas(*["shift+Tab"] * len(RESULTADOS_TECLADO))
+    d.teclas("Return")
+    visible(d, r"Jornada 20\. Partido: .*")
+    time.sleep(0.5)
+    d.foto("teclado-hoja")
+    # The focus starts in the home line-up on its first player row: the name column, Intro for
+    # the chooser, the first player after its fixed entries.
+    d.teclas("Return")
+    time.sleep(1.0)
+    d.foto("teclado-selector")
+    d.teclas("Down", "Down", "Down", "Return")
+    time.sleep(0.8)
+    d.teclas("Right", "Right", "plus")  # to the goals column: his goal
+    d.foto("teclado-gol")
+    d.teclas("Return")  # Intro away from the names is "OK"
+    d.cerrada(r"Jornada 20\. Partido: .*")
+    d.teclas("ctrl+s")
+    d.esperar("the league to be saved", lambda: d.ventanas(titulo))
+    d.foto("teclado-guardada")
+    d.teclas("alt+a")
+    time.sleep(0.5)
+    d.foto("teclado-menu-archivo")
+    d.teclas("s")  # "Salir"
+    try:
+        return d.programa.wait(ESPERA)
+    except subprocess.TimeoutExpired:
+        d.foto("fallo")
+        raise Fallo('Tornelo did not end after Alt+A, "Salir"')
+
+
+def comprobar_teclado(cli, ruta):
+    r = subprocess.run([cli, "json", ruta], capture_output=True, text=True, timeout=ESPERA)
+    if r.returncode != 0:
+        raise Fallo("tornelo-cli json failed: " + r.stderr)
+    jornada = json.loads(r.stdout)["Liga"]["Partidos"][19]
+    errores = []
+    for slot, (local, visitante) in enumerate(RESULTADOS_TECLADO):
+        p = jornada[slot]
+        if not p["Jugado"] or p["Goles"][:2] != [local, visitante]:
+            errores.append("match %d: Jugado %r Goles %r, expected %d-%d"
+                           % (slot, p["Jugado"], p["Goles"][:2], local, visitante))
+    entrada = jornada[0]["Alineacion"][0][0]
+    if entrada["Dorsal"] == 0 or entrada["Marca"] not in (1, 43):
+        errores.append("first match, home line-up entry: %r (a scorer expected)" % entrada)
+    if errores:
+        raise Fallo("the keyboard's work did not reach the file:\n  " + "\n  ".join(errores))
+
+
+def sesion_teclado(tornelo, cli, salida):
+    """Under openbox, keys only: a round's results, a scorer on a match sheet, save, leave."""
+    carpeta = tempfile.mkdtemp(prefix="tornelo-persona-")
+    ruta = os.path.join(carpeta, "demo.mpw")
+    titulo = os.path.basename(ruta)
+    try:
+        subprocess.run([cli, "demo", ruta], check=True, capture_output=True, timeout=ESPERA)
+        with Escritorio(tornelo, salida, gestor=True) as d:
+            d.arrancar(ruta)
+            visible(d, titulo)
+            time.sleep(1.0)  # the window manager gives the new window the focus
+            codigo = teclado_solo(d, titulo)
+            if codigo != 0:
+                raise Fallo("Tornelo ended with exit code %d" % codigo)
+        comprobar_teclado(cli, ruta)
+    except (subprocess.TimeoutExpired, subprocess.CalledProcessError) as e:
+        raise Fallo(str(e))
+    finally:
+        shutil.rmtree(carpeta, ignore_errors=True)
+
+
 def sesion(tornelo, cli, salida):
     """One person's session in a fresh folder; raises Fallo on what went wrong."""
     for viejo in os.listdir(salida):
@@ -531,7 +620,8 @@ def main():
     intentos = 2
     sesiones = [(sesion, "league created, played, a team edited, saved and read back"),
                 (sesion_partido, "match sheet filled, saved and read back"),
-                (sesion_minimizar, "main window minimised and restored under openbox")]
+                (sesion_minimizar, "main window minimised and restored under openbox"),
+                (sesion_teclado, "a round, a match sheet and a save with the keyboard alone")]
     for hacer, hecho in sesiones:
         for intento in range(1, intentos + 1):
             try:

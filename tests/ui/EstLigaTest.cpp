@@ -64,7 +64,7 @@ class EstLigaTest : public PruebaVentana {
     QCOMPARE(est->windowTitle(), QString("Estadísticas de La Liga"));
     QCOMPARE(est->Area()->size(), QSize(Pixeles(est, 8610), Pixeles(est, 4485)));
     QCOMPARE(est->Area()->palette().color(QPalette::Window), QColor(Qt::white));
-    QCOMPARE(est->MenuImprimir()->text(), QString("Imprimir"));
+    QCOMPARE(est->MenuImprimir()->text(), QString("&Imprimir"));
     const QString coma = QLocale::system().decimalPoint();
     const struct {
       int indice;

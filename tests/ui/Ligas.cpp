@@ -42,6 +42,12 @@ QString EscribirLigaDePrueba(const QString& ruta, int numEquipos) {
   return ruta;
 }
 
+QString EscribirLigaDemo(const QString& ruta) {
+  std::mt19937 azar(kSemillaDemo);
+  Escribir(ruta, CrearLigaDemo(azar), kEquiposDemo);
+  return ruta;
+}
+
 Liga LigaNombresLargos() {
   std::mt19937 azar(kSemillaDemo);
   Liga liga = CrearLigaDemo(azar);

@@ -13,6 +13,10 @@ namespace tornelo {
 // path.
 QString EscribirLigaDePrueba(const QString& ruta, int numEquipos);
 
+// Writes the demo league (`tornelo-cli demo`: 20 teams, 19 rounds played) to `ruta`; returns the
+// path.
+QString EscribirLigaDemo(const QString& ruta);
+
 // The demo league with every name as long as the file holds it and in the widest letters
 // ("W" and "M"): 50-character official names, 18-character short names and nicknames,
 // 25-character player, club and tactic names, 49-character referees; and the largest numbers the

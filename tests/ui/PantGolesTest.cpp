@@ -109,8 +109,8 @@ class PantGolesTest : public PruebaVentana {
     Preparar();
     PantGoles* v = Abrir("Goleadores");
     QVERIFY(v);
-    QCOMPARE(v->Accion("OrdGen")->text(), QString("Goles"));
-    QCOMPARE(v->Accion("AgrandarEstadisticas")->text(), QString("<<"));
+    QCOMPARE(v->Accion("OrdGen")->text(), QString("&Goles"));
+    QCOMPARE(v->Accion("AgrandarEstadisticas")->text(), QString("&<<"));
     QVERIFY(v->Accion("OrdFicha")->isEnabled());
     // Ascending on the goals, then the matches.
     v->Accion("Ascendente")->trigger();
@@ -124,12 +124,12 @@ class PantGolesTest : public PruebaVentana {
     const QColor delantero = ColorQt(ColoresDemarcacion(3));
     QCOMPARE(FondoCelda(v->TablaGoles(), 1, 0), delantero);
     v->Accion("MenuColor")->trigger();
-    QCOMPARE(v->Accion("MenuColor")->text(), QString("COLOR"));
+    QCOMPARE(v->Accion("MenuColor")->text(), QString("&COLOR"));
     QCOMPARE(FondoCelda(v->TablaGoles(), 1, 0), QColor(Qt::white));
 
     const int ancho = v->width();
     v->Accion("AgrandarEstadisticas")->trigger();
-    QCOMPARE(v->Accion("AgrandarEstadisticas")->text(), QString(">>"));
+    QCOMPARE(v->Accion("AgrandarEstadisticas")->text(), QString("&>>"));
     QVERIFY(!v->Accion("OrdFicha")->isEnabled());
     QCOMPARE(v->TablaGoles()->columnWidth(kColFicha), 0);
     QVERIFY(v->width() < ancho);
@@ -137,7 +137,7 @@ class PantGolesTest : public PruebaVentana {
     QTRY_VERIFY(ventana_->findChild<PantGoles*>() == nullptr);
     PantGoles* siguiente = Abrir("Todos");  // the next list opens narrow too
     QVERIFY(siguiente);
-    QCOMPARE(siguiente->Accion("AgrandarEstadisticas")->text(), QString(">>"));
+    QCOMPARE(siguiente->Accion("AgrandarEstadisticas")->text(), QString("&>>"));
     QCOMPARE(siguiente->TablaGoles()->columnWidth(kColFicha), 0);
   }
 

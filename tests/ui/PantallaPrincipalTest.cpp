@@ -66,7 +66,7 @@ class PantallaPrincipalTest : public PruebaVentana {
     else
       qputenv("QT_SCALE_FACTOR", antes);
     const QMenu* menu = ventana_->findChild<QMenu*>("MenuOpcionesTamano");
-    QCOMPARE(menu->title(), QString("Tamaño de la interfaz"));
+    QCOMPARE(menu->title().remove('&'), QString("Tamaño de la interfaz"));
     QVERIFY(menu->actions().last()->text().contains("volver a abrir"));
   }
 
@@ -145,7 +145,7 @@ class PantallaPrincipalTest : public PruebaVentana {
     for (auto [nombre, atajo] : atajos)
       QCOMPARE(ventana_->Accion(nombre)->shortcut(), QKeySequence(atajo));
     QStringList menus;
-    for (QAction* a : ventana_->menuBar()->actions()) menus << a->text();
+    for (QAction* a : ventana_->menuBar()->actions()) menus << a->text().remove('&');
     QCOMPARE(menus, QStringList({"Archivo", "Opciones", "Estadísticas", "Cambios", "?"}));
   }
 
