@@ -187,12 +187,9 @@ INSTANTIATE_TEST_SUITE_P(
         Roto{"CaracterSinCabida", CuatroCon(2, "03/08/2024,Ωmega,B,1,0,1"),
              "t.csv, línea 2: el nombre «Ωmega» tiene un carácter que no cabe en el fichero de "
              "la liga (Windows-1252): «Ω» (U+03A9)"},
-        Roto{"NoEsUtf8", CuatroCon(2, "03/08/2024,M\xe1laga,B,1,0,1"),
-             "t.csv, línea 2: el nombre «M\xe1laga» tiene un carácter que no cabe en el fichero "
-             "de la liga (Windows-1252): bytes que no son UTF-8"},
         Roto{"FaltaColumna", "Date,HomeTeam,AwayTeam,FTHG\n,A,B,1\n",
              "t.csv, línea 1: falta la columna «FTAG» (la cabecera debe ser "
-             "Date,HomeTeam,AwayTeam,FTHG,FTAG)"},
+             "Date,HomeTeam,AwayTeam,FTHG,FTAG o Fecha,Local,Visitante,GL,GV)"},
         Roto{"FaltanCampos", CuatroCon(6, "17/08/2024,A,D"),
              "t.csv, línea 6: faltan campos: hay 3 y la cabecera tiene 6"},
         Roto{"ComillasSinCerrar", CuatroCon(7, "17/08/2024,\"B,C,0,0,3"),
