@@ -141,7 +141,8 @@ ResultadoActualizacion ActualizarTemporada(EstadoLiga& estado, std::string_view 
     Actualizar(nuevo, LeerTemporada(datos, formato, temporada), forzar, r);
   } catch (const Rechazo& e) {
     ResultadoActualizacion rechazo;
-    rechazo.error = std::string(fichero) + (e.donde.empty() ? "" : ", " + e.donde) + ": " + e.what();
+    rechazo.error =
+        std::string(fichero) + (e.donde.empty() ? "" : ", " + e.donde) + ": " + e.what();
     return rechazo;
   } catch (const std::exception&) {
     ResultadoActualizacion rechazo;

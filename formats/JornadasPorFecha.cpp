@@ -10,7 +10,7 @@ namespace {
 
 // Work allowed to each search before it gives up: far beyond what a real season needs (a few
 // hundred steps), small enough that a hopeless file is refused at once.
-constexpr long kPasosPorBusqueda = 200000;
+constexpr long kPasosPorBusqueda = 20000;
 
 // A day without matches ends a block too: a round's days follow one another.
 constexpr double kDiasEntreBloques = 2;

@@ -2,11 +2,11 @@
 //
 // The rule: a season of n teams has 2 × (n − 1) rounds and each team plays once in each. In
 // date order, matches make blocks in which no team plays twice; the 2 × (n − 1) largest blocks
-// hold most of each round and give the rounds their dates, in date order. A match goes to the round nearest its date where neither of its teams plays
-// yet; a match played away from its round (put off, or brought forward) fills the round where
-// both its teams are missing. When several ways remain, the one found trying the nearest
-// round first is taken; only when no way exists at all is the season refused, naming the
-// matches that found no round.
+// hold most of each round and give the rounds their dates, in date order. A match goes to the round
+// nearest its date where neither of its teams plays yet; a match played away from its round (put
+// off, or brought forward) fills the round where both its teams are missing. When several ways
+// remain, the one found trying the nearest round first is taken; only when no way exists at all is
+// the season refused, naming the matches that found no round.
 #pragma once
 
 #include <cstddef>

@@ -159,8 +159,8 @@ Jornadas JornadasPorFecha(const std::vector<PartidoLeido>& ps, const std::vector
       throw Rechazo(ps[k].donde,
                     "falta la fecha: sin la jornada de cada partido, las jornadas se "
                     "forman por fechas");
-    conFecha.push_back({em[k].local, em[k].visitante,
-                        conFechas ? ps[k].fecha : static_cast<double>(k)});
+    conFecha.push_back(
+        {em[k].local, em[k].visitante, conFechas ? ps[k].fecha : static_cast<double>(k)});
   }
   const JornadasFormadas f = FormarJornadasPorFecha(conFecha, n);
   if (f.jornada.empty()) {
@@ -312,8 +312,8 @@ std::string Tallo(std::string_view fichero) {
 // Which tie-break the competition of country `pais` uses, said plainly; whether head-to-head.
 std::pair<bool, std::string> Desempate(const std::string& pais) {
   static const std::map<std::string, std::pair<bool, const char*>> paises = {
-      {"es", {true, "España"}},  {"it", {true, "Italia"}},   {"pt", {true, "Portugal"}},
-      {"tr", {true, "Turquía"}}, {"gr", {true, "Grecia"}},   {"en", {false, "Inglaterra"}},
+      {"es", {true, "España"}},    {"it", {true, "Italia"}},   {"pt", {true, "Portugal"}},
+      {"tr", {true, "Turquía"}},   {"gr", {true, "Grecia"}},   {"en", {false, "Inglaterra"}},
       {"de", {false, "Alemania"}}, {"fr", {false, "Francia"}}, {"nl", {false, "Países Bajos"}},
       {"sc", {false, "Escocia"}},
   };
@@ -374,7 +374,8 @@ ResultadoImportacion ImportarTemporada(std::string_view datos, std::string_view 
     r.estado = LigaDe(t.partidos, puntosVictoria, avisos);
     for (const std::string& a : avisos) r.avisos.push_back(std::string(fichero) + ", " + a);
     r.nombre = t.nombre.empty() ? Tallo(fichero) : t.nombre;
-    const auto [particulares, desempate] = Desempate(t.pais.empty() ? PaisDe(Tallo(fichero)) : t.pais);
+    const auto [particulares, desempate] =
+        Desempate(t.pais.empty() ? PaisDe(Tallo(fichero)) : t.pais);
     r.estado->liga.Particulares = particulares ? kVerdadero : kFalso;
     r.desempate = desempate;
     r.recibido = Recibido(*r.estado, t.partidos);
@@ -437,13 +438,14 @@ std::string AplicarEleccion(EstadoLiga& e, const EleccionImportacion& eleccion) 
       const std::string equipo = Comillas(Utf8DesdeCp1252(e.liga.Nombres[t].Texto()));
       if (c.texto.empty()) return "falta el nombre corto de " + equipo;
       if (!c.sinCabida.empty())
-        return "el nombre corto " + Comillas(dado) + " tiene un carácter que no cabe: " +
-               c.sinCabida;
+        return "el nombre corto " + Comillas(dado) +
+               " tiene un carácter que no cabe: " + c.sinCabida;
       if (c.texto.size() > 18)
         return "el nombre corto " + Comillas(dado) + " de " + equipo + " pasa de 18 caracteres";
       cortos.push_back(MayusculasCp1252(c.texto));
     }
-    for (int t = 0; t < n; ++t) e.liga.NombresCortos[t].Asignar(cortos[static_cast<std::size_t>(t)]);
+    for (int t = 0; t < n; ++t)
+      e.liga.NombresCortos[t].Asignar(cortos[static_cast<std::size_t>(t)]);
   }
   e.liga.PuntosVictoria = eleccion.puntosVictoria == 2 ? 2 : 3;
   e.PuntosVictoriaActual = e.liga.PuntosVictoria;
@@ -454,7 +456,8 @@ std::string AplicarEleccion(EstadoLiga& e, const EleccionImportacion& eleccion) 
 std::string NombreDeFichero(std::string_view nombreUtf8) {
   std::string s;
   for (char c : nombreUtf8) {
-    const bool prohibido = static_cast<uint8_t>(c) < 0x20 || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos;
+    const bool prohibido = static_cast<uint8_t>(c) < 0x20 ||
+                           std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos;
     s += prohibido ? '-' : c;
   }
   s = Limpiar(s);

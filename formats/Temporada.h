@@ -27,12 +27,12 @@ struct ResultadoImportacion {
   // The new league (not open, no file) when it could be made: short names made of whole words,
   // the points asked for, head-to-head as the competition uses it when it is known.
   std::optional<EstadoLiga> estado;
-  std::string error;                 // otherwise why not, naming the file and line or match
-  std::vector<std::string> avisos;   // names cut to fit, naming the file and line or match
-  std::string nombre;     // the league's name: the season's own, or the file's (UTF-8)
-  std::string desempate;  // which tie-break the competition uses, said plainly
-  std::string recibido;   // what came in ("20 equipos, 38 jornadas, 380 partidos…")
-  std::vector<std::string> fuera;  // what the file holds and the league cannot
+  std::string error;                // otherwise why not, naming the file and line or match
+  std::vector<std::string> avisos;  // names cut to fit, naming the file and line or match
+  std::string nombre;               // the league's name: the season's own, or the file's (UTF-8)
+  std::string desempate;            // which tie-break the competition uses, said plainly
+  std::string recibido;             // what came in ("20 equipos, 38 jornadas, 380 partidos…")
+  std::vector<std::string> fuera;   // what the file holds and the league cannot
 };
 
 // The season in `datos` as a new league with `puntosVictoria` (2 or 3) points for a win.
@@ -81,13 +81,14 @@ std::string ExportarTemporada(const EstadoLiga& estado, FormatoTemporada formato
 // referees and attendances, filled from a season file; match sheets, squads and settings are
 // kept. A played match whose score differs is reported and left alone unless `forzar`.
 struct ResultadoActualizacion {
-  std::string error;  // the whole update refused (nothing changed): why
+  std::string error;   // the whole update refused (nothing changed): why
   int rellenados = 0;  // unplayed matches that got their result
   int cambiados = 0;   // played matches whose score was replaced (`forzar`)
   int fechas = 0;      // unplayed matches whose date, referee or attendance changed
   int iguales = 0;     // matches the file has as the league does, or still unplayed
-  std::vector<std::string> distintos;  // played matches whose score differs ("A - B: 1-0 en la liga, 2-0 en el fichero")
-  std::vector<std::string> avisos;     // locked matches, referees that did not fit
+  std::vector<std::string>
+      distintos;  // played matches whose score differs ("A - B: 1-0 en la liga, 2-0 en el fichero")
+  std::vector<std::string> avisos;  // locked matches, referees that did not fit
   bool HayCambios() const { return rellenados + cambiados + fechas > 0; }
 };
 ResultadoActualizacion ActualizarTemporada(EstadoLiga& estado, std::string_view datos,

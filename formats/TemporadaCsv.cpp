@@ -32,8 +32,18 @@ enum class Columna {
 // A header as it is compared: lower case, without accents, blanks, dots, dashes or underscores.
 std::string Clave(std::string_view nombre) {
   static const std::array<std::pair<std::string_view, char>, 12> acentos = {{
-      {"á", 'a'}, {"é", 'e'}, {"í", 'i'}, {"ó", 'o'}, {"ú", 'u'}, {"ü", 'u'},
-      {"Á", 'a'}, {"É", 'e'}, {"Í", 'i'}, {"Ó", 'o'}, {"Ú", 'u'}, {"ñ", 'n'},
+      {"á", 'a'},
+      {"é", 'e'},
+      {"í", 'i'},
+      {"ó", 'o'},
+      {"ú", 'u'},
+      {"ü", 'u'},
+      {"Á", 'a'},
+      {"É", 'e'},
+      {"Í", 'i'},
+      {"Ó", 'o'},
+      {"Ú", 'u'},
+      {"ñ", 'n'},
   }};
   std::string c;
   for (std::size_t i = 0; i < nombre.size();) {
@@ -113,8 +123,8 @@ std::string QueSeDejaFuera(const std::string& clave, const std::string& nombre) 
   for (const auto& [claves, que] : grupos)
     if (std::find(claves.begin(), claves.end(), clave) != claves.end()) return que;
   static const std::array<const char*, 22> casas = {
-      "b365", "bw", "iw", "ps", "wh", "vc", "max", "avg", "bb", "lb", "sj",
-      "gb",   "bs", "sb", "so", "sy", "1xb", "cl", "ah", "bf", "lb", "pc"};
+      "b365", "bw", "iw", "ps", "wh", "vc",  "max", "avg", "bb", "lb", "sj",
+      "gb",   "bs", "sb", "so", "sy", "1xb", "cl",  "ah",  "bf", "lb", "pc"};
   for (const char* casa : casas)
     if (clave.rfind(casa, 0) == 0 && clave.size() > std::string_view(casa).size())
       return "cuotas de apuestas";
@@ -125,7 +135,11 @@ std::string QueSeDejaFuera(const std::string& clave, const std::string& nombre) 
 bool EsUtf8(std::string_view t) {
   for (std::size_t i = 0; i < t.size();) {
     const auto b = static_cast<uint8_t>(t[i]);
-    const std::size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+    const std::size_t n = b < 0x80           ? 1
+                          : (b >> 5) == 0x6  ? 2
+                          : (b >> 4) == 0xE  ? 3
+                          : (b >> 3) == 0x1E ? 4
+                                             : 0;
     if (n == 0 || i + n > t.size() || (n == 2 && b < 0xC2)) return false;
     for (std::size_t k = 1; k < n; ++k)
       if ((static_cast<uint8_t>(t[i + k]) & 0xC0) != 0x80) return false;
@@ -248,7 +262,7 @@ TemporadaLeida LeerTemporadaCsv(std::string_view bytes, const std::string& tempo
   const auto opcional = [&](const RegistroCsv& r, Columna c) {
     const auto it = col.find(c);
     return it == col.end() || it->second >= r.campos.size() ? std::string()
-                                                             : Limpiar(r.campos[it->second]);
+                                                            : Limpiar(r.campos[it->second]);
   };
 
   // Which season: the only one, or the one asked for.
@@ -264,12 +278,11 @@ TemporadaLeida LeerTemporadaCsv(std::string_view bytes, const std::string& tempo
       for (const std::string& s : temporadas)
         if (ClaveTemporada(s) == ClaveTemporada(temporada)) elegida = s;
       if (elegida.empty())
-        throw Rechazo("", "la temporada " + Comillas(temporada) +
-                              " no está en el fichero; tiene " + Enumerar(temporadas));
+        throw Rechazo("", "la temporada " + Comillas(temporada) + " no está en el fichero; tiene " +
+                              Enumerar(temporadas));
     } else if (temporadas.size() > 1) {
-      throw Rechazo("", "el fichero tiene " + std::to_string(temporadas.size()) +
-                            " temporadas (" + Enumerar(temporadas) +
-                            "): elija una con --season");
+      throw Rechazo("", "el fichero tiene " + std::to_string(temporadas.size()) + " temporadas (" +
+                            Enumerar(temporadas) + "): elija una con --season");
     } else if (!temporadas.empty()) {
       elegida = temporadas[0];
     }
@@ -291,7 +304,8 @@ TemporadaLeida LeerTemporadaCsv(std::string_view bytes, const std::string& tempo
     if (!fecha.empty()) p.fecha = FechaDe(fecha, p.donde);
     const std::string gl = campoDe(r, col[Columna::GolesLocal], p.donde);
     const std::string gv = campoDe(r, col[Columna::GolesVisitante], p.donde);
-    if (gl.empty() != gv.empty()) throw Rechazo(p.donde, "falta uno de los dos goles del resultado");
+    if (gl.empty() != gv.empty())
+      throw Rechazo(p.donde, "falta uno de los dos goles del resultado");
     if (!gl.empty()) {
       p.goles = {GolDe(gl, p.donde), GolDe(gv, p.donde)};
       p.jugado = true;

@@ -118,7 +118,7 @@ std::string PaisDe(std::string_view texto) {
   const std::string t = Minusculas(texto);
   struct Pais {
     const char* codigo;
-    std::vector<const char*> nombres;  // names at the start of a season's name
+    std::vector<const char*> nombres;     // names at the start of a season's name
     std::vector<const char*> divisiones;  // division codes of the results site
   };
   static const std::vector<Pais> paises = {

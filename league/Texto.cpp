@@ -1,8 +1,7 @@
 #include "league/Texto.h"
 
-#include <vector>
-
 #include <cstdio>
+#include <vector>
 
 namespace tornelo {
 namespace {
@@ -169,11 +168,12 @@ void Quitar(std::vector<std::string>& palabras, std::initializer_list<std::strin
 std::string NombreCortoEntero(std::string_view cp1252) {
   std::vector<std::string> palabras = Palabras(MayusculasCp1252(Recortar(cp1252)));
   if (Unidas(palabras).size() <= kLargoCorto) return Unidas(palabras);
-  Quitar(palabras, {"CLUB", "CF", "FC", "C.F.", "F.C.", "SAD", "S.A.D.", "CD", "C.D.", "UD",
-                    "U.D.", "SD", "RC", "RCD", "AFC", "SC", "AC", "SS", "SSC", "US", "ACF", "CFC",
-                    "BK", "FK", "SK", "IF", "1.", "SV", "TSG", "VFL", "OSC", "AS", "SCO"});
-  Quitar(palabras, {"DE", "DEL", "LA", "EL", "LOS", "LAS", "Y", "I", "DI", "DA", "DO", "DOS",
-                    "DAS", "OF", "THE", "AND", "&", "-"});
+  Quitar(palabras,
+         {"CLUB", "CF", "FC",  "C.F.", "F.C.", "SAD", "S.A.D.", "CD",  "C.D.", "UD",  "U.D.",
+          "SD",   "RC", "RCD", "AFC",  "SC",   "AC",  "SS",     "SSC", "US",   "ACF", "CFC",
+          "BK",   "FK", "SK",  "IF",   "1.",   "SV",  "TSG",    "VFL", "OSC",  "AS",  "SCO"});
+  Quitar(palabras, {"DE", "DEL", "LA", "EL", "LOS", "LAS", "Y", "I", "DI", "DA", "DO", "DOS", "DAS",
+                    "OF", "THE", "AND", "&", "-"});
   Quitar(palabras, {"REAL"});
   if (Unidas(palabras).size() <= kLargoCorto) return Unidas(palabras);
   // The first words that fit.

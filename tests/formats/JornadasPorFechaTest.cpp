@@ -148,30 +148,40 @@ TEST_P(Aplazamientos, CadaPartidoQuedaEnSuJornada) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Aplazamientos,
-    testing::Values(
-        Aplazamiento{"NingunoAplazado", {}},
-        // Put off from round 6 to the Wednesday after round 9.
-        Aplazamiento{"UnoSemanasDespues", {{3, 5, 25}}},
-        // One team's matches of rounds 4 and 13, both put off to midweeks.
-        Aplazamiento{"DosDelMismoEquipo", {{7, 3, 18}, {7, 12, 11}}},
-        // Round 10 from its weekend to the Wednesday and Thursday after it.
-        Aplazamiento{"UnaJornadaEntera", {{-1, 9, 4}}},
-        // A match of round 21 played on the Wednesday after round 19.
-        Aplazamiento{"UnoAdelantado", {{11, 20, -10}}},
-        // Round 6's match of team 0 played on the weekend of round 11, while team 0's and its
-        // opponent's matches of round 11 wait for the Wednesday after round 12.
-        Aplazamiento{"EnElFinDeSemanaDeOtraJornada", {{0, 5, 35}, {0, 10, 11}, {0, 10, 11, 5}}},
-        // The last round's match played weeks late, after every other.
-        Aplazamiento{"ElUltimoAlFinal", {{5, 37, 21}}},
-        // Twelve matches of a real season's count put off.
-        Aplazamiento{"Doce", {{1, 2, 10}, {4, 4, 17}, {8, 7, 4}, {12, 9, 25}, {15, 11, 10},
-                              {2, 14, 3}, {6, 17, 24}, {9, 20, 10}, {13, 23, 17}, {17, 26, 4},
-                              {19, 29, 10}, {10, 33, 3}}}),
+    testing::Values(Aplazamiento{"NingunoAplazado", {}},
+                    // Put off from round 6 to the Wednesday after round 9.
+                    Aplazamiento{"UnoSemanasDespues", {{3, 5, 25}}},
+                    // One team's matches of rounds 4 and 13, both put off to midweeks.
+                    Aplazamiento{"DosDelMismoEquipo", {{7, 3, 18}, {7, 12, 11}}},
+                    // Round 10 from its weekend to the Wednesday and Thursday after it.
+                    Aplazamiento{"UnaJornadaEntera", {{-1, 9, 4}}},
+                    // A match of round 21 played on the Wednesday after round 19.
+                    Aplazamiento{"UnoAdelantado", {{11, 20, -10}}},
+                    // Round 6's match of team 0 played on the weekend of round 11, while team 0's
+                    // and its opponent's matches of round 11 wait for the Wednesday after round 12.
+                    Aplazamiento{"EnElFinDeSemanaDeOtraJornada",
+                                 {{0, 5, 35}, {0, 10, 11}, {0, 10, 11, 5}}},
+                    // The last round's match played weeks late, after every other.
+                    Aplazamiento{"ElUltimoAlFinal", {{5, 37, 21}}},
+                    // Twelve matches of a real season's count put off.
+                    Aplazamiento{"Doce",
+                                 {{1, 2, 10},
+                                  {4, 4, 17},
+                                  {8, 7, 4},
+                                  {12, 9, 25},
+                                  {15, 11, 10},
+                                  {2, 14, 3},
+                                  {6, 17, 24},
+                                  {9, 20, 10},
+                                  {13, 23, 17},
+                                  {17, 26, 4},
+                                  {19, 29, 10},
+                                  {10, 33, 3}}}),
     [](const testing::TestParamInfo<Aplazamiento>& i) { return std::string(i.param.caso); });
 
 TEST(JornadasPorFecha, SinRepartoPosibleDiceQuePartidosQuedanFuera) {
   // Four teams: the two matches of round 1 on the same day as round 2's, with a team twice.
-  std::vector<PartidoConFecha> ps = {{0, 1, 1}, {2, 3, 1}, {2, 0, 8}, {3, 1, 8},
+  std::vector<PartidoConFecha> ps = {{0, 1, 1},  {2, 3, 1},  {2, 0, 8},  {3, 1, 8},
                                      {0, 3, 15}, {1, 2, 15}, {1, 0, 22}, {3, 2, 22},
                                      {0, 2, 29}, {1, 3, 29}, {3, 0, 36}, {2, 1, 36}};
   EXPECT_EQ(FormarJornadasPorFecha(ps, 4).jornada.size(), ps.size());
