@@ -174,13 +174,22 @@ std::string NombreCortoEntero(std::string_view cp1252) {
           "BK",   "FK", "SK",  "IF",   "1.",   "SV",  "TSG",    "VFL", "OSC",  "AS",  "SCO"});
   Quitar(palabras, {"DE", "DEL", "LA", "EL", "LOS", "LAS", "Y", "I", "DI", "DA", "DO", "DOS", "DAS",
                     "OF", "THE", "AND", "&", "-"});
-  Quitar(palabras, {"REAL"});
   if (Unidas(palabras).size() <= kLargoCorto) return Unidas(palabras);
   // The first words that fit.
-  std::vector<std::string> primeras;
-  for (const std::string& p : palabras) {
-    if (Unidas(primeras).size() + 1 + p.size() > kLargoCorto && !primeras.empty()) break;
-    primeras.push_back(p);
+  const auto primerasQueCaben = [&] {
+    std::vector<std::string> primeras;
+    for (const std::string& p : palabras) {
+      if (Unidas(primeras).size() + 1 + p.size() > kLargoCorto && !primeras.empty()) break;
+      primeras.push_back(p);
+    }
+    return primeras;
+  };
+  std::vector<std::string> primeras = primerasQueCaben();
+  // "Real" goes only when the first words alone would say too little ("REAL SOCIEDAD" stays).
+  if (primeras.size() < 2) {
+    Quitar(palabras, {"REAL"});
+    if (Unidas(palabras).size() <= kLargoCorto) return Unidas(palabras);
+    primeras = primerasQueCaben();
   }
   // The leading words as initials.
   std::vector<std::string> iniciales = palabras;

@@ -354,12 +354,14 @@ TEST(Temporada, ElDesempateEsElDeLaCompeticion) {
   EXPECT_TRUE(EsCierto(conNombre("Italy Serie A 2017/18").estado->liga.Particulares));
   const auto inglesa = conNombre("English Premier League 2016/17");
   EXPECT_FALSE(EsCierto(inglesa.estado->liga.Particulares));
-  EXPECT_EQ(conNombre("England Premier League").desempate,
+  EXPECT_EQ(inglesa.desempate,
             "La liga de Inglaterra desempata por la diferencia de goles, sin enfrentamientos "
             "particulares");
   EXPECT_EQ(inglesa.nombre, "English Premier League 2016/17");
   // Unknown: said so, and off.
-  EXPECT_EQ(inglesa.desempate.rfind("No se sabe", 0), 0u) << inglesa.desempate;
+  const auto otra = conNombre("Liga de la Costa 2024");
+  EXPECT_FALSE(EsCierto(otra.estado->liga.Particulares));
+  EXPECT_EQ(otra.desempate.rfind("No se sabe", 0), 0u) << otra.desempate;
 }
 
 TEST(Temporada, LaEleccionDelUsuarioSeCompruebaYSeAplica) {

@@ -59,9 +59,8 @@ DialogosGuion& DialogosGuion::EsperaCarpeta(const QString& ruta) {
 }
 
 DialogosGuion& DialogosGuion::EsperaImportacion(std::function<bool(OpcionesImportar&)> respuesta) {
-  Esperada e{Tipo::Importacion, {}, {}, Respuesta::Cancelar, std::nullopt};
-  e.importacion = std::move(respuesta);
-  esperadas_.append(e);
+  esperadas_.append({Tipo::Importacion, {}, {}, Respuesta::Cancelar, std::nullopt});
+  importaciones_.append(std::move(respuesta));
   return *this;
 }
 
@@ -122,8 +121,9 @@ QString DialogosGuion::Carpeta(const QString& titulo, const QString& inicial) {
 bool DialogosGuion::Importacion(OpcionesImportar& opciones) {
   propuesta_ = opciones;
   const auto e = Siguiente({Tipo::Importacion, opciones.nombre, {}}, false);
-  if (!e) return false;
-  return e->importacion ? e->importacion(opciones) : true;
+  if (!e || importaciones_.isEmpty()) return false;
+  const auto respuesta = importaciones_.takeFirst();
+  return respuesta ? respuesta(opciones) : true;
 }
 
 }  // namespace tornelo

@@ -43,6 +43,7 @@ class DialogosGuion : public Dialogos {
   const OpcionesImportar& PropuestaDeImportacion() const { return propuesta_; }
   void Olvidar() {
     esperadas_.clear();
+    importaciones_.clear();
     hechas_.clear();
     inicialEntrada_.clear();
   }
@@ -63,7 +64,6 @@ class DialogosGuion : public Dialogos {
     QString texto, titulo;
     Respuesta respuesta = Respuesta::Cancelar;
     std::optional<QString> valor;
-    std::function<bool(OpcionesImportar&)> importacion;
   };
   // The next expected interaction when it is of kind `tipo` (and has these texts); otherwise
   // the test fails and nothing is returned.
@@ -73,6 +73,7 @@ class DialogosGuion : public Dialogos {
   QList<Peticion> hechas_;
   QString inicialEntrada_;
   OpcionesImportar propuesta_;
+  QList<std::function<bool(OpcionesImportar&)>> importaciones_;  // answers, in order
 };
 
 }  // namespace tornelo
