@@ -2,9 +2,12 @@
 // physical baseline: a plain read of the same bytes from the disk.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "formats/JornadasPorFecha.h"
 #include "formats/Temporada.h"
 
 namespace tornelo {
@@ -56,6 +59,49 @@ void LecturaPlanaCsv(benchmark::State& state) {
   Leer(state, RutaCsv());
 }
 
+// A 20-team season laid out round by round on weekends, twelve of its matches played one to four
+// weeks late on a Wednesday, as a real season has them.
+std::vector<PartidoConFecha> TemporadaConAplazados() {
+  constexpr int n = 20;
+  std::vector<PartidoConFecha> ps;
+  for (int r = 0; r < 2 * n - 2; ++r) {
+    const int base = r % (n - 1);
+    for (int s = 0; s < n / 2; ++s) {
+      int a = s == 0 ? n - 1 : (base + s) % (n - 1);
+      int b = (base + n - 1 - s) % (n - 1);
+      if ((s == 0 && base % 2 == 1) != (r >= n - 1)) std::swap(a, b);
+      ps.push_back({a, b, 45500.0 + 7 * r + s % 2});
+    }
+  }
+  for (int k = 0; k < 12; ++k) ps[static_cast<std::size_t>(k * 31 + 7)].fecha += 4 + 7 * (k % 4);
+  return ps;
+}
+
+void FormarJornadasConDoceAplazados(benchmark::State& state) {
+  const std::vector<PartidoConFecha> ps = TemporadaConAplazados();
+  for (auto _ : state) {
+    const JornadasFormadas f = FormarJornadasPorFecha(ps, 20);
+    if (f.jornada.empty()) state.SkipWithError("sin jornadas");
+    benchmark::DoNotOptimize(f);
+  }
+}
+
+// Its baseline: one pass sorting the same 380 matches by date.
+void OrdenarPorFecha(benchmark::State& state) {
+  const std::vector<PartidoConFecha> ps = TemporadaConAplazados();
+  for (auto _ : state) {
+    std::vector<PartidoConFecha> copia = ps;
+    std::stable_sort(copia.begin(), copia.end(),
+                     [](const auto& a, const auto& b) { return a.fecha < b.fecha; });
+    benchmark::DoNotOptimize(copia);
+  }
+}
+
+BENCHMARK(FormarJornadasConDoceAplazados)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly();
+BENCHMARK(OrdenarPorFecha)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly();
 BENCHMARK(ImportarTemporadaJson)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)

@@ -1,321 +1,22 @@
+// From the matches of a season file to a new league: teams, pairings, rounds, referees,
+// and the proposals the user may change before it opens.
 #include "formats/Temporada.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <numeric>
-#include <stdexcept>
 
-#include "formats/Csv.h"
+#include "formats/JornadasPorFecha.h"
+#include "formats/TemporadaLeida.h"
 #include "league/Calendario.h"
-#include "league/Fecha.h"
 #include "league/Texto.h"
 
 namespace tornelo {
 namespace {
 
-using nlohmann::json;
-
 constexpr std::size_t kLongitudNombre = 50;  // the league file's team name field
-
-// A refusal while reading: where ("línea 12", "partido 3", or empty for the whole file) and why.
-struct Rechazo : std::runtime_error {
-  std::string donde;
-  Rechazo(std::string d, const std::string& texto)
-      : std::runtime_error(texto), donde(std::move(d)) {}
-};
-
-struct PartidoLeido {
-  std::string local, visitante;  // UTF-8, trimmed
-  bool conJornada = false;
-  std::string jornada;
-  double fecha = 0;
-  bool jugado = false;
-  std::array<uint8_t, 2> goles{};
-  std::string donde;
-};
-
-std::string Comillas(std::string_view t) {
-  return "«" + std::string(t) + "»";
-}
-
-std::string Numero(long long n) {
-  return std::to_string(n);
-}
-
-// ---- Fields ----
-
-// Blanks, tabs and line ends at both ends removed.
-std::string Limpiar(std::string_view t) {
-  const auto blanco = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  std::size_t ini = 0, fin = t.size();
-  while (ini < fin && blanco(t[ini])) ++ini;
-  while (fin > ini && blanco(t[fin - 1])) --fin;
-  return std::string(t.substr(ini, fin - ini));
-}
-
-constexpr std::chrono::sys_days kOrigenFechas =
-    std::chrono::year{1899} / std::chrono::December / 30;
-
-std::optional<double> DiasDesdeOrigen(int a, int m, int d) {
-  using namespace std::chrono;
-  if (a < 1900 || a > 2199 || m < 1 || m > 12 || d < 1 || d > 31) return std::nullopt;
-  const year_month_day f{year{a}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}};
-  if (!f.ok()) return std::nullopt;
-  return static_cast<double>((sys_days{f} - kOrigenFechas).count());
-}
-
-// Digits only, 1 to `max` of them.
-std::optional<int> Cifras(std::string_view t, std::size_t max) {
-  if (t.empty() || t.size() > max) return std::nullopt;
-  int v = 0;
-  for (char c : t) {
-    if (c < '0' || c > '9') return std::nullopt;
-    v = v * 10 + (c - '0');
-  }
-  return v;
-}
-
-// "2025-08-15", "15/08/2025" or "15/08/25" (years 00 to 29 are 2000 to 2029, the others 19xx).
-std::optional<double> LeerFechaTemporada(std::string_view t) {
-  const char sep = t.find('-') != std::string_view::npos ? '-' : '/';
-  std::vector<std::string_view> partes;
-  std::size_t ini = 0;
-  for (std::size_t i = 0; i <= t.size(); ++i)
-    if (i == t.size() || t[i] == sep) {
-      partes.push_back(t.substr(ini, i - ini));
-      ini = i + 1;
-    }
-  if (partes.size() != 3) return std::nullopt;
-  if (sep == '-') {
-    const auto a = Cifras(partes[0], 4), m = Cifras(partes[1], 2), d = Cifras(partes[2], 2);
-    if (!a || !m || !d || partes[0].size() != 4) return std::nullopt;
-    return DiasDesdeOrigen(*a, *m, *d);
-  }
-  const auto d = Cifras(partes[0], 2), m = Cifras(partes[1], 2), a = Cifras(partes[2], 4);
-  if (!a || !m || !d || (partes[2].size() != 2 && partes[2].size() != 4)) return std::nullopt;
-  const int anio = partes[2].size() == 4 ? *a : (*a <= 29 ? 2000 + *a : 1900 + *a);
-  return DiasDesdeOrigen(anio, *m, *d);
-}
-
-double Fecha(const std::string& texto, const std::string& donde) {
-  const auto f = LeerFechaTemporada(texto);
-  if (!f) throw Rechazo(donde, "la fecha " + Comillas(texto) + " no es una fecha");
-  return *f;
-}
-
-uint8_t Gol(std::string_view texto, const std::string& donde) {
-  const auto g = Cifras(texto, 3);
-  if (!g || *g > 255)
-    throw Rechazo(donde, "el resultado debe ser dos números enteros de 0 a 255 (hay " +
-                             Comillas(texto) + ")");
-  return static_cast<uint8_t>(*g);
-}
-
-std::string Equipo(std::string_view nombre, const std::string& donde, const char* cual) {
-  std::string n = Limpiar(nombre);
-  if (n.empty()) throw Rechazo(donde, std::string("falta el equipo ") + cual);
-  return n;
-}
-
-// ---- football.json ----
-
-std::string Donde(std::size_t k) {
-  return "partido " + Numero(static_cast<long long>(k) + 1);
-}
-
-std::string TextoDe(const json& v, const char* campo, const std::string& donde) {
-  if (v.is_string()) return v.get<std::string>();
-  if (v.is_object() && v.contains("name") && v["name"].is_string())
-    return v["name"].get<std::string>();
-  throw Rechazo(donde, std::string("el campo ") + Comillas(campo) + " debe ser un texto");
-}
-
-uint8_t GolJson(const json& v, const std::string& donde) {
-  if (v.is_number_unsigned() && v.get<uint64_t>() <= 255)
-    return static_cast<uint8_t>(v.get<uint64_t>());
-  throw Rechazo(donde,
-                "el resultado debe ser dos números enteros de 0 a 255 (hay " + v.dump() + ")");
-}
-
-void ResultadoJson(const json& m, PartidoLeido& p) {
-  const json* ft = nullptr;
-  if (m.contains("score") && !m["score"].is_null()) {
-    const json& score = m["score"];
-    if (!score.is_object()) throw Rechazo(p.donde, "el campo «score» debe ser un objeto");
-    if (score.contains("ft") && !score["ft"].is_null()) ft = &score["ft"];
-  }
-  if (ft) {
-    if (!ft->is_array() || ft->size() != 2)
-      throw Rechazo(
-          p.donde, "el resultado debe ser dos números enteros de 0 a 255 (hay " + ft->dump() + ")");
-    p.goles = {GolJson((*ft)[0], p.donde), GolJson((*ft)[1], p.donde)};
-    p.jugado = true;
-    return;
-  }
-  const bool s1 = m.contains("score1") && !m["score1"].is_null();
-  const bool s2 = m.contains("score2") && !m["score2"].is_null();
-  if (s1 != s2) throw Rechazo(p.donde, "falta uno de los dos goles del resultado");
-  if (s1) {
-    p.goles = {GolJson(m["score1"], p.donde), GolJson(m["score2"], p.donde)};
-    p.jugado = true;
-  }
-}
-
-PartidoLeido PartidoJson(const json& m, std::size_t k, const std::string* jornadaDeGrupo) {
-  PartidoLeido p;
-  p.donde = Donde(k);
-  if (!m.is_object()) throw Rechazo(p.donde, "cada partido debe ser un objeto");
-  for (const char* campo : {"team1", "team2"})
-    if (!m.contains(campo))
-      throw Rechazo(p.donde, std::string("falta el campo ") + Comillas(campo));
-  p.local = Equipo(TextoDe(m["team1"], "team1", p.donde), p.donde, "local");
-  p.visitante = Equipo(TextoDe(m["team2"], "team2", p.donde), p.donde, "visitante");
-  p.donde += " (" + p.local + " - " + p.visitante + ")";
-  if (jornadaDeGrupo) {
-    p.conJornada = true;
-    p.jornada = *jornadaDeGrupo;
-  } else if (m.contains("round") && !m["round"].is_null()) {
-    const json& r = m["round"];
-    if (r.is_number_integer()) {
-      p.jornada = Numero(r.get<long long>());
-    } else if (r.is_string()) {
-      p.jornada = Limpiar(r.get<std::string>());
-    } else {
-      throw Rechazo(p.donde, "el campo «round» debe ser un texto o un número");
-    }
-    p.conJornada = !p.jornada.empty();
-  }
-  if (m.contains("date") && !m["date"].is_null()) {
-    if (!m["date"].is_string()) throw Rechazo(p.donde, "el campo «date» debe ser un texto");
-    p.fecha = Fecha(m["date"].get<std::string>(), p.donde);
-  }
-  ResultadoJson(m, p);
-  return p;
-}
-
-std::pair<int, int> LineaColumna(std::string_view datos, std::size_t byte) {
-  int linea = 1, columna = 1;
-  for (std::size_t i = 0; i < std::min(byte, datos.size()); ++i) {
-    if (datos[i] == '\n') {
-      ++linea;
-      columna = 1;
-    } else {
-      ++columna;
-    }
-  }
-  return {linea, columna};
-}
-
-std::vector<PartidoLeido> LeerJson(std::string_view datos) {
-  json doc;
-  try {
-    doc = json::parse(datos);
-  } catch (const json::parse_error& e) {
-    // The position is one past the byte that broke the parse.
-    const auto [linea, columna] = LineaColumna(datos, e.byte > 0 ? e.byte - 1 : 0);
-    throw Rechazo("línea " + Numero(linea), "JSON mal formado (columna " + Numero(columna) + ")");
-  }
-  std::vector<PartidoLeido> partidos;
-  const auto partidosDe = [&](const json& lista, const std::string* jornada) {
-    if (!lista.is_array()) throw Rechazo("", "el campo «matches» debe ser una lista de partidos");
-    for (const json& m : lista) partidos.push_back(PartidoJson(m, partidos.size(), jornada));
-  };
-  if (doc.is_array()) {
-    partidosDe(doc, nullptr);
-  } else if (doc.is_object() && doc.contains("matches")) {
-    partidosDe(doc["matches"], nullptr);
-  } else if (doc.is_object() && doc.contains("rounds") && doc["rounds"].is_array()) {
-    for (const json& r : doc["rounds"]) {
-      if (!r.is_object() || !r.contains("name") || !r["name"].is_string() || !r.contains("matches"))
-        throw Rechazo("", "cada jornada de «rounds» debe tener «name» y «matches»");
-      const std::string nombre = Limpiar(r["name"].get<std::string>());
-      partidosDe(r["matches"], &nombre);
-    }
-  } else {
-    throw Rechazo("", "no es una temporada de football.json: falta la lista «matches»");
-  }
-  return partidos;
-}
-
-// ---- CSV ----
-
-std::string Minusculas(std::string t) {
-  for (char& c : t)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return t;
-}
-
-char SeparadorDe(std::string_view datos) {
-  const std::string_view cabecera = datos.substr(0, datos.find('\n'));
-  return std::count(cabecera.begin(), cabecera.end(), ';') >
-                 std::count(cabecera.begin(), cabecera.end(), ',')
-             ? ';'
-             : ',';
-}
-
-std::vector<PartidoLeido> LeerCsvTemporada(std::string_view datos) {
-  std::vector<RegistroCsv> registros;
-  int lineaError = 0;
-  if (!LeerCsv(datos, SeparadorDe(datos), registros, lineaError))
-    throw Rechazo("línea " + Numero(lineaError), "CSV mal formado: unas comillas no se cierran");
-  if (registros.empty()) throw Rechazo("", "el fichero está vacío");
-  std::map<std::string, std::size_t> columnas;
-  for (std::size_t c = 0; c < registros[0].campos.size(); ++c)
-    columnas.emplace(Minusculas(Limpiar(registros[0].campos[c])), c);
-  const std::string cabecera = "línea " + Numero(registros[0].linea);
-  std::array<std::size_t, 5> col{};
-  const char* nombres[] = {"Date", "HomeTeam", "AwayTeam", "FTHG", "FTAG"};
-  for (std::size_t i = 0; i < col.size(); ++i) {
-    const auto it = columnas.find(Minusculas(nombres[i]));
-    if (it == columnas.end())
-      throw Rechazo(cabecera, "falta la columna " + Comillas(nombres[i]) +
-                                  " (la cabecera debe ser Date,HomeTeam,AwayTeam,FTHG,FTAG)");
-    col[i] = it->second;
-  }
-  std::optional<std::size_t> colJornada;
-  for (const char* n : {"round", "jornada", "matchday"})
-    if (columnas.count(n)) colJornada = columnas[n];
-
-  std::vector<PartidoLeido> partidos;
-  for (std::size_t k = 1; k < registros.size(); ++k) {
-    const RegistroCsv& r = registros[k];
-    PartidoLeido p;
-    p.donde = "línea " + Numero(r.linea);
-    const auto campo = [&](std::size_t c) {
-      if (c >= r.campos.size())
-        throw Rechazo(p.donde, "faltan campos: hay " +
-                                   Numero(static_cast<long long>(r.campos.size())) +
-                                   " y la cabecera tiene " +
-                                   Numero(static_cast<long long>(registros[0].campos.size())));
-      return Limpiar(r.campos[c]);
-    };
-    p.local = Equipo(campo(col[1]), p.donde, "local");
-    p.visitante = Equipo(campo(col[2]), p.donde, "visitante");
-    const std::string fecha = campo(col[0]);
-    if (!fecha.empty()) p.fecha = Fecha(fecha, p.donde);
-    const std::string gl = campo(col[3]), gv = campo(col[4]);
-    if (gl.empty() != gv.empty())
-      throw Rechazo(p.donde, "falta uno de los dos goles del resultado");
-    if (!gl.empty()) {
-      p.goles = {Gol(gl, p.donde), Gol(gv, p.donde)};
-      p.jugado = true;
-    }
-    if (colJornada) {
-      p.jornada = campo(*colJornada);
-      p.conJornada = !p.jornada.empty();
-    }
-    partidos.push_back(std::move(p));
-  }
-  return partidos;
-}
-
-// ---- From matches to a league ----
 
 struct Equipos {
   std::vector<std::string> nombres;  // UTF-8, in the order first met
@@ -442,67 +143,40 @@ Jornadas JornadasPorNombre(const std::vector<PartidoLeido>& ps) {
   return ordenadas;
 }
 
-// Rounds from the dates. In date order a match joins the round being formed while neither of
-// its teams plays in it yet; otherwise it starts the next one. A match put off (or brought
-// forward) leaves a gap in its own round and makes a small round of its own: the smallest
-// rounds, latest first, are then taken apart and their matches moved into the earliest round
-// with room where neither team plays.
+std::string PartidoNombrado(const PartidoLeido& p) {
+  if (p.donde.find('(') != std::string::npos) return p.donde;
+  return p.donde + " (" + p.local + " - " + p.visitante + ")";
+}
+
+// Rounds from the dates (a file without any date: from the order of its lines).
 Jornadas JornadasPorFecha(const std::vector<PartidoLeido>& ps, const std::vector<Emparejado>& em,
                           int n) {
   const bool conFechas =
       std::any_of(ps.begin(), ps.end(), [](const auto& p) { return p.fecha > 0; });
-  for (const PartidoLeido& p : ps)
-    if (conFechas && p.fecha <= 0)
-      throw Rechazo(p.donde,
+  std::vector<PartidoConFecha> conFecha;
+  for (std::size_t k = 0; k < ps.size(); ++k) {
+    if (conFechas && ps[k].fecha <= 0)
+      throw Rechazo(ps[k].donde,
                     "falta la fecha: sin la jornada de cada partido, las jornadas se "
                     "forman por fechas");
-  std::vector<std::size_t> orden(ps.size());
-  std::iota(orden.begin(), orden.end(), 0);
-  std::stable_sort(orden.begin(), orden.end(),
-                   [&](std::size_t a, std::size_t b) { return ps[a].fecha < ps[b].fecha; });
-  const auto juega = [&](const std::vector<std::size_t>& jornada, std::size_t k) {
-    return std::any_of(jornada.begin(), jornada.end(), [&](std::size_t o) {
-      return em[o].local == em[k].local || em[o].local == em[k].visitante ||
-             em[o].visitante == em[k].local || em[o].visitante == em[k].visitante;
-    });
-  };
-  Jornadas jornadas;
-  for (std::size_t k : orden) {
-    if (jornadas.empty() || juega(jornadas.back(), k)) jornadas.emplace_back();
-    jornadas.back().push_back(k);
+    conFecha.push_back(
+        {em[k].local, em[k].visitante, conFechas ? ps[k].fecha : static_cast<double>(k)});
   }
-  const std::size_t objetivo = static_cast<std::size_t>(JornadasDe(n));
-  const std::size_t porJornada = static_cast<std::size_t>(n / 2);
-  bool encajan = true;
-  while (encajan && jornadas.size() > objetivo) {
-    std::size_t menor = jornadas.size() - 1;
-    for (std::size_t r = jornadas.size(); r-- > 0;)
-      if (jornadas[r].size() < jornadas[menor].size()) menor = r;
-    const std::vector<std::size_t> sueltos = std::move(jornadas[menor]);
-    jornadas.erase(jornadas.begin() + static_cast<std::ptrdiff_t>(menor));
-    for (std::size_t k : sueltos) {
-      // The round with room nearest in date (its first match's), the earliest on a tie.
-      std::vector<std::size_t>* hueco = nullptr;
-      double distancia = 0;
-      for (auto& j : jornadas) {
-        if (j.size() >= porJornada || juega(j, k)) continue;
-        const double d = std::abs(ps[j.front()].fecha - ps[k].fecha);
-        if (!hueco || d < distancia) {
-          hueco = &j;
-          distancia = d;
-        }
-      }
-      if (!hueco) {
-        encajan = false;
-        break;
-      }
-      hueco->push_back(k);
-    }
+  const JornadasFormadas f = FormarJornadasPorFecha(conFecha, n);
+  if (f.jornada.empty()) {
+    std::string cuales;
+    const std::size_t mostrados = std::min<std::size_t>(f.sinJornada.size(), 8);
+    for (std::size_t i = 0; i < mostrados; ++i)
+      cuales += (i ? "; " : "") + PartidoNombrado(ps[f.sinJornada[i]]);
+    if (f.sinJornada.size() > mostrados)
+      cuales += " y " + std::to_string(f.sinJornada.size() - mostrados) + " más";
+    throw Rechazo("", "las fechas no permiten formar " + std::to_string(JornadasDe(n)) +
+                          " jornadas en las que cada equipo juegue una vez: no hay jornada para " +
+                          cuales + "; añada una columna Round con la jornada de cada partido");
   }
-  if (!encajan || jornadas.size() != objetivo)
-    throw Rechazo("", "las fechas no permiten formar " + std::to_string(objetivo) +
-                          " jornadas en las que cada equipo juegue una vez; añada una columna "
-                          "Round con la jornada de cada partido");
+  Jornadas jornadas(static_cast<std::size_t>(JornadasDe(n)));
+  for (std::size_t k = 0; k < ps.size(); ++k)
+    jornadas[static_cast<std::size_t>(f.jornada[k])].push_back(k);
   return jornadas;
 }
 
@@ -526,8 +200,44 @@ void ComprobarJornadas(const std::vector<PartidoLeido>& ps, const std::vector<Em
                           std::to_string(n) + " equipos tiene " + std::to_string(JornadasDe(n)));
 }
 
+// Short names of whole words, each different (a clash falls back to the plain cut).
+void NombresCortosEnteros(Liga& liga, int n) {
+  std::map<std::string, int> usados;
+  for (int t = 0; t < n; ++t) {
+    std::string corto = NombreCortoEntero(liga.Nombres[t].Texto());
+    if (usados.count(corto)) corto = NombreCorto(liga.Nombres[t].Texto());
+    usados.emplace(corto, t);
+    liga.NombresCortos[t].Asignar(corto);
+  }
+}
+
+// The league's referees: one per name, in the order first met; a match's referee is its code.
+// More than the league holds, or names that do not fit, are said in `avisos`.
+std::map<std::string, int16_t> Arbitros(const std::vector<PartidoLeido>& ps, Liga& liga,
+                                        std::vector<std::string>& avisos) {
+  std::map<std::string, int16_t> codigos;
+  for (const PartidoLeido& p : ps) {
+    if (p.arbitro.empty() || codigos.count(p.arbitro)) continue;
+    if (static_cast<int>(codigos.size()) >= kMaxArbitros) {
+      avisos.push_back(p.donde + ": una liga tiene como mucho " + std::to_string(kMaxArbitros) +
+                       " árbitros; " + Comillas(p.arbitro) + " y los siguientes quedan fuera");
+      break;
+    }
+    const TextoCp1252 c = Cp1252Exacto(p.arbitro);
+    const std::string nombre = c.sinCabida.empty() ? c.texto : Cp1252DesdeUtf8(p.arbitro);
+    if (!c.sinCabida.empty())
+      avisos.push_back(p.donde + ": el árbitro " + Comillas(p.arbitro) +
+                       " tiene un carácter que no cabe en Windows-1252 y se guarda con «?»");
+    const auto codigo = static_cast<int16_t>(codigos.size());
+    liga.Arbitros.Agregar(Arbitro::Nuevo(codigo, nombre));
+    codigos.emplace(p.arbitro, codigo);
+  }
+  return codigos;
+}
+
 EstadoLiga CrearEstado(const std::vector<PartidoLeido>& ps, const std::vector<Emparejado>& em,
-                       Jornadas jornadas, const std::vector<std::string>& nombres, uint8_t puntos) {
+                       Jornadas jornadas, const std::vector<std::string>& nombres, uint8_t puntos,
+                       std::vector<std::string>& avisos) {
   const int n = static_cast<int>(nombres.size());
   EstadoLiga e;
   e.liga = CrearLigaNueva(nombres);
@@ -535,6 +245,8 @@ EstadoLiga CrearEstado(const std::vector<PartidoLeido>& ps, const std::vector<Em
   e.NumEquipos = static_cast<uint8_t>(n);
   e.NumJornadas = static_cast<uint8_t>(JornadasDe(n));
   e.VersionFichero = kVersionActual;
+  NombresCortosEnteros(e.liga, n);
+  const std::map<std::string, int16_t> arbitros = Arbitros(ps, e.liga, avisos);
   for (std::size_t r = 0; r < jornadas.size(); ++r) {
     // Within a round the matches keep the file's order (slots of an exported league stay put).
     auto& jornada = jornadas[r];
@@ -545,6 +257,8 @@ EstadoLiga CrearEstado(const std::vector<PartidoLeido>& ps, const std::vector<Em
       cel = PartidoVacio(static_cast<uint8_t>(em[jornada[s]].local),
                          static_cast<uint8_t>(em[jornada[s]].visitante));
       cel.Fecha = p.fecha;
+      cel.Asistencia = p.asistencia;
+      if (const auto it = arbitros.find(p.arbitro); it != arbitros.end()) cel.Arbitro = it->second;
       if (p.jugado) {
         cel.Jugado = kVerdadero;
         cel.Goles[0] = p.goles[0];
@@ -574,7 +288,7 @@ EstadoLiga LigaDe(const std::vector<PartidoLeido>& ps, uint8_t puntos,
       std::any_of(ps.begin(), ps.end(), [](const auto& p) { return p.conJornada; });
   Jornadas jornadas = conJornada ? JornadasPorNombre(ps) : JornadasPorFecha(ps, em, n);
   ComprobarJornadas(ps, em, jornadas, n);
-  return CrearEstado(ps, em, std::move(jornadas), nombres, puntos);
+  return CrearEstado(ps, em, std::move(jornadas), nombres, puntos, avisos);
 }
 
 std::string_view SinMarcaBom(std::string_view datos) {
@@ -586,20 +300,50 @@ std::string Mensaje(std::string_view fichero, const std::string& donde, const st
   return std::string(fichero) + (donde.empty() ? "" : ", " + donde) + ": " + texto;
 }
 
-// ---- Export ----
-
-// A date the layouts can carry: a day of the program's calendar.
-bool FechaExportable(double fecha) {
-  return DiaDeFecha(fecha).has_value();
+// The file's name without its folder and extension.
+std::string Tallo(std::string_view fichero) {
+  const std::size_t barra = fichero.find_last_of("/\\");
+  std::string nombre(barra == std::string_view::npos ? fichero : fichero.substr(barra + 1));
+  const std::size_t punto = nombre.rfind('.');
+  if (punto != std::string::npos && punto > 0) nombre.resize(punto);
+  return nombre;
 }
 
-std::string FechaCsv(double fecha) {
-  const std::string iso = FechaIso(fecha);  // yyyy-mm-dd
-  return iso.substr(8, 2) + "/" + iso.substr(5, 2) + "/" + iso.substr(0, 4);
+// Which tie-break the competition of country `pais` uses, said plainly; whether head-to-head.
+std::pair<bool, std::string> Desempate(const std::string& pais) {
+  static const std::map<std::string, std::pair<bool, const char*>> paises = {
+      {"es", {true, "España"}},    {"it", {true, "Italia"}},   {"pt", {true, "Portugal"}},
+      {"tr", {true, "Turquía"}},   {"gr", {true, "Grecia"}},   {"en", {false, "Inglaterra"}},
+      {"de", {false, "Alemania"}}, {"fr", {false, "Francia"}}, {"nl", {false, "Países Bajos"}},
+      {"sc", {false, "Escocia"}},
+  };
+  const auto it = paises.find(pais);
+  if (it == paises.end())
+    return {false,
+            "No se sabe cómo desempata esta competición: sin enfrentamientos particulares, "
+            "los empates a puntos se deshacen por la diferencia de goles"};
+  const auto [particulares, nombre] = it->second;
+  return {particulares, std::string("La liga de ") + nombre + " desempata " +
+                            (particulares ? "por los enfrentamientos particulares"
+                                          : "por la diferencia de goles, sin enfrentamientos "
+                                            "particulares")};
 }
 
-std::string NombreUtf8(const EstadoLiga& e, int equipo) {
-  return Utf8DesdeCp1252(e.liga.Nombres[equipo].Texto());
+std::string Recibido(const EstadoLiga& e, const std::vector<PartidoLeido>& ps) {
+  int jugados = 0, conAsistencia = 0, conArbitro = 0;
+  for (const PartidoLeido& p : ps) {
+    jugados += p.jugado;
+    conAsistencia += p.asistencia > 0;
+    conArbitro += !p.arbitro.empty();
+  }
+  std::string t = std::to_string(e.NumEquipos) + " equipos, " + std::to_string(e.NumJornadas) +
+                  " jornadas, " + std::to_string(ps.size()) + " partidos (" +
+                  std::to_string(jugados) + " jugados)";
+  if (conArbitro > 0)
+    t += ", " + std::to_string(e.liga.Arbitros.Entradas()) + " árbitros (en " +
+         std::to_string(conArbitro) + " partidos)";
+  if (conAsistencia > 0) t += ", asistencia de " + std::to_string(conAsistencia) + " partidos";
+  return t;
 }
 
 }  // namespace
@@ -612,87 +356,123 @@ FormatoTemporada AdivinarFormato(std::string_view datos) {
   return FormatoTemporada::Csv;
 }
 
+TemporadaLeida LeerTemporada(std::string_view datos, std::optional<FormatoTemporada> formato,
+                             const std::string& temporada) {
+  datos = SinMarcaBom(datos);
+  return formato.value_or(AdivinarFormato(datos)) == FormatoTemporada::Json
+             ? LeerTemporadaJson(datos)
+             : LeerTemporadaCsv(datos, temporada);
+}
+
 ResultadoImportacion ImportarTemporada(std::string_view datos, std::string_view fichero,
                                        std::optional<FormatoTemporada> formato,
-                                       uint8_t puntosVictoria) {
+                                       uint8_t puntosVictoria, const std::string& temporada) {
   ResultadoImportacion r;
-  datos = SinMarcaBom(datos);
   try {
-    const FormatoTemporada f = formato.value_or(AdivinarFormato(datos));
-    const std::vector<PartidoLeido> partidos =
-        f == FormatoTemporada::Json ? LeerJson(datos) : LeerCsvTemporada(datos);
+    const TemporadaLeida t = LeerTemporada(datos, formato, temporada);
     std::vector<std::string> avisos;
-    r.estado = LigaDe(partidos, puntosVictoria, avisos);
+    r.estado = LigaDe(t.partidos, puntosVictoria, avisos);
     for (const std::string& a : avisos) r.avisos.push_back(std::string(fichero) + ", " + a);
+    r.nombre = t.nombre.empty() ? Tallo(fichero) : t.nombre;
+    const auto [particulares, desempate] =
+        Desempate(t.pais.empty() ? PaisDe(Tallo(fichero)) : t.pais);
+    r.estado->liga.Particulares = particulares ? kVerdadero : kFalso;
+    r.desempate = desempate;
+    r.recibido = Recibido(*r.estado, t.partidos);
+    r.fuera = t.fuera;
   } catch (const Rechazo& e) {
     r.estado.reset();
     r.error = Mensaje(fichero, e.donde, e.what());
-  } catch (const nlohmann::json::exception&) {
+  } catch (const std::exception&) {
     r.estado.reset();
     r.error = Mensaje(fichero, "", "JSON mal formado");
   }
   return r;
 }
 
-ResultadoImportacion ImportarFicheroTemporada(const std::string& ruta,
-                                              std::optional<FormatoTemporada> formato,
-                                              uint8_t puntosVictoria) {
+bool LeerFicheroTemporada(const std::string& ruta, std::string& datos, std::string& error) {
   namespace fs = std::filesystem;
-  ResultadoImportacion r;
   std::error_code ec;
   if (!fs::exists(ruta, ec)) {
-    r.error = Mensaje(ruta, "", "el fichero no existe");
-    return r;
+    error = Mensaje(ruta, "", "el fichero no existe");
+    return false;
   }
   const auto tamano = fs::file_size(ruta, ec);
   if (ec || !fs::is_regular_file(ruta, ec)) {
-    r.error = Mensaje(ruta, "", "no se puede leer");
-    return r;
+    error = Mensaje(ruta, "", "no se puede leer");
+    return false;
   }
   if (tamano > kMaxBytesTemporada) {
-    r.error = Mensaje(ruta, "", "es demasiado grande para ser una temporada (más de 16 MB)");
-    return r;
+    error = Mensaje(ruta, "", "es demasiado grande para ser una temporada (más de 16 MB)");
+    return false;
   }
-  std::string datos(static_cast<std::size_t>(tamano), '\0');
+  datos.assign(static_cast<std::size_t>(tamano), '\0');
   std::ifstream f(ruta, std::ios::binary);
   if (!f.read(datos.data(), static_cast<std::streamsize>(datos.size()))) {
-    r.error = Mensaje(ruta, "", "no se puede leer");
-    return r;
+    error = Mensaje(ruta, "", "no se puede leer");
+    return false;
   }
-  return ImportarTemporada(datos, ruta, formato, puntosVictoria);
+  return true;
 }
 
-std::string ExportarTemporada(const EstadoLiga& e, FormatoTemporada formato,
-                              std::string_view nombre) {
-  if (formato == FormatoTemporada::Json) {
-    nlohmann::ordered_json doc;
-    doc["name"] = std::string(nombre);
-    doc["matches"] = nlohmann::ordered_json::array();
-    for (int r = 0; r < e.NumJornadas; ++r)
-      for (int s = 0; s < e.NumEquipos / 2; ++s) {
-        const Partido& p = e.liga.Partidos[r][s];
-        nlohmann::ordered_json m;
-        m["round"] = "Matchday " + std::to_string(r + 1);
-        if (FechaExportable(p.Fecha)) m["date"] = FechaIso(p.Fecha);
-        m["team1"] = NombreUtf8(e, p.Equipos[0]);
-        m["team2"] = NombreUtf8(e, p.Equipos[1]);
-        m["score"] = nlohmann::ordered_json::object();
-        if (EsCierto(p.Jugado)) m["score"]["ft"] = {p.Goles[0], p.Goles[1]};
-        doc["matches"].push_back(std::move(m));
-      }
-    return doc.dump(2) + "\n";
-  }
-  std::string csv = "Date,HomeTeam,AwayTeam,FTHG,FTAG,Round\n";
-  for (int r = 0; r < e.NumJornadas; ++r)
-    for (int s = 0; s < e.NumEquipos / 2; ++s) {
-      const Partido& p = e.liga.Partidos[r][s];
-      const bool jugado = EsCierto(p.Jugado);
-      csv += (FechaExportable(p.Fecha) ? FechaCsv(p.Fecha) : std::string()) + "," +
-             CampoCsv(NombreUtf8(e, p.Equipos[0])) + "," + CampoCsv(NombreUtf8(e, p.Equipos[1])) +
-             "," + (jugado ? std::to_string(p.Goles[0]) : "") + "," +
-             (jugado ? std::to_string(p.Goles[1]) : "") + "," + std::to_string(r + 1) + "\n";
+ResultadoImportacion ImportarFicheroTemporada(const std::string& ruta,
+                                              std::optional<FormatoTemporada> formato,
+                                              uint8_t puntosVictoria,
+                                              const std::string& temporada) {
+  ResultadoImportacion r;
+  std::string datos;
+  if (!LeerFicheroTemporada(ruta, datos, r.error)) return r;
+  return ImportarTemporada(datos, ruta, formato, puntosVictoria, temporada);
+}
+
+std::string AplicarEleccion(EstadoLiga& e, const EleccionImportacion& eleccion) {
+  const int n = e.NumEquipos;
+  if (!eleccion.nombresCortos.empty()) {
+    if (static_cast<int>(eleccion.nombresCortos.size()) != n)
+      return "hay " + std::to_string(n) + " equipos y " +
+             std::to_string(eleccion.nombresCortos.size()) + " nombres cortos";
+    std::vector<std::string> cortos;
+    for (int t = 0; t < n; ++t) {
+      const std::string& dado = eleccion.nombresCortos[static_cast<std::size_t>(t)];
+      const TextoCp1252 c = Cp1252Exacto(Limpiar(dado));
+      const std::string equipo = Comillas(Utf8DesdeCp1252(e.liga.Nombres[t].Texto()));
+      if (c.texto.empty()) return "falta el nombre corto de " + equipo;
+      if (!c.sinCabida.empty())
+        return "el nombre corto " + Comillas(dado) +
+               " tiene un carácter que no cabe: " + c.sinCabida;
+      if (c.texto.size() > 18)
+        return "el nombre corto " + Comillas(dado) + " de " + equipo + " pasa de 18 caracteres";
+      cortos.push_back(MayusculasCp1252(c.texto));
     }
-  return csv;
+    for (int t = 0; t < n; ++t)
+      e.liga.NombresCortos[t].Asignar(cortos[static_cast<std::size_t>(t)]);
+  }
+  e.liga.PuntosVictoria = eleccion.puntosVictoria == 2 ? 2 : 3;
+  e.PuntosVictoriaActual = e.liga.PuntosVictoria;
+  e.liga.Particulares = eleccion.particulares ? kVerdadero : kFalso;
+  return {};
+}
+
+std::string NombreDeFichero(std::string_view nombreUtf8) {
+  std::string s;
+  for (char c : nombreUtf8) {
+    const bool prohibido = static_cast<uint8_t>(c) < 0x20 ||
+                           std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos;
+    s += prohibido ? '-' : c;
+  }
+  s = Limpiar(s);
+  while (!s.empty() && (s.back() == '.' || s.back() == ' ')) s.pop_back();
+  return s.empty() ? std::string("liga") : s;
+}
+
+std::string ResumenImportacion(const ResultadoImportacion& r) {
+  std::string t = "Importado: " + r.recibido + ".";
+  if (!r.fuera.empty()) {
+    std::string fuera;
+    for (const std::string& f : r.fuera) fuera += (fuera.empty() ? "" : ", ") + f;
+    t += "\nSe deja fuera (la liga no lo guarda): " + fuera + ".";
+  }
+  return t;
 }
 
 }  // namespace tornelo

@@ -9,6 +9,16 @@ Partido PartidoVacio(uint8_t local, uint8_t visitante) {
   return p;
 }
 
+Arbitro Arbitro::Nuevo(int codigo, std::string_view nombreCp1252) {
+  constexpr std::size_t kLargoNombre = 49;  // the 50 characters less the code
+  Arbitro a;
+  a.Nombre.Asignar(std::string(1, static_cast<char>(codigo)) +
+                   std::string(nombreCp1252.substr(0, kLargoNombre)));
+  a.Reservado1.Asignar("");
+  a.Reservado2.Asignar("");
+  return a;
+}
+
 std::string Arbitro::NombreVisible() const {
   return Recortar(Nombre.Crudo().substr(1));
 }

@@ -141,6 +141,8 @@ struct Arbitro {
   int16_t Reservado3 = 0;
 
   int Codigo() const { return Nombre.bytes[0]; }
+  // The record of a referee: the code character, then the name (Windows-1252) cut to fit.
+  static Arbitro Nuevo(int codigo, std::string_view nombreCp1252);
   // The name without the code character, trimmed, in Windows-1252.
   std::string NombreVisible() const;
   bool operator==(const Arbitro&) const = default;

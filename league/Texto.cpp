@@ -1,6 +1,7 @@
 #include "league/Texto.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace tornelo {
 namespace {
@@ -126,6 +127,79 @@ std::string NombreCorto(std::string_view cp1252) {
   std::string r = Recortar(cp1252);
   if (r.size() > 18) r.resize(18);
   return MayusculasCp1252(r);
+}
+
+namespace {
+
+constexpr std::size_t kLargoCorto = 18;
+
+std::vector<std::string> Palabras(const std::string& texto) {
+  std::vector<std::string> palabras;
+  std::string p;
+  for (char c : texto + " ") {
+    if (c == ' ') {
+      if (!p.empty()) palabras.push_back(p);
+      p.clear();
+    } else {
+      p += c;
+    }
+  }
+  return palabras;
+}
+
+std::string Unidas(const std::vector<std::string>& palabras) {
+  std::string t;
+  for (const std::string& p : palabras) t += (t.empty() ? "" : " ") + p;
+  return t;
+}
+
+// Drops the words of `lista` (upper case), last first, until the name fits; at least one word
+// stays.
+void Quitar(std::vector<std::string>& palabras, std::initializer_list<std::string_view> lista) {
+  for (std::size_t i = palabras.size(); i-- > 0 && Unidas(palabras).size() > kLargoCorto;) {
+    if (palabras.size() == 1) return;
+    if (std::find(lista.begin(), lista.end(), palabras[i]) != lista.end())
+      palabras.erase(palabras.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
+
+}  // namespace
+
+std::string NombreCortoEntero(std::string_view cp1252) {
+  std::vector<std::string> palabras = Palabras(MayusculasCp1252(Recortar(cp1252)));
+  if (Unidas(palabras).size() <= kLargoCorto) return Unidas(palabras);
+  Quitar(palabras,
+         {"CLUB", "CF", "FC",  "C.F.", "F.C.", "SAD", "S.A.D.", "CD",  "C.D.", "UD",  "U.D.",
+          "SD",   "RC", "RCD", "AFC",  "SC",   "AC",  "SS",     "SSC", "US",   "ACF", "CFC",
+          "BK",   "FK", "SK",  "IF",   "1.",   "SV",  "TSG",    "VFL", "OSC",  "AS",  "SCO"});
+  Quitar(palabras, {"DE", "DEL", "LA", "EL", "LOS", "LAS", "Y", "I", "DI", "DA", "DO", "DOS", "DAS",
+                    "OF", "THE", "AND", "&", "-"});
+  if (Unidas(palabras).size() <= kLargoCorto) return Unidas(palabras);
+  // The first words that fit.
+  const auto primerasQueCaben = [&] {
+    std::vector<std::string> primeras;
+    for (const std::string& p : palabras) {
+      if (Unidas(primeras).size() + 1 + p.size() > kLargoCorto && !primeras.empty()) break;
+      primeras.push_back(p);
+    }
+    return primeras;
+  };
+  std::vector<std::string> primeras = primerasQueCaben();
+  // "Real" goes only when the first words alone would say too little ("REAL SOCIEDAD" stays).
+  if (primeras.size() < 2) {
+    Quitar(palabras, {"REAL"});
+    if (Unidas(palabras).size() <= kLargoCorto) return Unidas(palabras);
+    primeras = primerasQueCaben();
+  }
+  // The leading words as initials.
+  std::vector<std::string> iniciales = palabras;
+  for (std::size_t i = 0; i + 1 < iniciales.size() && Unidas(iniciales).size() > kLargoCorto; ++i)
+    iniciales[i] = iniciales[i].substr(0, 1) + ".";
+  std::string mejor = Unidas(primeras);
+  if (Unidas(iniciales).size() <= kLargoCorto && Unidas(iniciales).size() > mejor.size())
+    mejor = Unidas(iniciales);
+  if (mejor.size() > kLargoCorto) mejor.resize(kLargoCorto);
+  return mejor;
 }
 
 }  // namespace tornelo

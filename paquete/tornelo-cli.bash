@@ -4,7 +4,7 @@ _tornelo_cli() {
   COMPREPLY=()
   cur=${COMP_WORDS[COMP_CWORD]}
   prev=${COMP_WORDS[COMP_CWORD-1]}
-  local ordenes="info json convert new demo fixtures standings stats squad players evolution import export site calendar"
+  local ordenes="info json convert new demo fixtures standings stats squad players evolution import export update site calendar"
 
   orden=""
   for ((i = 1; i < COMP_CWORD; i++)); do
@@ -43,7 +43,8 @@ _tornelo_cli() {
     squad) opciones+=" --team --decimal" ;;
     players) opciones+=" --list --decimal" ;;
     evolution) opciones+=" --series --league --rounds --order --points --h2h --complete" ;;
-    import) opciones+=" --points --format --force" ;;
+    import) opciones+=" --season --name --short --points --h2h --format --force" ;;
+    update) opciones+=" --dry-run --force --season --format" ;;
     export) opciones+=" --format -o --output --force" ;;
     site) opciones+=" --out --notes --decimal" ;;
     calendar) opciones+=" --team -o --output" ;;
@@ -52,9 +53,9 @@ _tornelo_cli() {
     COMPREPLY=($(compgen -W "$opciones" -- "$cur"))
     return
   fi
-  # Positional arguments: league files (and seasons for import).
+  # Positional arguments: league files (and seasons for import and update).
   local filtro='!*.mpw'
-  [[ $orden == import ]] && filtro='!*.@(mpw|json|csv)'
+  [[ $orden == import || $orden == update ]] && filtro='!*.@(mpw|json|csv)'
   COMPREPLY=($(compgen -f -X "$filtro" -- "$cur") $(compgen -d -- "$cur"))
   compopt -o filenames 2>/dev/null
 }

@@ -8,7 +8,6 @@ namespace tornelo {
 
 namespace {
 
-constexpr int kLargoNombre = 49;  // the 50 characters less the code
 constexpr int16_t kBloqueadoSinArbitro = 999;
 
 bool Posicion(const Liga& liga, int posicion) {
@@ -17,8 +16,7 @@ bool Posicion(const Liga& liga, int posicion) {
 
 // The record's name: the code character, then the name cut to fit.
 void Nombrar(Arbitro& a, int codigo, const std::string& nombreCp1252) {
-  a.Nombre.Asignar(std::string(1, static_cast<char>(codigo)) +
-                   nombreCp1252.substr(0, kLargoNombre));
+  a.Nombre = Arbitro::Nuevo(codigo, nombreCp1252).Nombre;
 }
 
 }  // namespace
@@ -40,11 +38,7 @@ ResultadoArbitro NuevoArbitro(Liga& liga, std::string_view nombreUtf8) {
   if (ArbitrosLlenos(liga)) return ResultadoArbitro::Lleno;
   const std::string nombre = Recortar(Cp1252DesdeUtf8(nombreUtf8));
   if (nombre.empty()) return ResultadoArbitro::NombreNoValido;
-  Arbitro a;
-  Nombrar(a, CodigoArbitroLibre(liga), nombre);
-  a.Reservado1.Asignar("");
-  a.Reservado2.Asignar("");
-  liga.Arbitros.Agregar(a);
+  liga.Arbitros.Agregar(Arbitro::Nuevo(CodigoArbitroLibre(liga), nombre));
   return ResultadoArbitro::Hecho;
 }
 

@@ -207,11 +207,32 @@ void CicloLiga::CrearFichero(const std::vector<std::string>& nombres) {
   }
 }
 
+std::string CicloLiga::TemporadaElegida(const std::string& datos, bool& seguir) {
+  seguir = true;
+  const std::vector<std::string> temporadas = TemporadasDelFichero(datos);
+  if (temporadas.size() < 2) return {};
+  QStringList lista;
+  for (const std::string& t : temporadas) lista << QString::fromStdString(t);
+  const auto elegida =
+      dialogos_.Entrada("El fichero tiene varias temporadas: " + lista.join(", ") + ".\n¿Cuál?",
+                        "Temporada", lista.last());
+  seguir = elegida.has_value();
+  return elegida ? elegida->trimmed().toStdString() : std::string();
+}
+
 void CicloLiga::ImportarTemporada() {
-  if (!SaldarLigaAbierta()) return;
   const QString ruta = dialogos_.FicheroAbrir(kFiltroTemporadas).trimmed();
   if (ruta.isEmpty()) return;
-  const ResultadoImportacion r = ImportarFicheroTemporada(RutaLocal(ruta), std::nullopt);
+  std::string datos, error;
+  if (!LeerFicheroTemporada(RutaLocal(ruta), datos, error)) {
+    dialogos_.Mensaje(QString::fromStdString(error), "Error");
+    return;
+  }
+  bool seguir = true;
+  const std::string temporada = TemporadaElegida(datos, seguir);
+  if (!seguir) return;
+  ResultadoImportacion r =
+      tornelo::ImportarTemporada(datos, RutaLocal(ruta), std::nullopt, 3, temporada);
   if (!r.estado) {
     dialogos_.Mensaje(Q(r.error), "Error");
     return;
@@ -219,13 +240,71 @@ void CicloLiga::ImportarTemporada() {
   QStringList avisos;
   for (const std::string& a : r.avisos) avisos << Q(a);
   if (!avisos.isEmpty()) dialogos_.Mensaje(avisos.join("\n"), "Aviso");
-  estado_ = *r.estado;
-  // No file yet: the caption shows the season's name until the first save chooses one.
+
+  EstadoLiga& nuevo = *r.estado;
+  OpcionesImportar opciones;
+  opciones.nombre = QString::fromStdString(r.nombre);
+  for (int t = 0; t < nuevo.NumEquipos; ++t) {
+    opciones.equipos << Q(Utf8DesdeCp1252(nuevo.liga.Nombres[t].Texto()));
+    opciones.cortos << Q(Utf8DesdeCp1252(nuevo.liga.NombresCortos[t].Texto()));
+  }
+  opciones.puntos = nuevo.liga.PuntosVictoria;
+  opciones.particulares = EsCierto(nuevo.liga.Particulares);
+  opciones.desempate = QString::fromStdString(r.desempate);
+  opciones.resumen = QString::fromStdString(ResumenImportacion(r));
+  for (;;) {
+    if (!dialogos_.Importacion(opciones)) return;
+    EleccionImportacion eleccion;
+    for (const QString& c : opciones.cortos) eleccion.nombresCortos.push_back(c.toStdString());
+    eleccion.puntosVictoria = static_cast<uint8_t>(opciones.puntos);
+    eleccion.particulares = opciones.particulares;
+    const std::string rechazo = AplicarEleccion(nuevo, eleccion);
+    if (rechazo.empty()) break;
+    dialogos_.Mensaje(QString::fromStdString(rechazo), "Error");
+  }
+  // Only now the open league goes: until here everything could still be cancelled.
+  if (!SaldarLigaAbierta()) return;
+  const QString nombre =
+      opciones.nombre.isEmpty() ? QFileInfo(ruta).completeBaseName() : opciones.nombre;
+  estado_ = std::move(nuevo);
+  // No file yet: the caption shows the league's name until the first save chooses one.
   estado_.RutaFichero.clear();
-  estado_.TituloFichero = RutaLocal(QFileInfo(ruta).completeBaseName() + ".mpw");
+  estado_.TituloFichero =
+      RutaLocal(QString::fromStdString(NombreDeFichero(nombre.toStdString())) + ".mpw");
   ValoresLigaAbierta(estado_);
   emit LigaLista();
   emit Importada();
+}
+
+void CicloLiga::ActualizarResultados() {
+  if (!estado_.LigaAbierta) return;
+  const QString ruta = dialogos_.FicheroAbrir(kFiltroTemporadas).trimmed();
+  if (ruta.isEmpty()) return;
+  std::string datos, error;
+  if (!LeerFicheroTemporada(RutaLocal(ruta), datos, error)) {
+    dialogos_.Mensaje(QString::fromStdString(error), "Error");
+    return;
+  }
+  bool seguir = true;
+  const std::string temporada = TemporadaElegida(datos, seguir);
+  if (!seguir) return;
+  ResultadoActualizacion r =
+      ActualizarTemporada(estado_, datos, RutaLocal(ruta), std::nullopt, false, temporada);
+  if (!r.error.empty()) {
+    dialogos_.Mensaje(QString::fromStdString(r.error), "Error");
+    return;
+  }
+  if (r.HayCambios()) emit Actualizada();
+  dialogos_.Mensaje(QString::fromStdString(ResumenActualizacion(r)), "Actualizar Resultados");
+  // A played match whose score differs is changed only when the user says so.
+  if (r.distintos.empty()) return;
+  if (dialogos_.Pregunta(QString("¿Pones el resultado del fichero en %1 partidos ya jugados?")
+                             .arg(r.distintos.size()),
+                         "Actualizar Resultados", Botones::SiNo, Respuesta::No) != Respuesta::Si)
+    return;
+  r = ActualizarTemporada(estado_, datos, RutaLocal(ruta), std::nullopt, true, temporada);
+  if (r.HayCambios()) emit Actualizada();
+  emit Informe(QString("%1 resultados cambiados desde %2").arg(r.cambiados).arg(ruta));
 }
 
 void CicloLiga::ExportarTemporada() {

@@ -37,10 +37,14 @@ class CicloLiga : public QObject {
   void CrearFichero(const std::vector<std::string>& nombres);
 
   // "Importar Temporada…": a season file (football.json or CSV) becomes the open league, not
-  // saved yet: the first save asks where. "Exportar Temporada…": the open league's rounds and
-  // results as football.json or CSV, by the extension chosen.
+  // saved yet: the first save asks where. The file comes first, then the import dialog; only
+  // then is the open league settled, so Cancelar or a refused file leaves it open.
+  // "Exportar Temporada…": the open league's rounds and results as football.json or CSV, by
+  // the extension chosen. "Actualizar Resultados…": the results of a season file fill the open
+  // league's matches not played yet (the league is changed, not saved).
   void ImportarTemporada();
   void ExportarTemporada();
+  void ActualizarResultados();
 
  signals:
   // A league was read or created and is open now.
@@ -56,6 +60,8 @@ class CicloLiga : public QObject {
   void NombresPedidos();
   // A season was imported and opened: it has changes not saved yet.
   void Importada();
+  // Results came in from a season file: the league has changed.
+  void Actualizada();
   // A line for the status bar (the file just exported).
   void Informe(const QString& texto);
 
@@ -70,6 +76,9 @@ class CicloLiga : public QObject {
   // the user cancelled.
   bool RutaParaGuardar();
   QString ElegirRutaNueva(const QString& filtro, const QString& extension);
+  // The season of a file that holds several, asked for; empty when the user cancelled, and
+  // `seguir` false then.
+  std::string TemporadaElegida(const std::string& datos, bool& seguir);
   // Runs a save with the Retry/Cancel question.
   void GuardarCon(Aviso (*guardar)(EstadoLiga&, const std::function<bool()>& reintentar));
 

@@ -109,6 +109,11 @@ PantallaPrincipal::PantallaPrincipal(Dialogos& dialogos, QWidget* padre)
   connect(ciclo_, &CicloLiga::NuevaPedida, this, &PantallaPrincipal::EmpezarLigaNueva);
   connect(ciclo_, &CicloLiga::NombresPedidos, pantallaNombres_, &QWidget::show);
   connect(ciclo_, &CicloLiga::Importada, this, &PantallaPrincipal::MarcarCambio);
+  connect(ciclo_, &CicloLiga::Actualizada, this, [this] {
+    MarcarCambio();
+    PintarJornada();
+    RefrescarClasificacion();
+  });
   connect(ciclo_, &CicloLiga::Informe, this,
           [this](const QString& t) { MostrarEnBarraEstado(*statusBar(), t); });
 
@@ -179,6 +184,8 @@ void PantallaPrincipal::CrearMenuArchivo() {
           ciclo_, &CicloLiga::ImportarTemporada);
   connect(NuevaAccion(m, "MenuArchivoExportar", "&Exportar Temporada…"), &QAction::triggered,
           ciclo_, &CicloLiga::ExportarTemporada);
+  connect(NuevaAccion(m, "MenuArchivoActualizar", "Ac&tualizar Resultados…"), &QAction::triggered,
+          ciclo_, &CicloLiga::ActualizarResultados);
   m->addSeparator();
   connect(NuevaAccion(m, "MenuArchivoSalir", "&Salir"), &QAction::triggered, this, &QWidget::close);
 }
@@ -270,7 +277,8 @@ void PantallaPrincipal::CrearMenuAyuda() {
 void PantallaPrincipal::PonerEstadoMenus(bool abierta) {
   for (const char* nombre :
        {"MenuArchivoCerrar", "MenuArchivoGuardar", "MenuArchivoComo", "MenuArchivoPublicarWeb",
-        "MenuArchivoExportar", "MenuOpcionesZonas", "MenuOpcionesArbitros"})
+        "MenuArchivoExportar", "MenuArchivoActualizar", "MenuOpcionesZonas",
+        "MenuOpcionesArbitros"})
     Accion(nombre)->setEnabled(abierta);
   menuEstadisticas_->menuAction()->setEnabled(abierta);
   menuEspecial_->menuAction()->setVisible(abierta);

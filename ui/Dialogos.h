@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "league/TextoAviso.h"
@@ -12,6 +13,18 @@ namespace tornelo {
 
 enum class Botones { SiNo, SiNoCancelar, ReintentarCancelar };
 enum class Respuesta { Si, No, Cancelar, Reintentar };
+
+// What "Importar Temporada…" proposes before the league opens; the user may change the name,
+// the short names, the points for a win and the head-to-head tie-break.
+struct OpcionesImportar {
+  QString nombre;       // the league's name
+  QStringList equipos;  // full names, shown
+  QStringList cortos;   // short names, one per team
+  int puntos = 3;       // for a win: 2 or 3
+  bool particulares = false;
+  QString desempate;  // which tie-break the competition uses, said plainly
+  QString resumen;    // what comes in and what is left out
+};
 
 class Dialogos {
  public:
@@ -39,6 +52,13 @@ class Dialogos {
     (void)titulo;
     (void)inicial;
     return {};
+  }
+
+  // The import dialog: false when the user cancelled; `opciones` holds the choice. Stand-ins
+  // that never import accept the proposal as it is.
+  virtual bool Importacion(OpcionesImportar& opciones) {
+    (void)opciones;
+    return true;
   }
 };
 

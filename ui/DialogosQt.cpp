@@ -5,6 +5,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include "ui/DialogoImportar.h"
+
 namespace tornelo {
 namespace {
 
@@ -97,6 +99,13 @@ QString DialogosQt::FicheroGuardar(const QString& filtro, const QString& extensi
 
 QString DialogosQt::Carpeta(const QString& titulo, const QString& inicial) {
   return QFileDialog::getExistingDirectory(Padre(), titulo, inicial);
+}
+
+bool DialogosQt::Importacion(OpcionesImportar& opciones) {
+  DialogoImportar dialogo(opciones, Padre());
+  if (dialogo.exec() != QDialog::Accepted) return false;
+  opciones = dialogo.Elegidas();
+  return true;
 }
 
 }  // namespace tornelo

@@ -21,6 +21,7 @@ class DialogosQt : public Dialogos {
   QString FicheroAbrir(const QString& filtro) override;
   QString FicheroGuardar(const QString& filtro, const QString& extension) override;
   QString Carpeta(const QString& titulo, const QString& inicial) override;
+  bool Importacion(OpcionesImportar& opciones) override;
 
  private:
   QWidget* Padre() const;

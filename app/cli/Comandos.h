@@ -24,7 +24,7 @@ void AyudaEnEspanol(CLI::App& app);
 std::string MensajeDeUso(const CLI::App* app, const CLI::Error& error);
 
 void RegistrarComandosFichero(CLI::App& app, int& codigo);    // info, json, convert
-void RegistrarComandosTemporada(CLI::App& app, int& codigo);  // import, export
+void RegistrarComandosTemporada(CLI::App& app, int& codigo);  // import, export, update
 void RegistrarComandoDemo(CLI::App& app, int& codigo);        // demo
 // new, fixtures, standings
 void RegistrarComandosClasificacion(CLI::App& app, int& codigo);

@@ -76,8 +76,9 @@ class TemporadaReal : public TemporadaCli, public testing::WithParamInterface<co
 TEST_P(TemporadaReal, SeImportaYLaClasificacionEsLaDeSusResultados) {
   const std::string fuente = Temporada(GetParam());
   const Esperado esperado = TablaDeLaTemporada(fuente);
+  // Without head-to-head, whatever the competition uses: the order checked below is by goals.
   const SalidaCli importada =
-      EjecutarCli("import " + fuente + " " + Ruta("liga.mpw"), Flujo::Ambos);
+      EjecutarCli("import " + fuente + " " + Ruta("liga.mpw") + " --h2h off", Flujo::Ambos);
   ASSERT_EQ(importada.codigo, 0) << importada.texto;
 
   // Official names by short name, as the standings show the short ones.
@@ -118,7 +119,7 @@ TEST_F(TemporadaCli, LaTemporadaEnCursoGuardaSusPartidosSinJugar) {
   const SalidaCli s =
       EjecutarCli("import " + Temporada("2025-26-es.1.json") + " " + Ruta("l.mpw"), Flujo::Ambos);
   ASSERT_EQ(s.codigo, 0) << s.texto;
-  EXPECT_NE(s.texto.find("270 partidos jugados"), std::string::npos) << s.texto;
+  EXPECT_NE(s.texto.find("380 partidos (270 jugados)"), std::string::npos) << s.texto;
   EXPECT_NE(EjecutarCli("info " + Ruta("l.mpw")).texto.find("Partidos jugados: 270"),
             std::string::npos);
 }
@@ -171,6 +172,73 @@ TEST_F(TemporadaCli, UnNombreLargoSeCortaConAvisoEnErrores) {
                          "» pasa de 50 caracteres"),
             std::string::npos)
       << s.texto;
+}
+
+TEST_F(TemporadaCli, LaActualizacionSemanalTraeLosResultadosYGuardaCopia) {
+  // The league as it was two rounds before the end: the last two rounds without results.
+  json doc = json::parse(std::ifstream(Temporada("2019-20-de.1.json")));
+  json antes = doc;
+  for (json& m : antes["matches"])
+    if (m["round"] == "Matchday 33" || m["round"] == "Matchday 34") m.erase("score");
+  std::ofstream(Ruta("antes.json")) << antes.dump();
+  std::ofstream(Ruta("ahora.json")) << doc.dump();
+  ASSERT_EQ(EjecutarCli("import " + Ruta("antes.json") + " " + Ruta("l.mpw")).codigo, 0);
+  const auto tamano = fs::file_size(Ruta("l.mpw"));
+
+  SalidaCli s = EjecutarCli("update " + Ruta("l.mpw") + " " + Ruta("ahora.json") + " --dry-run");
+  EXPECT_EQ(s.codigo, 0);
+  EXPECT_NE(s.texto.find("18 partidos rellenados, 0 cambiados"), std::string::npos) << s.texto;
+  EXPECT_FALSE(fs::exists(Ruta("l.mp$")));  // nothing written
+
+  s = EjecutarCli("update " + Ruta("l.mpw") + " " + Ruta("ahora.json"));
+  EXPECT_EQ(s.codigo, 0) << s.texto;
+  EXPECT_TRUE(fs::exists(Ruta("l.mp$")));
+  EXPECT_EQ(fs::file_size(Ruta("l.mp$")), tamano);
+  EXPECT_NE(EjecutarCli("info " + Ruta("l.mpw")).texto.find("Partidos jugados: 306"),
+            std::string::npos);
+
+  // A score the league has otherwise: reported, kept; --force replaces it.
+  doc["matches"][0]["score"]["ft"] = {9, 9};
+  std::ofstream(Ruta("otra.json")) << doc.dump();
+  s = EjecutarCli("update " + Ruta("l.mpw") + " " + Ruta("otra.json"));
+  EXPECT_NE(s.texto.find("1 jugados con otro resultado en el fichero"), std::string::npos)
+      << s.texto;
+  EXPECT_NE(s.texto.find("--force"), std::string::npos) << s.texto;
+  s = EjecutarCli("update " + Ruta("l.mpw") + " " + Ruta("otra.json") + " --force");
+  EXPECT_NE(s.texto.find("0 partidos rellenados, 1 cambiados"), std::string::npos) << s.texto;
+
+  // A season of other teams: refused, exit code 1.
+  s = EjecutarCli("update " + Ruta("l.mpw") + " " + Temporada("2016-17-en.1.json"), Flujo::Errores);
+  EXPECT_EQ(s.codigo, 1);
+  EXPECT_NE(s.texto.find("la liga no tiene los equipos «Hull City», «Leicester City»"), std::string::npos)
+      << s.texto;
+}
+
+TEST_F(TemporadaCli, LaImportacionDiceQueEntraYLasOpcionesSeAplican) {
+  std::ofstream(Ruta("t.csv")) << "Div;Date;HomeTeam;AwayTeam;FTHG;FTAG;Referee;HS;AS\n"
+                                  "SP1;01/08/24;Club Atl\xe9tico de Madrid;Girona FC;1;0;Gil;4;5\n"
+                                  "SP1;08/08/24;Girona FC;Club Atl\xe9tico de Madrid;2;2;Gil;3;3\n";
+  SalidaCli s = EjecutarCli("import " + Ruta("t.csv") + " " + Ruta("l.mpw") +
+                            " --short \"Girona FC=GIRONA\" --points 2");
+  ASSERT_EQ(s.codigo, 0) << s.texto;
+  EXPECT_NE(s.texto.find("2 equipos, 2 jornadas, 2 partidos (2 jugados), 1 árbitros"),
+            std::string::npos)
+      << s.texto;
+  EXPECT_NE(s.texto.find("Se deja fuera (la liga no lo guarda): tiros."), std::string::npos);
+  EXPECT_NE(s.texto.find("La liga de España desempata por los enfrentamientos particulares: "
+                         "enfrentamientos particulares activados"),
+            std::string::npos)
+      << s.texto;
+  const json liga = json::parse(EjecutarCli("json " + Ruta("l.mpw")).texto)["Liga"];
+  EXPECT_EQ(liga["NombresCortos"][0], "ATLÉTICO DE MADRID");
+  EXPECT_EQ(liga["NombresCortos"][1], "GIRONA");
+  EXPECT_EQ(liga["PuntosVictoria"], 2);
+  EXPECT_EQ(liga["Particulares"], -1);
+
+  s = EjecutarCli("import " + Ruta("t.csv") + " " + Ruta("m.mpw") + " --short \"Nadie=X\"",
+                  Flujo::Errores);
+  EXPECT_EQ(s.codigo, 1);
+  EXPECT_FALSE(fs::exists(Ruta("m.mpw")));
 }
 
 }  // namespace

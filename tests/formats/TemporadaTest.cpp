@@ -2,6 +2,7 @@
 // and that an exported league comes back as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -187,12 +188,9 @@ INSTANTIATE_TEST_SUITE_P(
         Roto{"CaracterSinCabida", CuatroCon(2, "03/08/2024,Ωmega,B,1,0,1"),
              "t.csv, línea 2: el nombre «Ωmega» tiene un carácter que no cabe en el fichero de "
              "la liga (Windows-1252): «Ω» (U+03A9)"},
-        Roto{"NoEsUtf8", CuatroCon(2, "03/08/2024,M\xe1laga,B,1,0,1"),
-             "t.csv, línea 2: el nombre «M\xe1laga» tiene un carácter que no cabe en el fichero "
-             "de la liga (Windows-1252): bytes que no son UTF-8"},
         Roto{"FaltaColumna", "Date,HomeTeam,AwayTeam,FTHG\n,A,B,1\n",
              "t.csv, línea 1: falta la columna «FTAG» (la cabecera debe ser "
-             "Date,HomeTeam,AwayTeam,FTHG,FTAG)"},
+             "Date,HomeTeam,AwayTeam,FTHG,FTAG o Fecha,Local,Visitante,GL,GV)"},
         Roto{"FaltanCampos", CuatroCon(6, "17/08/2024,A,D"),
              "t.csv, línea 6: faltan campos: hay 3 y la cabecera tiene 6"},
         Roto{"ComillasSinCerrar", CuatroCon(7, "17/08/2024,\"B,C,0,0,3"),
@@ -263,6 +261,177 @@ TEST(Temporada, ElCsvExportadoEsElDeLaHojaDeCalculo) {
   EXPECT_EQ(csv.substr(0, csv.find('\n', csv.find('\n') + 1) + 1),
             "Date,HomeTeam,AwayTeam,FTHG,FTAG,Round\n03/08/2024,A,B,1,0,1\n");
   EXPECT_NE(csv.find("\n07/09/2024,C,B,,,6\n"), std::string::npos);
+}
+
+// A spreadsheet's CSV as saved in Spain: Windows-1252, ";" between fields, two-digit years,
+// Spanish headers, a referee and an attendance column, and columns the league cannot hold.
+const char* const kHojaEspanola =
+    "Fecha;Local;Visitante;GL;GV;\xc1rbitro;Espectadores;HTHG;HTAG;HS;AS;B365H\r\n"
+    "03/08/24;M\xe1laga CF;C\xe1"
+    "diz CF;1;0;Mateu L\xe1hoz;25.000;0;0;10;4;1,5\r\n"
+    "03/08/24;Celta;Deportivo;2;2;Gil Manzano;;1;1;8;8;2\r\n"
+    "10/08/24;Celta;M\xe1laga CF;0;3;Mateu L\xe1hoz;18000;0;1;5;9;2\r\n"
+    "10/08/24;Deportivo;C\xe1"
+    "diz CF;1;1;;;0;0;3;3;2\r\n"
+    "17/08/24;M\xe1laga CF;Deportivo;4;1;;;2;0;12;2;1,2\r\n"
+    "17/08/24;C\xe1"
+    "diz CF;Celta;0;0;;;0;0;6;6;2\r\n"
+    "24/08/24;C\xe1"
+    "diz CF;M\xe1laga CF;2;1;;;1;1;7;7;3\r\n"
+    "24/08/24;Deportivo;Celta;0;1;;;0;0;2;2;2\r\n"
+    "31/08/24;M\xe1laga CF;Celta;1;1;;;0;0;4;4;2\r\n"
+    "31/08/24;C\xe1"
+    "diz CF;Deportivo;3;0;;;1;0;9;9;2\r\n"
+    "07/09/24;Deportivo;M\xe1laga CF;2;0;;;0;0;5;5;2\r\n"
+    "07/09/24;Celta;C\xe1"
+    "diz CF;;;;;;;;;\r\n";
+
+TEST(Temporada, LaHojaDeCalculoEnWindows1252ConSusArbitrosYEspectadores) {
+  const auto r = Importar(kHojaEspanola);
+  ASSERT_TRUE(r.estado) << r.error;
+  const EstadoLiga& e = *r.estado;
+  EXPECT_EQ(Nombre(e, 0), "M\xe1laga CF");
+  EXPECT_EQ(e.liga.NombresCortos[0].Texto(), "M\xc1LAGA CF");
+  const Partido& primero = e.liga.Partidos[0][0];
+  EXPECT_EQ(primero.Fecha, 45507);  // 03/08/2024
+  EXPECT_EQ(primero.Asistencia, 25000);
+  ASSERT_EQ(e.liga.Arbitros.Entradas(), 2);
+  EXPECT_EQ(e.liga.Arbitros[0].NombreVisible(), "Mateu L\xe1hoz");
+  EXPECT_EQ(primero.Arbitro, e.liga.Arbitros[0].Codigo());
+  EXPECT_EQ(e.liga.Partidos[1][0].Arbitro, primero.Arbitro);  // the same referee again
+  EXPECT_EQ(e.liga.Partidos[0][1].Arbitro, e.liga.Arbitros[1].Codigo());
+  EXPECT_EQ(e.liga.Partidos[1][1].Arbitro, kSinArbitro);
+  EXPECT_EQ(r.fuera,
+            (std::vector<std::string>{"goles al descanso", "tiros", "cuotas de apuestas"}));
+  const std::string resumen = ResumenImportacion(r);
+  EXPECT_NE(resumen.find("2 árbitros"), std::string::npos) << resumen;
+  EXPECT_NE(resumen.find("asistencia de 2 partidos"), std::string::npos) << resumen;
+  EXPECT_NE(resumen.find("Se deja fuera (la liga no lo guarda): goles al descanso, tiros, "
+                         "cuotas de apuestas."),
+            std::string::npos)
+      << resumen;
+
+  // Referees and attendances go out and come back in both layouts.
+  for (FormatoTemporada f : {FormatoTemporada::Json, FormatoTemporada::Csv}) {
+    const auto otra = ImportarTemporada(ExportarTemporada(e, f, "x"), "x", std::nullopt);
+    ASSERT_TRUE(otra.estado) << otra.error;
+    EXPECT_EQ(otra.estado->liga.Arbitros, e.liga.Arbitros);
+    for (int j = 0; j < e.NumJornadas; ++j)
+      for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(otra.estado->liga.Partidos[j][k].Arbitro, e.liga.Partidos[j][k].Arbitro);
+        EXPECT_EQ(otra.estado->liga.Partidos[j][k].Asistencia, e.liga.Partidos[j][k].Asistencia);
+      }
+  }
+}
+
+TEST(Temporada, ElFormatoNuevoConVariasTemporadasSeEligeUna) {
+  std::string texto = "Country,League,Season,Date,Time,Home,Away,HG,AG,Res\n";
+  for (const char* t : {"2022/2023", "2023/2024"})
+    texto += std::string("Spain,La Liga,") + t + ",05/08/2023,20:00,A,B,1,0,H\n" +
+             "Spain,La Liga," + t + ",12/08/2023,20:00,B,A," + (t[3] == '2' ? "2" : "3") + ",0,H\n";
+  const auto sinElegir = ImportarTemporada(texto, "t.csv", std::nullopt);
+  EXPECT_EQ(sinElegir.error,
+            "t.csv: el fichero tiene 2 temporadas (2022/2023, 2023/2024): elija una con --season");
+  EXPECT_EQ(TemporadasDelFichero(texto), (std::vector<std::string>{"2022/2023", "2023/2024"}));
+  const auto r = ImportarTemporada(texto, "t.csv", std::nullopt, 3, "2023-24");
+  ASSERT_TRUE(r.estado) << r.error;
+  EXPECT_EQ(r.estado->liga.Partidos[1][0].Goles[0], 3);
+  EXPECT_EQ(r.nombre, "Spain La Liga 2023/2024");
+  EXPECT_TRUE(EsCierto(r.estado->liga.Particulares));  // the Spanish league's tie-break
+  EXPECT_NE(r.fuera.end(), std::find(r.fuera.begin(), r.fuera.end(), "hora"));
+  EXPECT_EQ(ImportarTemporada(texto, "t.csv", std::nullopt, 3, "2019/2020").error,
+            "t.csv: la temporada «2019/2020» no está en el fichero; tiene 2022/2023, 2023/2024");
+}
+
+TEST(Temporada, ElDesempateEsElDeLaCompeticion) {
+  const std::string partidos =
+      R"("matches": [{"round": "1", "team1": "A", "team2": "B"},
+                     {"round": "2", "team1": "B", "team2": "A"}])";
+  const auto conNombre = [&](const std::string& nombre) {
+    return ImportarTemporada("{\"name\": \"" + nombre + "\", " + partidos + "}", "t.json",
+                             std::nullopt);
+  };
+  EXPECT_TRUE(EsCierto(conNombre("Italy Serie A 2017/18").estado->liga.Particulares));
+  const auto inglesa = conNombre("English Premier League 2016/17");
+  EXPECT_FALSE(EsCierto(inglesa.estado->liga.Particulares));
+  EXPECT_EQ(inglesa.desempate,
+            "La liga de Inglaterra desempata por la diferencia de goles, sin enfrentamientos "
+            "particulares");
+  EXPECT_EQ(inglesa.nombre, "English Premier League 2016/17");
+  // Unknown: said so, and off.
+  const auto otra = conNombre("Liga de la Costa 2024");
+  EXPECT_FALSE(EsCierto(otra.estado->liga.Particulares));
+  EXPECT_EQ(otra.desempate.rfind("No se sabe", 0), 0u) << otra.desempate;
+}
+
+TEST(Temporada, LaEleccionDelUsuarioSeCompruebaYSeAplica) {
+  auto r = Importar(kCuatro);
+  ASSERT_TRUE(r.estado);
+  EleccionImportacion e{{"ATL\xc3\x89TICO", "b", "C", "D"}, 2, true};
+  EXPECT_EQ(AplicarEleccion(*r.estado, e), "");
+  EXPECT_EQ(r.estado->liga.NombresCortos[0].Texto(), "ATL\xc9TICO");
+  EXPECT_EQ(r.estado->liga.NombresCortos[1].Texto(), "B");  // upper case
+  EXPECT_EQ(r.estado->liga.PuntosVictoria, 2);
+  EXPECT_TRUE(EsCierto(r.estado->liga.Particulares));
+  e.nombresCortos[2] = std::string(19, 'X');
+  EXPECT_EQ(AplicarEleccion(*r.estado, e),
+            "el nombre corto «XXXXXXXXXXXXXXXXXXX» de «C» pasa de 18 caracteres");
+  e.nombresCortos[2] = " ";
+  EXPECT_EQ(AplicarEleccion(*r.estado, e), "falta el nombre corto de «C»");
+  EXPECT_EQ(NombreDeFichero("Spain Primera División 2025/26"), "Spain Primera División 2025-26");
+}
+
+// The league as kept during the season: the last round not played yet, a match sheet on a
+// played match.
+TEST(Temporada, LaActualizacionRellenaLaJornadaYGuardaLasFichas) {
+  std::string sinUltima = kCuatro;
+  sinUltima.replace(sinUltima.find("07/09/2024,D,A,2,0,6"), 20, "07/09/2024,D,A,,,6");
+  auto r = Importar(sinUltima);
+  ASSERT_TRUE(r.estado);
+  EstadoLiga liga = *r.estado;
+  liga.liga.Partidos[0][0].Alineacion[0][0] = {9, 1, 1};  // a scorer with a yellow card
+  liga.liga.Partidos[0][0].Notas = "gol en el 90";
+  const Liga antes = liga.liga;
+
+  std::string fichero = std::string(kCuatro) + "";
+  fichero.replace(fichero.find("07/09/2024,C,B,,,6"), 18, "08/09/2024,C,B,1,1,6");
+  fichero.replace(0, std::string("Date,HomeTeam,AwayTeam,FTHG,FTAG,Round").size(),
+                  "Date,HomeTeam,AwayTeam,FTHG,FTAG,Round,Referee,Attendance");
+  for (std::size_t p = 0; (p = fichero.find(",6\n", p)) != std::string::npos; p += 3)
+    fichero.replace(p, 3, ",6,Pepe,1200\n");
+  fichero.replace(fichero.find("03/08/2024,A,B,1,0,1"), 20, "03/08/2024,A,B,2,0,1");
+  const auto a = ActualizarTemporada(liga, fichero, "f.csv", std::nullopt, false);
+  ASSERT_EQ(a.error, "");
+  EXPECT_EQ(a.rellenados, 2);
+  EXPECT_EQ(a.cambiados, 0);
+  EXPECT_EQ(a.distintos, (std::vector<std::string>{"A - B: 1-0 en la liga, 2-0 en el fichero"}));
+  EXPECT_EQ(a.iguales, 9);
+  const Partido& relleno = liga.liga.Partidos[5][1];
+  EXPECT_TRUE(EsCierto(relleno.Jugado));
+  EXPECT_EQ(relleno.Goles[0], 1);
+  EXPECT_EQ(relleno.Fecha, 45543);  // 08/09/2024
+  EXPECT_EQ(relleno.Asistencia, 1200);
+  ASSERT_EQ(liga.liga.Arbitros.Entradas(), 1);
+  EXPECT_EQ(relleno.Arbitro, liga.liga.Arbitros[0].Codigo());
+  EXPECT_EQ(liga.liga.Partidos[0][0].Alineacion, antes.Partidos[0][0].Alineacion);
+  EXPECT_EQ(liga.liga.Partidos[0][0].Notas, "gol en el 90");
+  EXPECT_EQ(liga.liga.Partidos[0][0].Goles[0], 1);  // left alone
+  EXPECT_NE(ResumenActualizacion(a).find("2 partidos rellenados, 0 cambiados"), std::string::npos);
+
+  // Asked to, the file's score replaces the league's.
+  const auto forzada = ActualizarTemporada(liga, fichero, "f.csv", std::nullopt, true);
+  EXPECT_EQ(forzada.cambiados, 1);
+  EXPECT_EQ(liga.liga.Partidos[0][0].Goles[0], 2);
+  EXPECT_EQ(liga.liga.Partidos[0][0].Alineacion, antes.Partidos[0][0].Alineacion);
+
+  // A team the league does not have: refused, nothing changed.
+  const Liga despues = liga.liga;
+  std::string otro = fichero;
+  otro.replace(otro.find("31/08/2024,B,D"), 14, "31/08/2024,B,Z");
+  const auto rechazada = ActualizarTemporada(liga, otro, "f.csv", std::nullopt, false);
+  EXPECT_EQ(rechazada.error,
+            "f.csv: la liga no tiene el equipo «Z» (se busca por el nombre completo o el corto)");
+  EXPECT_TRUE(liga.liga == despues);
 }
 
 }  // namespace

@@ -51,3 +51,33 @@ TEST(Texto, FixedTextsPadCutAndTrim) {
 
 }  // namespace
 }  // namespace tornelo
+
+namespace tornelo {
+namespace {
+
+// Short names of real clubs: whole words, kind-of-club words and linking words out first.
+TEST(Texto, NombreCortoDePalabrasEnteras) {
+  const std::vector<std::pair<std::string, std::string>> casos = {
+      {"Girona FC", "GIRONA FC"},  // fits as it is
+      {"Club Atl\xe9tico de Madrid", "ATL\xc9TICO DE MADRID"},
+      {"Deportivo La Coru\xf1"
+       "a",
+       "DEPORTIVO CORU\xd1"
+       "A"},
+      {"Rayo Vallecano de Madrid", "RAYO VALLECANO"},
+      {"RCD Espanyol de Barcelona", "ESPANYOL BARCELONA"},
+      {"Real Club Celta de Vigo", "REAL CELTA DE VIGO"},
+      {"Real Sociedad de F\xfatbol", "REAL SOCIEDAD"},
+      {"Borussia M\xf6nchengladbach", "B. M\xd6NCHENGLADBACH"},
+      {"Wolverhampton Wanderers FC", "WOLVERHAMPTON"},
+      {"Athletic Club", "ATHLETIC CLUB"},
+      {"Internazionalemilanoabcdef", "INTERNAZIONALEMILA"},  // one word: cut
+  };
+  for (const auto& [nombre, corto] : casos) {
+    EXPECT_EQ(NombreCortoEntero(nombre), corto) << nombre;
+    EXPECT_LE(NombreCortoEntero(nombre).size(), 18u);
+  }
+}
+
+}  // namespace
+}  // namespace tornelo

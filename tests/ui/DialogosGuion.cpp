@@ -19,6 +19,8 @@ const char* Nombre(DialogosGuion::Tipo t) {
       return "guardar fichero";
     case DialogosGuion::Tipo::Carpeta:
       return "elegir carpeta";
+    case DialogosGuion::Tipo::Importacion:
+      return "importar temporada";
   }
   return "?";
 }
@@ -53,6 +55,12 @@ DialogosGuion& DialogosGuion::EsperaGuardar(const QString& ruta) {
 
 DialogosGuion& DialogosGuion::EsperaCarpeta(const QString& ruta) {
   esperadas_.append({Tipo::Carpeta, {}, {}, Respuesta::Cancelar, ruta});
+  return *this;
+}
+
+DialogosGuion& DialogosGuion::EsperaImportacion(std::function<bool(OpcionesImportar&)> respuesta) {
+  esperadas_.append({Tipo::Importacion, {}, {}, Respuesta::Cancelar, std::nullopt});
+  importaciones_.append(std::move(respuesta));
   return *this;
 }
 
@@ -108,6 +116,14 @@ QString DialogosGuion::FicheroGuardar(const QString& filtro, const QString& exte
 QString DialogosGuion::Carpeta(const QString& titulo, const QString& inicial) {
   const auto e = Siguiente({Tipo::Carpeta, titulo, inicial}, false);
   return e && e->valor ? *e->valor : QString();
+}
+
+bool DialogosGuion::Importacion(OpcionesImportar& opciones) {
+  propuesta_ = opciones;
+  const auto e = Siguiente({Tipo::Importacion, opciones.nombre, {}}, false);
+  if (!e || importaciones_.isEmpty()) return false;
+  const auto respuesta = importaciones_.takeFirst();
+  return respuesta ? respuesta(opciones) : true;
 }
 
 }  // namespace tornelo

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "ui/Dialogos.h"
@@ -12,7 +13,7 @@ namespace tornelo {
 
 class DialogosGuion : public Dialogos {
  public:
-  enum class Tipo { Mensaje, Pregunta, Entrada, Abrir, Guardar, Carpeta };
+  enum class Tipo { Mensaje, Pregunta, Entrada, Abrir, Guardar, Carpeta, Importacion };
 
   struct Peticion {
     Tipo tipo;
@@ -29,14 +30,20 @@ class DialogosGuion : public Dialogos {
   DialogosGuion& EsperaAbrir(const QString& ruta);    // empty: the user cancels
   DialogosGuion& EsperaGuardar(const QString& ruta);  // empty: the user cancels
   DialogosGuion& EsperaCarpeta(const QString& ruta);  // empty: the user cancels
+  // The import dialog: `respuesta` sees the proposal, may change it, and says whether the user
+  // pressed Aceptar; without one the proposal is accepted as it is.
+  DialogosGuion& EsperaImportacion(std::function<bool(OpcionesImportar&)> respuesta = {});
 
   // Expected interactions not asked yet.
   int Pendientes() const { return static_cast<int>(esperadas_.size()); }
   const QList<Peticion>& Hechas() const { return hechas_; }
   // The text the last input box proposed.
   const QString& InicialDeEntrada() const { return inicialEntrada_; }
+  // What the last import dialog proposed.
+  const OpcionesImportar& PropuestaDeImportacion() const { return propuesta_; }
   void Olvidar() {
     esperadas_.clear();
+    importaciones_.clear();
     hechas_.clear();
     inicialEntrada_.clear();
   }
@@ -49,6 +56,7 @@ class DialogosGuion : public Dialogos {
   QString FicheroAbrir(const QString& filtro) override;
   QString FicheroGuardar(const QString& filtro, const QString& extension) override;
   QString Carpeta(const QString& titulo, const QString& inicial) override;
+  bool Importacion(OpcionesImportar& opciones) override;
 
  private:
   struct Esperada {
@@ -64,6 +72,8 @@ class DialogosGuion : public Dialogos {
   QList<Esperada> esperadas_;
   QList<Peticion> hechas_;
   QString inicialEntrada_;
+  OpcionesImportar propuesta_;
+  QList<std::function<bool(OpcionesImportar&)>> importaciones_;  // answers, in order
 };
 
 }  // namespace tornelo
