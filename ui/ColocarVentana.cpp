@@ -1,5 +1,6 @@
 #include "ui/ColocarVentana.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLayout>
 #include <QMainWindow>
@@ -93,8 +94,51 @@ class Interior : public QWidget {
   QPointer<QWidget> ventana_;
 };
 
+// Whether the layout item holds nothing but buttons (and room between them).
+bool SoloBotones(QLayoutItem* item) {
+  if (QWidget* w = item->widget()) {
+    const auto hijos = w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    if (qobject_cast<QAbstractButton*>(w)) return true;
+    return !hijos.isEmpty() && std::all_of(hijos.begin(), hijos.end(), [](QWidget* h) {
+      return qobject_cast<QAbstractButton*>(h) != nullptr;
+    });
+  }
+  if (QLayout* capa = item->layout()) {
+    bool alguno = false;
+    for (int i = 0; i < capa->count(); ++i) {
+      QLayoutItem* dentro = capa->itemAt(i);
+      if (dentro->spacerItem()) continue;
+      if (!SoloBotones(dentro)) return false;
+      alguno = true;
+    }
+    return alguno;
+  }
+  return false;
+}
+
+// A window's row of buttons (Aceptar, Cancelar...): the last item of its vertical layout when
+// it holds only buttons. Taken out of the layout, to stay under the scrolled content.
+QLayoutItem* SacarFilaDeBotones(QLayout* disposicion) {
+  auto* vertical = qobject_cast<QVBoxLayout*>(disposicion);
+  if (!vertical || vertical->count() < 2) return nullptr;
+  QLayoutItem* ultima = vertical->itemAt(vertical->count() - 1);
+  if (!SoloBotones(ultima)) return nullptr;
+  return vertical->takeAt(vertical->count() - 1);
+}
+
+// The widgets a layout item places (a widget, or those of a layout).
+QList<QWidget*> WidgetsDe(QLayoutItem* item) {
+  if (!item) return {};
+  if (QWidget* w = item->widget()) return {w};
+  QList<QWidget*> widgets;
+  if (QLayout* capa = item->layout())
+    for (int i = 0; i < capa->count(); ++i) widgets += WidgetsDe(capa->itemAt(i));
+  return widgets;
+}
+
 // The window's content goes into a scroll area of the window's size: the window can then be
-// made smaller than its content and every control is still reached.
+// made smaller than its content and every control is still reached. Its row of buttons stays
+// outside, under the scroll area, so that Aceptar and Cancelar never scroll out of sight.
 void HacerDesplazable(QWidget* w) {
   if (w->property(kDesplazable).toBool()) return;
   auto* area = new QScrollArea;
@@ -111,12 +155,23 @@ void HacerDesplazable(QWidget* w) {
     auto* interior = new Interior(w);
     interior->setPalette(w->palette());
     interior->setBackgroundRole(w->backgroundRole());
-    interior->setMinimumSize(w->size());
+    QLayout* disposicion = w->layout();
+    QLayoutItem* botones = disposicion ? SacarFilaDeBotones(disposicion) : nullptr;
+    const QList<QWidget*> fuera = WidgetsDe(botones);
+    const int altoBotones = botones ? botones->sizeHint().height() + disposicion->spacing() : 0;
+    interior->setMinimumSize(w->size() - QSize(0, altoBotones));
     QList<QPair<QWidget*, bool>> hijos;  // and whether each was hidden
     for (QWidget* hijo : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      if (!hijo->isWindow()) hijos.append({hijo, hijo->isHidden()});
+      if (!hijo->isWindow() && !fuera.contains(hijo)) hijos.append({hijo, hijo->isHidden()});
     // The layout takes the widgets it lays out along; the others keep their place.
-    if (QLayout* disposicion = w->layout()) interior->setLayout(disposicion);
+    QMargins margenes;
+    if (disposicion) {
+      margenes = disposicion->contentsMargins();
+      // A layout that fixes the window's size now fixes the content's: the window may shrink.
+      if (disposicion->sizeConstraint() == QLayout::SetFixedSize)
+        disposicion->setSizeConstraint(QLayout::SetMinimumSize);
+      interior->setLayout(disposicion);
+    }
     for (const auto& [hijo, oculto] : hijos) {
       if (hijo->parentWidget() != interior) {
         const QRect sitio = hijo->geometry();
@@ -129,7 +184,14 @@ void HacerDesplazable(QWidget* w) {
     area->setWidget(interior);
     auto* capa = new QVBoxLayout(w);
     capa->setContentsMargins(0, 0, 0, 0);
-    capa->addWidget(area);
+    capa->addWidget(area, 1);
+    if (botones) {
+      // Under the content, with the margins the window's layout gave it.
+      auto* fila = new QVBoxLayout;
+      fila->setContentsMargins(margenes.left(), 0, margenes.right(), margenes.bottom());
+      fila->addItem(botones);
+      capa->addLayout(fila);
+    }
   }
   area->show();
   w->setMinimumSize(0, 0);
@@ -173,6 +235,39 @@ QRect MarcoJunto(const QRect& ancla, const QSize& tamano, const QRect& area) {
     }
   }
   return mejor;
+}
+
+SitiosJuntos SitiosJunto(const QRect& ancla, const QSize& tamano, const QRect& area) {
+  const QRect donde = MarcoDentro(ancla, area);
+  const QRect junto = MarcoJunto(donde, tamano, area);
+  if (!junto.intersects(donde)) return {donde, junto};
+
+  // Moved up (or left) just enough for the companion to fit under it (or to its right).
+  const int libreAbajo = area.bottom() - donde.bottom();
+  const int libreDerecha = area.right() - donde.right();
+  if (donde.height() + tamano.height() <= area.height()) {
+    const QRect subida = donde.translated(0, -(tamano.height() - libreAbajo));
+    return {subida, QRect(QPoint(subida.left(), subida.bottom() + 1), tamano)};
+  }
+  if (donde.width() + tamano.width() <= area.width()) {
+    const QRect izquierda = donde.translated(-(tamano.width() - libreDerecha), 0);
+    return {izquierda, QRect(QPoint(izquierda.right() + 1, izquierda.top()), tamano)};
+  }
+
+  // Smaller, in the larger room the anchor leaves at an edge of the area.
+  const QSize abajo(std::min(tamano.width(), area.width()), area.height() - donde.height());
+  const QSize derecha(area.width() - donde.width(), std::min(tamano.height(), area.height()));
+  const auto superficie = [](const QSize& s) {
+    return s.isEmpty() ? 0 : qint64(s.width()) * s.height();
+  };
+  if (superficie(abajo) == 0 && superficie(derecha) == 0) return {donde, junto};
+  if (superficie(abajo) >= superficie(derecha)) {
+    const QRect arriba(QPoint(donde.left(), area.top()), donde.size());
+    return {arriba, MarcoDentro(QRect(QPoint(arriba.left(), arriba.bottom() + 1), abajo), area)};
+  }
+  const QRect aLaIzquierda(QPoint(area.left(), donde.top()), donde.size());
+  return {aLaIzquierda,
+          MarcoDentro(QRect(QPoint(aLaIzquierda.right() + 1, aLaIzquierda.top()), derecha), area)};
 }
 
 void ColocarVentana::Instalar() {

@@ -163,6 +163,23 @@ QString TextoCompleto(const Caja* w) {
 
 }  // namespace
 
+void EncajarTextos(const QList<TextoDeEtiqueta>& textos, const QFont& fuente,
+                   const QStringList& todos) {
+  if (textos.isEmpty()) return;
+  const int espacio = EspacioTexto(textos.front().etiqueta);
+  QString ancho;
+  for (const QString& t : todos)
+    if (AnchoTexto(fuente, t) > AnchoTexto(fuente, ancho)) ancho = t;
+  bool cabe = true;
+  const QFont comun = espacio >= 0 ? FuenteQueCabe(fuente, ancho, espacio, &cabe) : fuente;
+  for (const TextoDeEtiqueta& t : textos) {
+    // The label's own font and tooltip, from which the label rule starts whenever it refits.
+    t.etiqueta->setProperty(kFuente, comun);
+    t.etiqueta->setProperty(kConsejo, t.consejo);
+    EncajarTexto(t.etiqueta, t.texto);
+  }
+}
+
 void EncajarTexto(QLabel* etiqueta, const QString& texto) {
   // A name is shown as typed: "<" or "&" in it is never read as markup.
   etiqueta->setTextFormat(Qt::PlainText);
