@@ -189,7 +189,10 @@ void HacerDesplazable(QWidget* w) {
       // Under the content, with the margins the window's layout gave it.
       auto* fila = new QVBoxLayout;
       fila->setContentsMargins(margenes.left(), 0, margenes.right(), margenes.bottom());
-      fila->addItem(botones);
+      if (QLayout* subcapa = botones->layout())
+        fila->addLayout(subcapa);
+      else
+        fila->addItem(botones);
       capa->addLayout(fila);
     }
   }

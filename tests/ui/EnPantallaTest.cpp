@@ -3,6 +3,7 @@
 // statistics box never covers the round board. Under a real window manager (xvfb-run with
 // openbox, QT_QPA_PLATFORM=xcb) give the window manager time to frame each window: ESPERA_MS=400.
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -226,6 +227,34 @@ class EnPantallaTest : public PruebaVentana {
     QVERIFY(desplazable);
     QVERIFY(desplazable->widget()->isAncestorOf(boton));
     QVERIFY(desplazable->widget()->minimumWidth() >= 1500);
+    grande->close();
+  }
+
+  // A window's row of buttons stays under the scrolled content, whole in sight.
+  void losBotonesQuedanFueraDelDesplazamiento() {
+    auto* grande = new QWidget(ventana_.get(), Qt::Window);
+    grande->setAttribute(Qt::WA_DeleteOnClose);
+    auto* capa = new QVBoxLayout(grande);
+    auto* contenido = new QWidget(grande);
+    contenido->setMinimumSize(600, 1100);
+    capa->addWidget(contenido);
+    auto* fila = new QHBoxLayout;
+    auto* aceptar = new QPushButton("Aceptar", grande);
+    auto* cancelar = new QPushButton("Cancelar", grande);
+    fila->addStretch();
+    fila->addWidget(aceptar);
+    fila->addWidget(cancelar);
+    capa->addLayout(fila);
+    grande->show();
+    ComprobarVisibles("ventana alta con botones");
+    auto* desplazable = grande->findChild<QScrollArea*>();
+    QVERIFY(desplazable);
+    QVERIFY(desplazable->widget()->isAncestorOf(contenido));
+    for (QPushButton* b : {aceptar, cancelar}) {
+      QVERIFY(!desplazable->isAncestorOf(b));
+      QVERIFY(b->isVisible());
+      QVERIFY(b->mapTo(grande, QPoint(0, b->height())).y() <= grande->height());
+    }
     grande->close();
   }
 
