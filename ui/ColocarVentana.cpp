@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGridLayout>
 #include <QLayout>
 #include <QMainWindow>
 #include <QPainter>
@@ -20,6 +21,7 @@ namespace {
 
 constexpr const char* kDesplazable = "tornelo_desplazable";
 constexpr const char* kMarcoMedido = "tornelo_marco_medido";
+constexpr const char* kFilaBotones = "tornelo_fila_botones";
 constexpr int kEsperaMarcoMs = 250;
 
 // One axis of MarcoDentro: the start and length of a span kept inside [desde, desde + largo).
@@ -136,6 +138,19 @@ QList<QWidget*> WidgetsDe(QLayoutItem* item) {
   return widgets;
 }
 
+// The buttons of a row of buttons, in the order its layout shows them.
+QList<QAbstractButton*> BotonesEnOrden(QLayoutItem* item) {
+  QList<QAbstractButton*> botones;
+  if (QWidget* w = item->widget()) {
+    if (auto* boton = qobject_cast<QAbstractButton*>(w)) return {boton};
+    if (w->layout()) return BotonesEnOrden(w->layout());
+    return {};
+  }
+  if (QLayout* capa = item->layout())
+    for (int i = 0; i < capa->count(); ++i) botones += BotonesEnOrden(capa->itemAt(i));
+  return botones;
+}
+
 // The window's content goes into a scroll area of the window's size: the window can then be
 // made smaller than its content and every control is still reached. Its row of buttons stays
 // outside, under the scroll area, so that Aceptar and Cancelar never scroll out of sight.
@@ -186,14 +201,25 @@ void HacerDesplazable(QWidget* w) {
     capa->setContentsMargins(0, 0, 0, 0);
     capa->addWidget(area, 1);
     if (botones) {
-      // Under the content, with the margins the window's layout gave it.
-      auto* fila = new QVBoxLayout;
-      fila->setContentsMargins(margenes.left(), 0, margenes.right(), margenes.bottom());
-      if (QLayout* subcapa = botones->layout())
-        fila->addLayout(subcapa);
-      else
-        fila->addItem(botones);
-      capa->addLayout(fila);
+      // Under the content, with the margins the window's layout gave it, in a grid that
+      // ReacomodarBotones folds into more rows where the window is narrow.
+      const QList<QAbstractButton*> lista = BotonesEnOrden(botones);
+      auto* fila = new QWidget(w);
+      fila->setObjectName(kFilaBotones);
+      auto* rejilla = new QGridLayout(fila);
+      rejilla->setContentsMargins(margenes.left(), 0, margenes.right(), margenes.bottom());
+      for (int i = 0; i < lista.size(); ++i) {
+        QAbstractButton* b = lista[i];
+        const bool oculto = b->isHidden();
+        b->setParent(fila);
+        b->setHidden(oculto);
+        rejilla->addWidget(b, 0, i);
+      }
+      // What held the row before is empty now.
+      for (QWidget* viejo : fuera)
+        if (!qobject_cast<QAbstractButton*>(viejo)) viejo->hide();
+      delete botones;
+      capa->addWidget(fila);
     }
   }
   area->show();
@@ -204,9 +230,35 @@ void HacerDesplazable(QWidget* w) {
 
 // The window's content area made `cliente` large: by resizing where its minimum allows it,
 // otherwise with its content scrolling.
+// A row of buttons kept out of the scrolled content and wider than `ancho`: folded into as many
+// rows as it needs, every button whole and in its order.
+void ReacomodarBotones(QWidget* w, int ancho) {
+  auto* fila = w->findChild<QWidget*>(kFilaBotones, Qt::FindDirectChildrenOnly);
+  if (!fila) return;
+  auto* rejilla = static_cast<QGridLayout*>(fila->layout());
+  QList<QWidget*> botones;
+  for (int i = 0; i < rejilla->count(); ++i) botones.append(rejilla->itemAt(i)->widget());
+  int natural = 0;
+  int anchoBoton = 0;
+  for (QWidget* b : botones) {
+    natural += b->sizeHint().width() + rejilla->horizontalSpacing();
+    anchoBoton = std::max(anchoBoton, b->sizeHint().width());
+  }
+  const QMargins m = rejilla->contentsMargins();
+  const int libre = ancho - m.left() - m.right();
+  int columnas = static_cast<int>(botones.size());
+  if (natural > libre)
+    columnas = std::max(1, (libre + rejilla->horizontalSpacing()) /
+                               (anchoBoton + std::max(rejilla->horizontalSpacing(), 0)));
+  for (QWidget* b : botones) rejilla->removeWidget(b);
+  for (int i = 0; i < botones.size(); ++i)
+    rejilla->addWidget(botones[i], i / columnas, i % columnas);
+}
+
 void Encoger(QWidget* w, const QSize& cliente) {
   if (w->minimumWidth() > cliente.width() || w->minimumHeight() > cliente.height())
     HacerDesplazable(w);
+  ReacomodarBotones(w, cliente.width());
   w->resize(cliente);
 }
 

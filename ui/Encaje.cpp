@@ -28,6 +28,7 @@ constexpr const char* kTexto = "tornelo_encaje_texto";
 constexpr const char* kMostrado = "tornelo_encaje_mostrado";
 constexpr const char* kFuente = "tornelo_encaje_fuente";
 constexpr const char* kConsejo = "tornelo_encaje_consejo";
+constexpr const char* kConsejoFijo = "tornelo_encaje_consejo_fijo";
 
 // The text a button shows: "&&" is one "&", a single "&" marks the shortcut and is not drawn.
 QString TextoVisible(QString t) {
@@ -100,7 +101,9 @@ void AplicarTexto(Caja* w, const QString& texto, const QString& visible) {
   }
   w->setProperty(kMostrado, mostrado);
   if (w->text() != mostrado) w->setText(mostrado);
-  PonerConsejo(w, cabe ? w->property(kConsejo).toString() : visible);
+  // A tooltip that says more than the text (a team's full name) stays, elided or not.
+  const QString fijo = w->property(kConsejoFijo).toString();
+  PonerConsejo(w, !fijo.isEmpty() ? fijo : cabe ? w->property(kConsejo).toString() : visible);
 }
 
 // A list box's chosen entry too wide for it has its whole text as tooltip.
@@ -175,7 +178,7 @@ void EncajarTextos(const QList<TextoDeEtiqueta>& textos, const QFont& fuente,
   for (const TextoDeEtiqueta& t : textos) {
     // The label's own font and tooltip, from which the label rule starts whenever it refits.
     t.etiqueta->setProperty(kFuente, comun);
-    t.etiqueta->setProperty(kConsejo, t.consejo);
+    t.etiqueta->setProperty(kConsejoFijo, t.consejo);
     EncajarTexto(t.etiqueta, t.texto);
   }
 }

@@ -51,7 +51,8 @@ void EncajarTexto(QLineEdit* caja, const QString& texto);
 // Labels that show names side by side (the round board's teams) share one font: the largest,
 // from `fuente` down to kPuntosMinimos, in which the widest of `todos` (every text they may
 // show) fits the labels' room, so that no name looks smaller than its neighbour. Each label then
-// shows its text by the label rule in that font, with `consejo` as its tooltip.
+// shows its text by the label rule in that font, with `consejo` as its tooltip (also when the
+// text is elided: it says more than the text).
 struct TextoDeEtiqueta {
   QLabel* etiqueta;
   QString texto;

@@ -46,8 +46,9 @@ class EnPantallaTest : public PruebaVentana {
 
   QRect Area() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
-  // Every window on the screen now, whole inside the available area.
-  void ComprobarVisibles(const char* paso) {
+  // Every window on the screen now, whole inside the available area, its buttons in sight
+  // (unless `botones` is false: a window whose content is all that scrolls).
+  void ComprobarVisibles(const char* paso, bool botones = true) {
     QTest::qWait(qEnvironmentVariableIntValue("ESPERA_MS") +
                  20);  // the placement's second look runs from the event loop
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -61,7 +62,7 @@ class EnPantallaTest : public PruebaVentana {
                                          .arg(w->frameGeometry().width())
                                          .arg(w->frameGeometry().height()));
       QVERIFY2(Area().contains(w->frameGeometry()), qPrintable(quien));
-      ComprobarBotones(w, quien);
+      if (botones) ComprobarBotones(w, quien);
       if (!vistas_.contains(w->metaObject()->className())) vistas_ << w->metaObject()->className();
     }
   }
@@ -222,7 +223,7 @@ class EnPantallaTest : public PruebaVentana {
     capa->addWidget(boton);
     grande->setMinimumSize(1500, 1100);
     grande->show();
-    ComprobarVisibles("ventana mayor que la pantalla");
+    ComprobarVisibles("ventana mayor que la pantalla", false);
     auto* desplazable = grande->findChild<QScrollArea*>();
     QVERIFY(desplazable);
     QVERIFY(desplazable->widget()->isAncestorOf(boton));

@@ -334,6 +334,7 @@ class EvolucionTest : public PruebaVentana {
     QVERIFY(ventana_->Ayuda()->Navegador()->source().toString().endsWith("1027.html"));
 
     PantallaEvolucion* evol = AbrirEvolucion();
+    AbrirEvolucion();  // again while open: no team and no chart
     QGuiApplication::clipboard()->clear();
     // Without a chart the buttons do nothing.
     QTest::mouseClick(evol->Boton("BotonPortaPapeles"), Qt::LeftButton);
