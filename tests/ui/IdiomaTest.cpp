@@ -59,10 +59,10 @@ class IdiomaTest : public QObject {
       filas[textos.takeFirst()] = textos;
     }
     QCOMPARE(filas["copias"].value(1), QString("Carpeta"));
-    const QStringList liga = filas["liga.mpw"];
-    QCOMPARE(liga.value(1), QString("Archivo mpw"));
-    QVERIFY2(liga.value(0).startsWith("2,") && liga.value(2).startsWith("15/12/"),
-             qPrintable(liga.join(" | ")));
+    const QStringList fichero = filas["liga.mpw"];
+    QCOMPARE(fichero.value(1), QString("Archivo mpw"));
+    QVERIFY2(fichero.value(0).startsWith("2,") && fichero.value(2).startsWith("15/12/"),
+             qPrintable(fichero.join(" | ")));
   }
 
  private:
