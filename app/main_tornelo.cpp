@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
 
   tornelo::DialogosQt dialogos;
   tornelo::PantallaPrincipal principal(dialogos);
+  dialogos.PonerPadre(&principal);
   SalidaTrasPintar salida(principal, inicio);
   if (std::getenv("TORNELO_SALIR_TRAS_PINTAR")) principal.installEventFilter(&salida);
   principal.show();

@@ -2,6 +2,9 @@
 
 #include <QLocale>
 #include <QPalette>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWindow>
 
 #include "board/EstadisticasJornada.h"
 #include "ui/Encaje.h"
@@ -26,19 +29,53 @@ EstJornada::EstJornada(const EstadoLiga& estado, QWidget* padre)
   fondo.setColor(QPalette::Window, Qt::black);
   setPalette(fondo);
   setAutoFillBackground(true);
+  auto* area = new QScrollArea(this);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setPalette(fondo);
+  interior_ = new QWidget;
+  interior_->setPalette(fondo);
+  interior_->setAutoFillBackground(true);
+  area->setWidget(interior_);
+  auto* capa = new QVBoxLayout(this);
+  capa->setContentsMargins(0, 0, 0, 0);
+  capa->addWidget(area);
   QFont fuente("Arial");
   fuente.setPointSizeF(9);
   fuente.setBold(true);
   for (int i = 0; i < kEtiquetas; ++i) {
-    auto* e = new QLabel(this);
+    auto* e = new QLabel(interior_);
     e->setFont(fuente);
     etiquetas_.append(e);
   }
-  setFixedSize(Pixeles(this, kAncho), Pixeles(this, kAltoSinJugadores));
+  altoTwips_ = kAltoSinJugadores;
+  Ajustar();
 }
 
 int EstJornada::AlturaTwips() const {
-  return TwipsDe(this, height());
+  return altoTwips_;
+}
+
+QSize EstJornada::TamanoCompleto() const {
+  return QSize(Pixeles(this, kAncho), Pixeles(this, altoTwips_));
+}
+
+void EstJornada::PonerTamanoMaximo(const QSize& maximo) {
+  maximo_ = maximo;
+  Ajustar();
+}
+
+void EstJornada::Ajustar() {
+  interior_->setFixedSize(TamanoCompleto());
+  setFixedSize(TamanoCompleto().boundedTo(maximo_));
+}
+
+// The box stands beside the main window, not over it: it is no transient window of the main
+// window, which the window manager would keep above it. So a click on the main window brings it
+// forward; the main window hides and shows the box when it is minimised and restored.
+void EstJornada::showEvent(QShowEvent* ev) {
+  QWidget::showEvent(ev);
+  if (QWindow* ventana = windowHandle(); ventana && ventana->transientParent())
+    ventana->setTransientParent(nullptr);
 }
 
 void EstJornada::CalculaEstadisticasJornada() {
@@ -57,7 +94,8 @@ void EstJornada::CalculaEstadisticasJornada() {
     // Without players only the first rows belong to the box; no half-cut row below them.
     l->setVisible(i < est.EtiquetasVisibles());
   }
-  setFixedSize(Pixeles(this, kAncho), Pixeles(this, est.alto));
+  altoTwips_ = est.alto;
+  Ajustar();
 }
 
 }  // namespace tornelo

@@ -39,6 +39,13 @@ const char* kEstiloGuionBloqueado = "background: red; color: black;";
 const char* kMarcoEnfoque = "border: 1px solid #0050b0;";
 const char* kEstiloGolTecleado = "background: #cfe2ff; color: black; border: 2px solid #0050b0;";
 
+QFont FuenteNombre() {
+  QFont nombre("Arial");
+  nombre.setPointSizeF(8.25);
+  nombre.setBold(true);
+  return nombre;
+}
+
 BotonRaton BotonDe(Qt::MouseButton b) {
   if (b == Qt::LeftButton) return BotonRaton::Izquierdo;
   if (b == Qt::RightButton) return BotonRaton::Derecho;
@@ -198,9 +205,7 @@ void TableroJornada::PonerRotuloJornada(const QString& rotulo) {
 void TableroJornada::CrearFila(int i, int h) {
   const int top = Pixeles(this, kPrimeraFila + i * kAltoFila);
   const int alto = Pixeles(this, kAltoFila);
-  QFont nombre("Arial");
-  nombre.setPointSizeF(8.25);
-  nombre.setBold(true);
+  const QFont nombre = FuenteNombre();
   QFont gol("Arial");
   gol.setPointSizeF(9);
   gol.setBold(true);
@@ -270,8 +275,14 @@ int TableroJornada::AlturaNecesaria() const {
 void TableroJornada::PintarFila(int i) {
   const Partido& p = PartidoEnJornada(estado_, i);
   const int h = estado_.NumEquipos / 2;
-  EncajarTexto(nombres_[i], " " + QCp1252(estado_.liga.NombresCortos[p.Equipos[0]].Texto()));
-  EncajarTexto(nombres_[i + h], QCp1252(estado_.liga.NombresCortos[p.Equipos[1]].Texto()));
+  const auto corto = [this](int t) { return QCp1252(estado_.liga.NombresCortos[t].Texto()); };
+  const auto entero = [this](int t) { return QCp1252(estado_.liga.Nombres[t].Texto()); };
+  // One font for every name of the board: the one in which the longest short name fits.
+  QStringList todos;
+  for (int t = 0; t < estado_.NumEquipos; ++t) todos << " " + corto(t);
+  EncajarTextos({{nombres_[i], " " + corto(p.Equipos[0]), entero(p.Equipos[0])},
+                 {nombres_[i + h], corto(p.Equipos[1]), entero(p.Equipos[1])}},
+                FuenteNombre(), todos);
   const bool jugado = EsCierto(p.Jugado);
   golesIzq_[i]->setText(jugado ? QString::number(p.Goles[0]) : QString());
   golesDer_[i]->setText(jugado ? QString::number(p.Goles[1]) : QString());

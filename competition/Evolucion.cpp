@@ -406,6 +406,23 @@ uint32_t ColorEvolucion(int equipo) {
   return kPaleta[static_cast<std::size_t>(equipo) % kPaleta.size()];
 }
 
+int JornadasJugadas(const EstadoLiga& liga, const RangoEvolucion& rango) {
+  for (int r = std::min(rango.EvolFin, liga.NumJornadas - 1); r >= rango.EvolIni; --r)
+    for (int s = 0; s < liga.NumEquipos / 2; ++s)
+      if (EsCierto(liga.liga.Partidos[r][s].Jugado)) return r - rango.EvolIni + 1;
+  return 0;
+}
+
+namespace {
+// The values after the last played round go; the axis, worked out over the whole range, stays.
+void QuitarJornadasNoJugadas(const EstadoLiga& liga, const RangoEvolucion& rango,
+                             GraficoEvolucion& g) {
+  const auto jugadas = static_cast<std::size_t>(JornadasJugadas(liga, rango));
+  for (LineaGrafico& l : g.lineas)
+    if (l.valores.size() > jugadas) l.valores.resize(jugadas);
+}
+}  // namespace
+
 GraficoEvolucion GraficoEquipos(const EstadoLiga& liga, const EvolucionEquipos& e, int codigo,
                                 const std::vector<int>& equipos) {
   GraficoEvolucion g;
@@ -434,6 +451,7 @@ GraficoEvolucion GraficoEquipos(const EstadoLiga& liga, const EvolucionEquipos& 
     const int maximo = acumulada ? Extremos(ultimos).second : Extremos(todos).second;
     g.eje = EscalaEje(minimo, maximo);
   }
+  QuitarJornadasNoJugadas(liga, rango, g);
   return g;
 }
 
@@ -453,6 +471,7 @@ GraficoEvolucion GraficoLiga(const EstadoLiga& liga, const EvolucionLiga& e, int
     g.eje = acumulada ? EscalaEje(l.valores.front(), l.valores.back()) : EscalaEje(mn, mx);
   }
   g.lineas.push_back(std::move(l));
+  QuitarJornadasNoJugadas(liga, rango, g);
   return g;
 }
 

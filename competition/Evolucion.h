@@ -140,7 +140,14 @@ struct GraficoEvolucion {
   std::vector<int> categorias;  // round numbers, 1-based
   std::vector<LineaGrafico> lineas;
   EjeEvolucion eje;
+  // Points per line: the rounds of the range up to its last round with a played match. The
+  // rounds after it keep their place on the axis and get no point (a round not played has no
+  // goals to chart and moves nobody).
+  int Puntos() const { return lineas.empty() ? 0 : static_cast<int>(lineas[0].valores.size()); }
 };
+
+// The rounds of `rango` up to the last one with a played match (0 when none is played).
+int JornadasJugadas(const EstadoLiga& liga, const RangoEvolucion& rango);
 
 // The team chart of series `codigo` for `equipos` (in list order).
 GraficoEvolucion GraficoEquipos(const EstadoLiga& liga, const EvolucionEquipos& e, int codigo,

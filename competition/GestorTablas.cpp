@@ -92,7 +92,8 @@ void GestorTablas::RefrescarClasificacion() {
 
 void GestorTablas::AbrirEvolucion() {
   if (!clasificacion_ || !clasificacion_->EvolucionPermitida()) return;
-  if (evolucion_ && evolucion_->isVisible()) {
+  const bool abierta = evolucion_ && evolucion_->isVisible();
+  if (abierta) {
     evolucion_->Reiniciar();
   } else {
     if (!evolucion_) {
@@ -107,6 +108,7 @@ void GestorTablas::AbrirEvolucion() {
     evolucion_->Preparar();
   }
   CalcularEvolucion();
+  if (!abierta) evolucion_->DibujarEvolucion();  // the first team, charted at once
   Companera::Abrir(evolucion_, {}, clasificacion_);
 }
 

@@ -114,7 +114,7 @@ void PantEvolLiga::ElegirPunto(int punto) {
 }
 
 void PantEvolLiga::Tecla(TeclaGrafico tecla) {
-  seleccion_ = MoverSeleccionLiga(seleccion_, tecla, static_cast<int>(grafico_.categorias.size()));
+  seleccion_ = MoverSeleccionLiga(seleccion_, tecla, grafico_.Puntos());
   MostrarSeleccion();
 }
 

@@ -84,6 +84,8 @@ void PantallaEvolucion::Preparar() {
     listaEquipos_->addItem(item);
   }
   EncajarElementos(listaEquipos_);
+  // The window opens with a chart to look at: the first team of the list.
+  if (listaEquipos_->count() > 0) listaEquipos_->item(0)->setSelected(true);
   listaOpciones_->clear();
   for (int codigo : SeriesDisponibles(HayJugadores(liga_.liga, liga_.NumEquipos), false))
     listaOpciones_->addItem(Q(SeriesEquipo()[codigo].texto), codigo);
@@ -165,7 +167,7 @@ void PantallaEvolucion::ElegirPunto(int linea, int punto) {
 
 void PantallaEvolucion::Tecla(TeclaGrafico tecla) {
   seleccion_ = MoverSeleccion(seleccion_, tecla, static_cast<int>(grafico_.lineas.size()),
-                              static_cast<int>(grafico_.categorias.size()));
+                              grafico_.Puntos());
   MostrarSeleccion();
 }
 

@@ -66,6 +66,8 @@ class DelegadoNombre : public QStyledItemDelegate {
 const char* const kTextosEstadistica[6] = {"Jugadores Nacionales",   "Jugadores Nacionalizados",
                                            "Jugadores Comunitarios", "Jugadores ExtraComunitarios",
                                            "Altura Media",           "Edad Media"};
+// What each figure of the panel counts, over it (the whole text is its tooltip).
+const char* const kTitulosEstadistica[6] = {"Nac.", "NaZ.", "Com.", "Ext.", "Altura", "Edad"};
 
 // The PDF written without a printer: numbers only, so no team name can make a bad file name.
 std::string NombrePdf(int jornada, int slot) {
@@ -307,6 +309,17 @@ void PantPartido::CrearPanel() {
       et->setFrameShadow(QFrame::Sunken);
       et->setGeometry(Pixeles(this, x), Pixeles(this, kArribaPanel - 20),
                       Pixeles(this, anchos[i] - 40), Pixeles(this, 300));
+      auto* titulo = new QLabel(this);
+      titulo->setObjectName(QString("TituloEstadistica%1_%2").arg(lado).arg(i));
+      titulo->setToolTip(kTextosEstadistica[i]);
+      titulo->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+      QFont pequena = titulo->font();
+      pequena.setPointSizeF(7.5);
+      titulo->setFont(pequena);
+      titulo->setGeometry(Pixeles(this, x), Pixeles(this, kArribaPanel - 270),
+                          Pixeles(this, anchos[i] - 40), Pixeles(this, 240));
+      EncajarTexto(titulo, kTitulosEstadistica[i]);
+      titulos_[lado][i] = titulo;
       x += anchos[i];
       estadisticas_[lado][i] = et;
     }
@@ -358,6 +371,10 @@ void PantPartido::PonerMas() {
 void PantPartido::AjustarAltura() {
   setFixedSize(Pixeles(this, kAnchoVentana),
                Pixeles(this, EsCierto(EstadisticasPartido) ? kAltoAbierto : kAltoCerrado));
+  // The captions show with the panel they name.
+  for (const auto& lado : titulos_)
+    for (QLabel* titulo : lado)
+      if (titulo) titulo->setVisible(EsCierto(EstadisticasPartido));
 }
 
 void PantPartido::PasarEstadisticas() {

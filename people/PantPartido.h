@@ -150,6 +150,7 @@ class PantPartido : public QWidget {
   QLineEdit* fecha_ = nullptr;
   QLineEdit* asistencia_ = nullptr;
   std::array<std::array<QLabel*, 6>, 2> estadisticas_{};
+  std::array<std::array<QLabel*, 6>, 2> titulos_{};
 };
 
 }  // namespace tornelo

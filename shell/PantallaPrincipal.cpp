@@ -508,13 +508,19 @@ void PantallaPrincipal::MostrarEstJornada() {
   });
 }
 
-// Right under the main window when it fits there, otherwise beside it: never over the board.
+// Right under the main window when it fits there, otherwise beside it: never over the menus or
+// the board. On a small screen (or a large interface size) the main window makes room, and the
+// box, made smaller, scrolls its figures.
 void PantallaPrincipal::ColocarEstJornada() {
   const QScreen* pantalla = screen();
   if (!pantalla) return;
-  const QRect sitio = MarcoJunto(frameGeometry(), ColocarVentana::Marco(estJornada_).size(),
-                                 pantalla->availableGeometry());
-  estJornada_->move(sitio.topLeft());
+  const QRect marcoCaja = ColocarVentana::Marco(estJornada_);
+  const QSize marcos = marcoCaja.size() - estJornada_->size();
+  const SitiosJuntos sitios = SitiosJunto(frameGeometry(), estJornada_->TamanoCompleto() + marcos,
+                                          pantalla->availableGeometry());
+  if (sitios.ancla.topLeft() != frameGeometry().topLeft()) move(sitios.ancla.topLeft());
+  estJornada_->PonerTamanoMaximo(sitios.caja.size() - marcos);
+  estJornada_->move(sitios.caja.topLeft());
 }
 
 // ---- File menu ----
@@ -544,9 +550,11 @@ void PantallaPrincipal::changeEvent(QEvent* ev) {
   // minimise the whole group again.
   PantallaClasificacion* clasificacion = tablas_->Clasificacion();
   if (isMinimized()) {
-    // The standings go with the main window and come back with it.
+    // The standings and the statistics box go with the main window and come back with it.
     clasificacionOculta_ = clasificacion && clasificacion->isVisible();
     if (clasificacionOculta_) clasificacion->hide();
+    cajaOculta_ = estJornada_->isVisible();
+    if (cajaOculta_) estJornada_->hide();
     companerasPendientes_ = true;
   } else if (companerasPendientes_) {
     // Showing a window that belongs to one the window manager is still restoring makes some
@@ -566,6 +574,9 @@ void PantallaPrincipal::DevolverCompaneras() {
   PantallaClasificacion* clasificacion = tablas_->Clasificacion();
   if (clasificacionOculta_ && clasificacion) clasificacion->show();
   clasificacionOculta_ = false;
+  if (cajaOculta_ && estado_.LigaAbierta && EsCierto(estado_.liga.MostrarEstJornada))
+    MostrarEstJornada();
+  cajaOculta_ = false;
 }
 
 void PantallaPrincipal::LigaGuardada() {

@@ -140,6 +140,7 @@ class PantallaPrincipal : public QMainWindow, public Aplicacion {
   QPointer<EstLiga> estLiga_;
   QPointer<PantallaInfo> fichaEquipo_;
   bool clasificacionOculta_ = false;   // hidden with the main window's minimising
+  bool cajaOculta_ = false;            // the statistics box, likewise
   bool companerasPendientes_ = false;  // minimised: the companions wait for the restore
   QMenu* menuComo_ = nullptr;
   QMenu* menuEstadisticas_ = nullptr;

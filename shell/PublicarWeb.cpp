@@ -30,7 +30,7 @@ void PublicarWeb(const EstadoLiga& estado, Dialogos& dialogos) {
   const QString nativa = QDir::toNativeSeparators(carpeta);
   if (QFileInfo::exists(QDir(carpeta).filePath("index.html")) &&
       dialogos.Pregunta(
-          "La carpeta " + nativa + " ya tiene un sitio web.\n¿Desea reemplazar sus páginas?",
+          "La carpeta " + nativa + " ya tiene un sitio web.\n¿Quieres reemplazar sus páginas?",
           kTitulo, Botones::SiNo, Respuesta::No) != Respuesta::Si)
     return;
 
@@ -48,7 +48,7 @@ void PublicarWeb(const EstadoLiga& estado, Dialogos& dialogos) {
     return;
   }
   dialogos.Mensaje(
-      "Sitio web publicado en " + nativa + ".\nAbra index.html con el navegador para verlo.",
+      "Sitio web publicado en " + nativa + ".\nAbre index.html con el navegador para verlo.",
       kTitulo);
 }
 

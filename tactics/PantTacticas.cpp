@@ -61,8 +61,14 @@ PantTacticas::PantTacticas(Aplicacion& app, int equipo, QWidget* padre)
     lineas_[k]->setObjectName(QString("Linea%1").arg(k));
     lineas_[k]->setToolTip(Q(kNombresLinea[k]));
     for (std::string_view e : kEntradasLinea[k]) lineas_[k]->addItem(Q(e));
+    // Each line's box says which line it sets, under its part of the pitch.
+    auto* rotulo = new QLabel(Q(kNombresLinea[k]), centro);
+    rotulo->setObjectName(QString("EtiquetaLinea%1").arg(k));
+    rotulo->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    rotulo->setBuddy(lineas_[k]);
     campo->addWidget(campos_[k], 0, k);
-    campo->addWidget(lineas_[k], 1, k);
+    campo->addWidget(rotulo, 1, k);
+    campo->addWidget(lineas_[k], 2, k);
     connect(lineas_[k], &QComboBox::currentIndexChanged, this,
             [this, k](int entrada) { LineaElegida(k, entrada); });
   }

@@ -1,6 +1,8 @@
 #include "ui/ColocarVentana.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGridLayout>
 #include <QLayout>
 #include <QMainWindow>
 #include <QPainter>
@@ -19,6 +21,7 @@ namespace {
 
 constexpr const char* kDesplazable = "tornelo_desplazable";
 constexpr const char* kMarcoMedido = "tornelo_marco_medido";
+constexpr const char* kFilaBotones = "tornelo_fila_botones";
 constexpr int kEsperaMarcoMs = 250;
 
 // One axis of MarcoDentro: the start and length of a span kept inside [desde, desde + largo).
@@ -93,8 +96,64 @@ class Interior : public QWidget {
   QPointer<QWidget> ventana_;
 };
 
+// Whether the layout item holds nothing but buttons (and room between them).
+bool SoloBotones(QLayoutItem* item) {
+  if (QWidget* w = item->widget()) {
+    const auto hijos = w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    if (qobject_cast<QAbstractButton*>(w)) return true;
+    return !hijos.isEmpty() && std::all_of(hijos.begin(), hijos.end(), [](QWidget* h) {
+      return qobject_cast<QAbstractButton*>(h) != nullptr;
+    });
+  }
+  if (QLayout* capa = item->layout()) {
+    bool alguno = false;
+    for (int i = 0; i < capa->count(); ++i) {
+      QLayoutItem* dentro = capa->itemAt(i);
+      if (dentro->spacerItem()) continue;
+      if (!SoloBotones(dentro)) return false;
+      alguno = true;
+    }
+    return alguno;
+  }
+  return false;
+}
+
+// A window's row of buttons (Aceptar, Cancelar...): the last item of its vertical layout when
+// it holds only buttons. Taken out of the layout, to stay under the scrolled content.
+QLayoutItem* SacarFilaDeBotones(QLayout* disposicion) {
+  auto* vertical = qobject_cast<QVBoxLayout*>(disposicion);
+  if (!vertical || vertical->count() < 2) return nullptr;
+  QLayoutItem* ultima = vertical->itemAt(vertical->count() - 1);
+  if (!SoloBotones(ultima)) return nullptr;
+  return vertical->takeAt(vertical->count() - 1);
+}
+
+// The widgets a layout item places (a widget, or those of a layout).
+QList<QWidget*> WidgetsDe(QLayoutItem* item) {
+  if (!item) return {};
+  if (QWidget* w = item->widget()) return {w};
+  QList<QWidget*> widgets;
+  if (QLayout* capa = item->layout())
+    for (int i = 0; i < capa->count(); ++i) widgets += WidgetsDe(capa->itemAt(i));
+  return widgets;
+}
+
+// The buttons of a row of buttons, in the order its layout shows them.
+QList<QAbstractButton*> BotonesEnOrden(QLayoutItem* item) {
+  QList<QAbstractButton*> botones;
+  if (QWidget* w = item->widget()) {
+    if (auto* boton = qobject_cast<QAbstractButton*>(w)) return {boton};
+    if (w->layout()) return BotonesEnOrden(w->layout());
+    return {};
+  }
+  if (QLayout* capa = item->layout())
+    for (int i = 0; i < capa->count(); ++i) botones += BotonesEnOrden(capa->itemAt(i));
+  return botones;
+}
+
 // The window's content goes into a scroll area of the window's size: the window can then be
-// made smaller than its content and every control is still reached.
+// made smaller than its content and every control is still reached. Its row of buttons stays
+// outside, under the scroll area, so that Aceptar and Cancelar never scroll out of sight.
 void HacerDesplazable(QWidget* w) {
   if (w->property(kDesplazable).toBool()) return;
   auto* area = new QScrollArea;
@@ -111,12 +170,23 @@ void HacerDesplazable(QWidget* w) {
     auto* interior = new Interior(w);
     interior->setPalette(w->palette());
     interior->setBackgroundRole(w->backgroundRole());
-    interior->setMinimumSize(w->size());
+    QLayout* disposicion = w->layout();
+    QLayoutItem* botones = disposicion ? SacarFilaDeBotones(disposicion) : nullptr;
+    const QList<QWidget*> fuera = WidgetsDe(botones);
+    const int altoBotones = botones ? botones->sizeHint().height() + disposicion->spacing() : 0;
+    interior->setMinimumSize(w->size() - QSize(0, altoBotones));
     QList<QPair<QWidget*, bool>> hijos;  // and whether each was hidden
     for (QWidget* hijo : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      if (!hijo->isWindow()) hijos.append({hijo, hijo->isHidden()});
+      if (!hijo->isWindow() && !fuera.contains(hijo)) hijos.append({hijo, hijo->isHidden()});
     // The layout takes the widgets it lays out along; the others keep their place.
-    if (QLayout* disposicion = w->layout()) interior->setLayout(disposicion);
+    QMargins margenes;
+    if (disposicion) {
+      margenes = disposicion->contentsMargins();
+      // A layout that fixes the window's size now fixes the content's: the window may shrink.
+      if (disposicion->sizeConstraint() == QLayout::SetFixedSize)
+        disposicion->setSizeConstraint(QLayout::SetMinimumSize);
+      interior->setLayout(disposicion);
+    }
     for (const auto& [hijo, oculto] : hijos) {
       if (hijo->parentWidget() != interior) {
         const QRect sitio = hijo->geometry();
@@ -129,7 +199,28 @@ void HacerDesplazable(QWidget* w) {
     area->setWidget(interior);
     auto* capa = new QVBoxLayout(w);
     capa->setContentsMargins(0, 0, 0, 0);
-    capa->addWidget(area);
+    capa->addWidget(area, 1);
+    if (botones) {
+      // Under the content, with the margins the window's layout gave it, in a grid that
+      // ReacomodarBotones folds into more rows where the window is narrow.
+      const QList<QAbstractButton*> lista = BotonesEnOrden(botones);
+      auto* fila = new QWidget(w);
+      fila->setObjectName(kFilaBotones);
+      auto* rejilla = new QGridLayout(fila);
+      rejilla->setContentsMargins(margenes.left(), 0, margenes.right(), margenes.bottom());
+      for (int i = 0; i < lista.size(); ++i) {
+        QAbstractButton* b = lista[i];
+        const bool oculto = b->isHidden();
+        b->setParent(fila);
+        b->setHidden(oculto);
+        rejilla->addWidget(b, 0, i);
+      }
+      // What held the row before is empty now.
+      for (QWidget* viejo : fuera)
+        if (!qobject_cast<QAbstractButton*>(viejo)) viejo->hide();
+      delete botones;
+      capa->addWidget(fila);
+    }
   }
   area->show();
   w->setMinimumSize(0, 0);
@@ -139,9 +230,35 @@ void HacerDesplazable(QWidget* w) {
 
 // The window's content area made `cliente` large: by resizing where its minimum allows it,
 // otherwise with its content scrolling.
+// A row of buttons kept out of the scrolled content and wider than `ancho`: folded into as many
+// rows as it needs, every button whole and in its order.
+void ReacomodarBotones(QWidget* w, int ancho) {
+  auto* fila = w->findChild<QWidget*>(kFilaBotones, Qt::FindDirectChildrenOnly);
+  if (!fila) return;
+  auto* rejilla = static_cast<QGridLayout*>(fila->layout());
+  QList<QWidget*> botones;
+  for (int i = 0; i < rejilla->count(); ++i) botones.append(rejilla->itemAt(i)->widget());
+  int natural = 0;
+  int anchoBoton = 0;
+  for (QWidget* b : botones) {
+    natural += b->sizeHint().width() + rejilla->horizontalSpacing();
+    anchoBoton = std::max(anchoBoton, b->sizeHint().width());
+  }
+  const QMargins m = rejilla->contentsMargins();
+  const int libre = ancho - m.left() - m.right();
+  int columnas = static_cast<int>(botones.size());
+  if (natural > libre)
+    columnas = std::max(1, (libre + rejilla->horizontalSpacing()) /
+                               (anchoBoton + std::max(rejilla->horizontalSpacing(), 0)));
+  for (QWidget* b : botones) rejilla->removeWidget(b);
+  for (int i = 0; i < botones.size(); ++i)
+    rejilla->addWidget(botones[i], i / columnas, i % columnas);
+}
+
 void Encoger(QWidget* w, const QSize& cliente) {
   if (w->minimumWidth() > cliente.width() || w->minimumHeight() > cliente.height())
     HacerDesplazable(w);
+  ReacomodarBotones(w, cliente.width());
   w->resize(cliente);
 }
 
@@ -173,6 +290,39 @@ QRect MarcoJunto(const QRect& ancla, const QSize& tamano, const QRect& area) {
     }
   }
   return mejor;
+}
+
+SitiosJuntos SitiosJunto(const QRect& ancla, const QSize& tamano, const QRect& area) {
+  const QRect donde = MarcoDentro(ancla, area);
+  const QRect junto = MarcoJunto(donde, tamano, area);
+  if (!junto.intersects(donde)) return {donde, junto};
+
+  // Moved up (or left) just enough for the companion to fit under it (or to its right).
+  const int libreAbajo = area.bottom() - donde.bottom();
+  const int libreDerecha = area.right() - donde.right();
+  if (donde.height() + tamano.height() <= area.height()) {
+    const QRect subida = donde.translated(0, -(tamano.height() - libreAbajo));
+    return {subida, QRect(QPoint(subida.left(), subida.bottom() + 1), tamano)};
+  }
+  if (donde.width() + tamano.width() <= area.width()) {
+    const QRect izquierda = donde.translated(-(tamano.width() - libreDerecha), 0);
+    return {izquierda, QRect(QPoint(izquierda.right() + 1, izquierda.top()), tamano)};
+  }
+
+  // Smaller, in the larger room the anchor leaves at an edge of the area.
+  const QSize abajo(std::min(tamano.width(), area.width()), area.height() - donde.height());
+  const QSize derecha(area.width() - donde.width(), std::min(tamano.height(), area.height()));
+  const auto superficie = [](const QSize& s) {
+    return s.isEmpty() ? 0 : qint64(s.width()) * s.height();
+  };
+  if (superficie(abajo) == 0 && superficie(derecha) == 0) return {donde, junto};
+  if (superficie(abajo) >= superficie(derecha)) {
+    const QRect arriba(QPoint(donde.left(), area.top()), donde.size());
+    return {arriba, MarcoDentro(QRect(QPoint(arriba.left(), arriba.bottom() + 1), abajo), area)};
+  }
+  const QRect aLaIzquierda(QPoint(area.left(), donde.top()), donde.size());
+  return {aLaIzquierda,
+          MarcoDentro(QRect(QPoint(aLaIzquierda.right() + 1, aLaIzquierda.top()), derecha), area)};
 }
 
 void ColocarVentana::Instalar() {

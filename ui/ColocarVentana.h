@@ -25,6 +25,20 @@ QRect MarcoDentro(const QRect& marco, const QRect& area);
 // left; with no room on any side, where it covers least. Inside `area` always.
 QRect MarcoJunto(const QRect& ancla, const QSize& tamano, const QRect& area);
 
+// Where a companion of `tamano` and the frame `ancla` it belongs to go so that the companion
+// never covers the anchor (a person must reach the main window's menus and board):
+//   - beside the anchor where it stands, as MarcoJunto, when a side has room;
+//   - else the anchor moves up (or to the left) just enough to make room under it (or to its
+//     right), when the area holds both;
+//   - else the anchor goes to the area's top (or left) edge and the companion takes the room
+//     left under it (or to its right), made smaller: whichever shows more of it.
+// Only when the anchor leaves no room at all does the companion cover it, where it covers least.
+struct SitiosJuntos {
+  QRect ancla;
+  QRect caja;
+};
+SitiosJuntos SitiosJunto(const QRect& ancla, const QSize& tamano, const QRect& area);
+
 class ColocarVentana : public QObject {
   Q_OBJECT
 

@@ -1,9 +1,13 @@
 #include "ui/DialogosQt.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QInputDialog>
+#include <QMenu>
 #include <QMessageBox>
+#include <QStyledItemDelegate>
 
 #include "ui/DialogoImportar.h"
 
@@ -55,11 +59,73 @@ Respuesta RespuestaDe(int boton, Botones b) {
   return b == Botones::SiNo ? Respuesta::No : Respuesta::Cancelar;
 }
 
+QString TipoDeFichero(const QFileInfo& info) {
+  if (info.isDir()) return QStringLiteral("Carpeta");
+  if (info.suffix().isEmpty()) return QStringLiteral("Archivo");
+  return QStringLiteral("Archivo ") + info.suffix();
+}
+
+// The file model writes sizes and dates with the system's locale and types with texts Qt's
+// Spanish translation lacks; the view shows them again from the file's information.
+class DelegadoFicheros : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* opcion, const QModelIndex& indice) const override {
+    QStyledItemDelegate::initStyleOption(opcion, indice);
+    const auto* modelo = qobject_cast<const QFileSystemModel*>(indice.model());
+    if (!modelo) return;
+    const QFileInfo info = modelo->fileInfo(indice);
+    const QLocale espanol;
+    switch (indice.column()) {
+      case 1:
+        if (!info.isDir()) opcion->text = espanol.formattedDataSize(info.size());
+        break;
+      case 2:
+        opcion->text = TipoDeFichero(info);
+        break;
+      case 3:
+        opcion->text = espanol.toString(info.lastModified(), QLocale::ShortFormat);
+        break;
+      default:
+        break;
+    }
+  }
+};
+
+// Qt builds the dialog's views when it first shows.
+class VistasEnEspanol : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::Show) {
+      for (auto* vista : static_cast<QWidget*>(objeto)->findChildren<QAbstractItemView*>())
+        if (vista->objectName() == "treeView" || vista->objectName() == "listView")
+          vista->setItemDelegate(new DelegadoFicheros(vista));
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
+void FicherosEnEspanol(QFileDialog& dialogo) {
+  if (dialogo.findChild<VistasEnEspanol*>()) return;
+  dialogo.installEventFilter(new VistasEnEspanol(&dialogo));
+}
+
 QWidget* DialogosQt::Padre() const {
+  for (QWidget* w : {QApplication::activeModalWidget(), QApplication::activeWindow()})
+    if (w && w->isVisible() && !qobject_cast<QMenu*>(w)) return w;
   if (padre_ && padre_->isVisible()) return padre_;
-  return QApplication::activeWindow();
+  // Before any window is active (a refused file at start-up): the one that shows.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog))
+      return w;
+  return nullptr;
 }
 
 void DialogosQt::Mensaje(const QString& texto, const QString& titulo) {
@@ -84,12 +150,17 @@ std::optional<QString> DialogosQt::Entrada(const QString& texto, const QString& 
 }
 
 QString DialogosQt::FicheroAbrir(const QString& filtro) {
-  return QFileDialog::getOpenFileName(Padre(), QString(), QString(), filtro);
+  QFileDialog dialogo(Padre(), QString(), QString(), filtro);
+  dialogo.setFileMode(QFileDialog::ExistingFile);
+  FicherosEnEspanol(dialogo);
+  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+  return dialogo.selectedFiles().first();
 }
 
 QString DialogosQt::FicheroGuardar(const QString& filtro, const QString& extension) {
   QFileDialog dialogo(Padre(), QString(), QString(), filtro);
   dialogo.setAcceptMode(QFileDialog::AcceptSave);
+  FicherosEnEspanol(dialogo);
   dialogo.setDefaultSuffix(extension);
   // The program asks its own overwrite question.
   dialogo.setOption(QFileDialog::DontConfirmOverwrite);
@@ -98,7 +169,12 @@ QString DialogosQt::FicheroGuardar(const QString& filtro, const QString& extensi
 }
 
 QString DialogosQt::Carpeta(const QString& titulo, const QString& inicial) {
-  return QFileDialog::getExistingDirectory(Padre(), titulo, inicial);
+  QFileDialog dialogo(Padre(), titulo, inicial);
+  dialogo.setFileMode(QFileDialog::Directory);
+  dialogo.setOption(QFileDialog::ShowDirsOnly);
+  FicherosEnEspanol(dialogo);
+  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+  return dialogo.selectedFiles().first();
 }
 
 bool DialogosQt::Importacion(OpcionesImportar& opciones) {

@@ -29,6 +29,7 @@ constexpr const char* kTexto = "tornelo_encaje_texto";
 constexpr const char* kMostrado = "tornelo_encaje_mostrado";
 constexpr const char* kFuente = "tornelo_encaje_fuente";
 constexpr const char* kConsejo = "tornelo_encaje_consejo";
+constexpr const char* kConsejoFijo = "tornelo_encaje_consejo_fijo";
 constexpr const char* kEspacio = "tornelo_encaje_espacio";
 
 // Measuring and fitting are kept per font and text (and room): a board or a list shows the same
@@ -125,7 +126,9 @@ void AplicarTexto(Caja* w, const QString& texto, const QString& visible) {
   }
   w->setProperty(kMostrado, mostrado);
   if (w->text() != mostrado) w->setText(mostrado);
-  PonerConsejo(w, cabe ? w->property(kConsejo).toString() : visible);
+  // A tooltip that says more than the text (a team's full name) stays, elided or not.
+  const QString fijo = w->property(kConsejoFijo).toString();
+  PonerConsejo(w, !fijo.isEmpty() ? fijo : cabe ? w->property(kConsejo).toString() : visible);
 }
 
 // A list box's chosen entry too wide for it has its whole text as tooltip.
@@ -187,6 +190,23 @@ QString TextoCompleto(const Caja* w) {
 }
 
 }  // namespace
+
+void EncajarTextos(const QList<TextoDeEtiqueta>& textos, const QFont& fuente,
+                   const QStringList& todos) {
+  if (textos.isEmpty()) return;
+  const int espacio = EspacioTexto(textos.front().etiqueta);
+  QString ancho;
+  for (const QString& t : todos)
+    if (AnchoTexto(fuente, t) > AnchoTexto(fuente, ancho)) ancho = t;
+  bool cabe = true;
+  const QFont comun = espacio >= 0 ? FuenteQueCabe(fuente, ancho, espacio, &cabe) : fuente;
+  for (const TextoDeEtiqueta& t : textos) {
+    // The label's own font and tooltip, from which the label rule starts whenever it refits.
+    t.etiqueta->setProperty(kFuente, comun);
+    t.etiqueta->setProperty(kConsejoFijo, t.consejo);
+    EncajarTexto(t.etiqueta, t.texto);
+  }
+}
 
 void EncajarTexto(QLabel* etiqueta, const QString& texto) {
   // A name is shown as typed: "<" or "&" in it is never read as markup.

@@ -15,7 +15,9 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class QAbstractButton;
 class QAbstractItemView;
@@ -45,6 +47,19 @@ TextoEncajado EncajarPintado(const QFont& fuente, const QString& texto, int espa
 void EncajarTexto(QLabel* etiqueta, const QString& texto);
 void EncajarTexto(QAbstractButton* boton, const QString& texto);
 void EncajarTexto(QLineEdit* caja, const QString& texto);
+
+// Labels that show names side by side (the round board's teams) share one font: the largest,
+// from `fuente` down to kPuntosMinimos, in which the widest of `todos` (every text they may
+// show) fits the labels' room, so that no name looks smaller than its neighbour. Each label then
+// shows its text by the label rule in that font, with `consejo` as its tooltip (also when the
+// text is elided: it says more than the text).
+struct TextoDeEtiqueta {
+  QLabel* etiqueta;
+  QString texto;
+  QString consejo;
+};
+void EncajarTextos(const QList<TextoDeEtiqueta>& textos, const QFont& fuente,
+                   const QStringList& todos);
 
 // Fits the box's own text again (set by whoever built it) and keeps it fitted.
 void Encajar(QLabel* etiqueta);

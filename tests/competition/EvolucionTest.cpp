@@ -218,22 +218,40 @@ TEST(Evolucion, GoalsAndCardsAccumulateFieldedPlayersDoNot) {
   Partido& p = l.PartidoDe(2, 0);
   p.Alineacion[LadoDe(p, 0)][1] = {0, kRoja, 3};
 
+  // Round 3 is the last one played: the charts stop there.
   const EvolucionEquipos e = Evolucion(l);
-  EXPECT_EQ(GraficoEquipos(l.liga, e, 11, {0}).lineas[0].valores,
-            (std::vector<int>{1, 1, 2, 2, 2, 2}));
-  EXPECT_EQ(GraficoEquipos(l.liga, e, 7, {0}).lineas[0].valores,
-            (std::vector<int>{1, 1, 2, 2, 2, 2}));
-  EXPECT_EQ(GraficoEquipos(l.liga, e, 2, {0}).lineas[0].valores,
-            (std::vector<int>{1, 0, 1, 0, 0, 0}));
+  EXPECT_EQ(GraficoEquipos(l.liga, e, 11, {0}).lineas[0].valores, (std::vector<int>{1, 1, 2}));
+  EXPECT_EQ(GraficoEquipos(l.liga, e, 7, {0}).lineas[0].valores, (std::vector<int>{1, 1, 2}));
+  EXPECT_EQ(GraficoEquipos(l.liga, e, 2, {0}).lineas[0].valores, (std::vector<int>{1, 0, 1}));
   const EvolucionLiga el = CalcularEvolucionLiga(l.liga, e.Rango);
-  EXPECT_EQ(GraficoLiga(l.liga, el, 13).lineas[0].valores, (std::vector<int>{1, 0, 1, 0, 0, 0}));
-  EXPECT_EQ(GraficoLiga(l.liga, el, 15).lineas[0].valores, (std::vector<int>{1, 1, 2, 2, 2, 2}));
+  EXPECT_EQ(GraficoLiga(l.liga, el, 13).lineas[0].valores, (std::vector<int>{1, 0, 1}));
+  EXPECT_EQ(GraficoLiga(l.liga, el, 15).lineas[0].valores, (std::vector<int>{1, 1, 2}));
   // An interval starts the running totals afresh.
   const EvolucionLiga desde2 = CalcularEvolucionLiga(l.liga, {1, 5});
-  EXPECT_EQ(GraficoLiga(l.liga, desde2, 15).lineas[0].valores, (std::vector<int>{0, 1, 1, 1, 1}));
+  EXPECT_EQ(GraficoLiga(l.liga, desde2, 15).lineas[0].valores, (std::vector<int>{0, 1}));
   EXPECT_EQ(
       GraficoEquipos(l.liga, Evolucion(l, IntervaloJornadas{2, 6}), 11, {0}).lineas[0].valores,
-      (std::vector<int>{0, 1, 1, 1, 1}));
+      (std::vector<int>{0, 1}));
+}
+
+// The rounds after the last played one keep their place on the axis and get no point; a round
+// left unplayed between played ones keeps its point.
+TEST(Evolucion, NoPointsAfterTheLastPlayedRound) {
+  LigaDePrueba l(4);
+  l.JugarEquipo(0, 0, 2, 1);
+  l.JugarEquipo(2, 0, 0, 3);
+  const EvolucionLiga el = CalcularEvolucionLiga(l.liga, {0, 5});
+  const GraficoEvolucion goles = GraficoLiga(l.liga, el, 0);
+  EXPECT_EQ(goles.categorias.size(), 6u);
+  EXPECT_EQ(goles.lineas[0].valores, (std::vector<int>{3, 0, 3}));
+  EXPECT_EQ(goles.eje.minimo, 0);
+  const GraficoEvolucion puestos = GraficoEquipos(l.liga, Evolucion(l), 0, {0, 1});
+  EXPECT_EQ(puestos.Puntos(), 3);
+  EXPECT_EQ(puestos.lineas[1].valores.size(), 3u);
+  EXPECT_EQ(puestos.eje, (EjeEvolucion{-4, -1, 3}));
+  // Nothing played: an empty chart on the whole axis.
+  EXPECT_EQ(GraficoLiga(l.liga, CalcularEvolucionLiga(l.liga, {3, 5}), 0).Puntos(), 0);
+  EXPECT_EQ(JornadasJugadas(l.liga, {1, 5}), 2);
 }
 
 TEST(Evolucion, LeagueResultsPerRound) {

@@ -10,7 +10,9 @@ Ctrl+S and the program is left through "Salir". The file is then read back with
 
 A third session runs under a real window manager (openbox): with the round statistics box
 showing, the main window is minimised as from its title bar and restored, and must stay
-restored with the box back beside it.
+restored with the box back beside it. A fourth, at 200 % interface size on the same 1024 x 768
+screen, checks that the box leaves the main window's menus and board free, that a click on the
+main window brings it in front of the box, and that the team card fits the screen.
 
 A second session opens the demo league, enters a result on the board, double-clicks the
 match's dash and fills the match sheet with the mouse: a player from the line-up chooser, his
@@ -584,6 +586,83 @@ def sesion_teclado(tornelo, cli, salida):
         shutil.rmtree(carpeta, ignore_errors=True)
 
 
+def pixel(d, x, y):
+    """The colour of one pixel of the screen, as "#RRGGBB"."""
+    r = subprocess.run(["import", "-window", "root", "-crop", "1x1+%d+%d" % (x, y), "txt:-"],
+                       env=d.env, capture_output=True, text=True, timeout=ESPERA)
+    for linea in r.stdout.splitlines():
+        if "#" in linea and not linea.startswith("#"):
+            return linea.split("#")[1][:6].upper()
+    raise Fallo("no pixel read at %d,%d" % (x, y))
+
+
+def se_cortan(a, b):
+    ax, ay, aw, ah = a
+    bx, by, bw, bh = b
+    return ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah
+
+
+def sesion_doble_tamano(tornelo, cli, salida):
+    """At 200 % on 1024 x 768 under openbox: the statistics box leaves the main window's menus and
+    board free, a click on the main window brings it forward, and the team card fits the screen."""
+    carpeta = tempfile.mkdtemp(prefix="tornelo-persona-")
+    ruta = os.path.join(carpeta, "demo.mpw")
+    titulo = os.path.basename(ruta)
+    try:
+        subprocess.run([cli, "demo", ruta], check=True, capture_output=True, timeout=ESPERA)
+        with Escritorio(tornelo, salida, gestor=True) as d:
+            # The size as a person chooses it: Opciones -> Tamaño de la interfaz -> 200 %.
+            os.makedirs(os.path.join(d.ajustes, "Tornelo"), exist_ok=True)
+            with open(os.path.join(d.ajustes, "Tornelo", "Tornelo.conf"), "w") as f:
+                f.write("[interfaz]\ntamano=200\n")
+            d.arrancar(ruta)
+            wid = d.ventana(titulo)
+            caja = d.ventana(".*sticas de la jornada.*")
+            time.sleep(1.5)  # the box is placed again once both windows are framed
+            d.foto("doble-tamano")
+            principal = d.geometria(wid)
+            if principal[2] < 2 * px(ANCHO_TABLERO):
+                raise Fallo("main window %r is not at 200 %%" % (principal,))
+            sitio = d.geometria(caja)
+            if se_cortan(principal, sitio):
+                raise Fallo("the statistics box %r covers the main window %r" % (sitio, principal))
+            for x, y, ancho, alto in (principal, sitio):
+                if x < 0 or y < 0 or x + ancho > 1024 or y + alto > 768:
+                    raise Fallo("a window off the screen: %r" % ((x, y, ancho, alto),))
+
+            # Dragged over the main window by hand, the box goes behind it at a click on it.
+            d.xdotool("windowmove", "--sync", caja, principal[0], principal[1] + principal[3] // 2)
+            time.sleep(0.5)
+            punto = (principal[0] + principal[2] // 2, principal[1] + principal[3] - 6)  # status bar
+            if pixel(d, *punto) != "000000":
+                raise Fallo("the box did not move over the main window")
+            d.xdotool("mousemove", "--sync", *punto)
+            d.xdotool("click", 1)
+            time.sleep(1.0)
+            d.foto("principal-delante")
+            if pixel(d, *punto) == "000000":
+                raise Fallo("a click on the main window left the statistics box over it")
+
+            # The team card of the first home team: whole on the screen.
+            escala = 2
+            x0 = principal[0] + (principal[2] - escala * px(ANCHO_TABLERO)) // 2
+            nombre = (x0 + escala * px(IZQ_LOCAL + ANCHO_NOMBRE // 2),
+                      principal[1] + principal[3] - escala * BARRA_ESTADO
+                      - escala * px(10 * ALTO_FILA + MARGEN_INFERIOR) + escala * px(ALTO_FILA) // 2)
+            d.xdotool("mousemove", "--sync", *nombre)
+            d.xdotool("click", "--repeat", 2, "--delay", 80, 1)
+            ficha = d.ventana("Datos de .*")
+            time.sleep(1.0)
+            d.foto("ficha-doble-tamano")
+            x, y, ancho, alto = d.geometria(ficha)
+            if x < 0 or y < 0 or x + ancho > 1024 or y + alto > 768:
+                raise Fallo("the team card %r does not fit the screen" % ((x, y, ancho, alto),))
+    except (subprocess.TimeoutExpired, subprocess.CalledProcessError) as e:
+        raise Fallo(str(e))
+    finally:
+        shutil.rmtree(carpeta, ignore_errors=True)
+
+
 def sesion(tornelo, cli, salida):
     """One person's session in a fresh folder; raises Fallo on what went wrong."""
     for viejo in os.listdir(salida):
@@ -621,7 +700,8 @@ def main():
     sesiones = [(sesion, "league created, played, a team edited, saved and read back"),
                 (sesion_partido, "match sheet filled, saved and read back"),
                 (sesion_minimizar, "main window minimised and restored under openbox"),
-                (sesion_teclado, "a round, a match sheet and a save with the keyboard alone")]
+                (sesion_teclado, "a round, a match sheet and a save with the keyboard alone"),
+                (sesion_doble_tamano, "at 200 %: the statistics box beside the main window")]
     for hacer, hecho in sesiones:
         for intento in range(1, intentos + 1):
             try:

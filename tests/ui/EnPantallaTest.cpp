@@ -3,13 +3,16 @@
 // statistics box never covers the round board. Under a real window manager (xvfb-run with
 // openbox, QT_QPA_PLATFORM=xcb) give the window manager time to frame each window: ESPERA_MS=400.
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <fstream>
 #include <random>
 
@@ -43,8 +46,9 @@ class EnPantallaTest : public PruebaVentana {
 
   QRect Area() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
-  // Every window on the screen now, whole inside the available area.
-  void ComprobarVisibles(const char* paso) {
+  // Every window on the screen now, whole inside the available area, its buttons in sight
+  // (unless `botones` is false: a window whose content is all that scrolls).
+  void ComprobarVisibles(const char* paso, bool botones = true) {
     QTest::qWait(qEnvironmentVariableIntValue("ESPERA_MS") +
                  20);  // the placement's second look runs from the event loop
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -58,7 +62,27 @@ class EnPantallaTest : public PruebaVentana {
                                          .arg(w->frameGeometry().width())
                                          .arg(w->frameGeometry().height()));
       QVERIFY2(Area().contains(w->frameGeometry()), qPrintable(quien));
+      if (botones) ComprobarBotones(w, quien);
       if (!vistas_.contains(w->metaObject()->className())) vistas_ << w->metaObject()->className();
+    }
+  }
+
+  // Every button of the window can be pressed as it shows, not scrolled away nor cut by an edge;
+  // and no menu bar keeps menus behind its overflow button.
+  static void ComprobarBotones(QWidget* ventana, const QString& quien) {
+    for (QPushButton* b : ventana->findChildren<QPushButton*>()) {
+      if (b->window() != ventana || !b->isVisibleTo(ventana)) continue;
+      QRect visible = b->rect();
+      for (QWidget* w = b; w != ventana; w = w->parentWidget()) {
+        visible.translate(w->pos());
+        visible &= w->parentWidget()->rect();
+      }
+      QVERIFY2(visible.size() == b->size(),
+               qPrintable(quien + ": button «" + b->text() + "» out of sight"));
+    }
+    for (QMenuBar* barra : ventana->findChildren<QMenuBar*>()) {
+      const auto* extension = barra->findChild<QToolButton*>("qt_menubar_ext_button");
+      QVERIFY2(!extension || !extension->isVisible(), qPrintable(quien + ": menus in an overflow"));
     }
   }
 
@@ -93,11 +117,14 @@ class EnPantallaTest : public PruebaVentana {
 
   void laPantallaEsPequena() {
     // The test means nothing on a large screen: the configuration must have been taken.
-    QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(1024, 768));
+    // Its size in device pixels: with QT_SCALE_FACTOR the windows see fewer, larger pixels.
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    QCOMPARE(pantalla->geometry().size() * pantalla->devicePixelRatio(), QSize(1024, 768));
   }
 
   // The statistics box under the board; above or beside it when the board stands low on the
-  // screen. Positions in thousandths of the room the main window has on the screen.
+  // screen; where no side has room (a large interface size), the main window makes room and the
+  // box is smaller. Positions in thousandths of the room the main window has on the screen.
   void laCajaDeEstadisticasNoTapaElTablero_data() {
     QTest::addColumn<QPointF>("sitio");
     QTest::newRow("arriba a la izquierda") << QPointF(0, 0);
@@ -116,6 +143,13 @@ class EnPantallaTest : public PruebaVentana {
     auto* caja = ventana_->findChild<EstJornada*>();
     QVERIFY(caja && caja->isVisible());
     ComprobarVisibles("caja de estadísticas");
+    // Smaller only where the screen has no room for it whole.
+    const QSize libre = Area().size() - ventana_->frameGeometry().size();
+    if (caja->size() != caja->TamanoCompleto())
+      QVERIFY2(libre.height() < caja->TamanoCompleto().height() &&
+                   libre.width() < caja->TamanoCompleto().width(),
+               qPrintable(QString("caja %1×%2").arg(caja->width()).arg(caja->height())));
+    QVERIFY(!caja->windowHandle() || !caja->windowHandle()->transientParent());
     QVERIFY2(!caja->frameGeometry().intersects(ventana_->frameGeometry()),
              qPrintable(QString("caja %1,%2 sobre la ventana %3,%4")
                             .arg(caja->frameGeometry().x())
@@ -148,6 +182,35 @@ class EnPantallaTest : public PruebaVentana {
     const QRect junto = MarcoJunto(area, caja, area);
     QVERIFY(area.contains(junto));
     QCOMPARE(junto.size(), caja);
+
+    // With the anchor as well: it stays where a side has room; moves up (or left) just enough
+    // where the area holds both; else goes to the top and the box shrinks to the room under it.
+    struct Caso {
+      const char* que;
+      QRect ancla;
+      QSize caja;
+      QRect anclaDespues, cajaDespues;
+    } casos[] = {
+        {"bajo ella", {0, 0, 400, 300}, caja, {0, 0, 400, 300}, {0, 300, 300, 200}},
+        {"sube", {300, 200, 400, 400}, {500, 250}, {300, 50, 400, 400}, {300, 450, 500, 250}},
+        {"a la izquierda", {300, 0, 600, 600}, {350, 650}, {50, 0, 600, 600}, {650, 0, 350, 650}},
+        {"menor bajo ella",
+         {300, 200, 600, 450},
+         {500, 300},
+         {300, 0, 600, 450},
+         {300, 450, 500, 250}},
+        {"menor a la derecha",
+         {300, 0, 600, 650},
+         {500, 690},
+         {0, 0, 600, 650},
+         {600, 0, 400, 690}},
+    };
+    for (const Caso& c : casos) {
+      const SitiosJuntos sitios = SitiosJunto(c.ancla, c.caja, area);
+      QVERIFY2(!sitios.ancla.intersects(sitios.caja), c.que);
+      QCOMPARE(sitios.ancla, c.anclaDespues);
+      QCOMPARE(sitios.caja, c.cajaDespues);
+    }
   }
 
   // A window whose controls need more than the screen is made as large as the screen, and its
@@ -160,11 +223,39 @@ class EnPantallaTest : public PruebaVentana {
     capa->addWidget(boton);
     grande->setMinimumSize(1500, 1100);
     grande->show();
-    ComprobarVisibles("ventana mayor que la pantalla");
+    ComprobarVisibles("ventana mayor que la pantalla", false);
     auto* desplazable = grande->findChild<QScrollArea*>();
     QVERIFY(desplazable);
     QVERIFY(desplazable->widget()->isAncestorOf(boton));
     QVERIFY(desplazable->widget()->minimumWidth() >= 1500);
+    grande->close();
+  }
+
+  // A window's row of buttons stays under the scrolled content, whole in sight.
+  void losBotonesQuedanFueraDelDesplazamiento() {
+    auto* grande = new QWidget(ventana_.get(), Qt::Window);
+    grande->setAttribute(Qt::WA_DeleteOnClose);
+    auto* capa = new QVBoxLayout(grande);
+    auto* contenido = new QWidget(grande);
+    contenido->setMinimumSize(600, 1100);
+    capa->addWidget(contenido);
+    auto* fila = new QHBoxLayout;
+    auto* aceptar = new QPushButton("Aceptar", grande);
+    auto* cancelar = new QPushButton("Cancelar", grande);
+    fila->addStretch();
+    fila->addWidget(aceptar);
+    fila->addWidget(cancelar);
+    capa->addLayout(fila);
+    grande->show();
+    ComprobarVisibles("ventana alta con botones");
+    auto* desplazable = grande->findChild<QScrollArea*>();
+    QVERIFY(desplazable);
+    QVERIFY(desplazable->widget()->isAncestorOf(contenido));
+    for (QPushButton* b : {aceptar, cancelar}) {
+      QVERIFY(!desplazable->isAncestorOf(b));
+      QVERIFY(b->isVisible());
+      QVERIFY(b->mapTo(grande, QPoint(0, b->height())).y() <= grande->height());
+    }
     grande->close();
   }
 

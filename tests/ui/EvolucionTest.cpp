@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineSeries>
 #include <QStatusBar>
 #include <QTest>
 
@@ -82,8 +83,10 @@ class EvolucionTest : public PruebaVentana {
     QCOMPARE(evol->ListaOpciones()->currentText(), QString("Puestos"));
     QCOMPARE(evol->ListaEquipos()->count(), 6);
     QCOMPARE(evol->ListaEquipos()->item(0)->text(), QString("EQUIPO 1"));
-    QVERIFY(evol->ListaEquipos()->selectedItems().isEmpty());
-    QVERIFY(evol->Barras()->isHidden());
+    // It opens with the first team charted; the league chart, with no series chosen, blank.
+    QCOMPARE(evol->ListaEquipos()->selectedItems(), {evol->ListaEquipos()->item(0)});
+    QVERIFY(!evol->Barras()->isHidden());
+    QCOMPARE(evol->Grafico().lineas.size(), std::size_t(1));
     PantEvolLiga* liga = AbrirEvolucionLiga();
     QVERIFY(liga && liga->isVisible());
     QCOMPARE(liga->windowTitle(), QString("Evolución de la Liga"));
@@ -108,8 +111,9 @@ class EvolucionTest : public PruebaVentana {
     // "Actualizar" computes again from the results of now.
     evol->ListaOpciones()->setCurrentIndex(1);  // "Puntos Acumulados"
     Jugar(1, 0, 2, 0);
-    QCOMPARE(Valor(evol->Grafico(), 0, 0), 0);
+    QCOMPARE(evol->Grafico().Puntos(), 0);  // nothing played yet: no point
     QTest::mouseClick(evol->Boton("BotonActualizar"), Qt::LeftButton);
+    QCOMPARE(evol->Grafico().Puntos(), 1);
     QCOMPARE(Valor(evol->Grafico(), 0, 0), 3);
     // "Evolución" again while open: no team left and no chart.
     AbrirEvolucion();
@@ -123,19 +127,19 @@ class EvolucionTest : public PruebaVentana {
     evol->ElegirEquipos({0, 3});
     PantEvolLiga* liga = AbrirEvolucionLiga();
     liga->ListaEquipos()->setCurrentIndex(0);  // "Goles"
-    QCOMPARE(Valor(evol->Grafico(), 0, 0), 0);
+    QCOMPARE(evol->Grafico().Puntos(), 0);
 
     // Without the option the charts keep what they drew.
     QTest::mouseClick(ventana_->Tablero()->GolIzquierda(0), Qt::LeftButton);  // 0-0
     QTest::mouseClick(ventana_->Tablero()->GolIzquierda(0), Qt::LeftButton);  // 1-0
     ventana_->Tablero()->VencerCuentaAtras();
     QCOMPARE(clas_->Tabla()->Contenido().En(1, 1).Texto, std::string("EQUIPO 1"));
-    QCOMPARE(Valor(evol->Grafico(), 0, 0), 0);
-    QCOMPARE(Valor(liga->Grafico(), 0, 0), 0);
+    QCOMPARE(evol->Grafico().Puntos(), 0);
+    QCOMPARE(liga->Grafico().Puntos(), 0);
     // "Actualiza" brings one chart up to date by hand.
     QTest::mouseClick(liga->Boton("BotonActualizar"), Qt::LeftButton);
     QCOMPARE(Valor(liga->Grafico(), 0, 0), 1);
-    QCOMPARE(Valor(evol->Grafico(), 0, 0), 0);
+    QCOMPARE(evol->Grafico().Puntos(), 0);
 
     // Switching it on brings them up to date at once, and the next click follows.
     ventana_->Accion("MenuOpcionesEvolucion")->trigger();
@@ -156,6 +160,27 @@ class EvolucionTest : public PruebaVentana {
     QTest::mouseClick(ventana_->Tablero()->GolIzquierda(0), Qt::LeftButton);  // 2-1
     ventana_->Tablero()->VencerCuentaAtras();
     QCOMPARE(Valor(evol->Grafico(), 0, 0), 2);
+  }
+
+  // Rounds not played keep their place on the axis and get no point: goals do not fall to 0
+  // and positions do not run on flat after the last round played.
+  void ningunPuntoTrasLaUltimaJornadaJugada() {
+    Jugar(1, 0, 2, 0);
+    Jugar(2, 1, 3, 1);
+    PantallaEvolucion* evol = AbrirEvolucion();
+    PantEvolLiga* liga = AbrirEvolucionLiga();
+    liga->ListaEquipos()->setCurrentIndex(0);  // "Goles"
+    for (const GraficoEvolucion* g : {&evol->Grafico(), &liga->Grafico()}) {
+      QCOMPARE(g->categorias.size(), std::size_t(10));
+      QCOMPARE(g->Puntos(), 2);
+    }
+    QCOMPARE(liga->Grafico().lineas[0].valores, (std::vector<int>{2, 4}));
+    QCOMPARE(liga->Grafico().eje.minimo, 0);  // the axis still counts the whole range
+    for (VistaGraficoEvolucion* barras : {evol->Barras(), liga->Barras()}) {
+      const auto lineas = barras->chart()->series();
+      QVERIFY(!lineas.isEmpty());
+      QCOMPARE(static_cast<QLineSeries*>(lineas[0])->count(), 2);
+    }
   }
 
   // The team list is in Spanish order: ÁVILA with the A's, ÑORA after NUMANCIA.
@@ -309,6 +334,7 @@ class EvolucionTest : public PruebaVentana {
     QVERIFY(ventana_->Ayuda()->Navegador()->source().toString().endsWith("1027.html"));
 
     PantallaEvolucion* evol = AbrirEvolucion();
+    AbrirEvolucion();  // again while open: no team and no chart
     QGuiApplication::clipboard()->clear();
     // Without a chart the buttons do nothing.
     QTest::mouseClick(evol->Boton("BotonPortaPapeles"), Qt::LeftButton);

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -23,6 +24,7 @@
 #include "shell/PantallaPrincipal.h"
 #include "shell/TamanoInterfaz.h"
 #include "shell/VentanaAyuda.h"
+#include "ui/BarraEstado.h"
 
 using namespace tornelo;
 
@@ -392,6 +394,21 @@ class PantallaPrincipalTest : public PruebaVentana {
     QVERIFY(ventana_->Ayuda()->Navegador()->toPlainText().contains("La pantalla principal"));
   }
 
+  // Every help page is reached from the contents, and every link there leads to a page.
+  void cadaPaginaDeAyudaEstaEnLosContenidos() {
+    QFile fichero(":/ayuda/contenidos.html");
+    QVERIFY(fichero.open(QIODevice::ReadOnly));
+    const QString contenidos = QString::fromUtf8(fichero.readAll());
+    const QStringList paginas = QDir(":/ayuda").entryList({"*.html"}, QDir::Files);
+    QVERIFY(paginas.size() > 12);
+    for (const QString& pagina : paginas)
+      if (pagina != "contenidos.html")
+        QVERIFY2(contenidos.contains("href=\"" + pagina + "\""), qPrintable(pagina));
+    const QRegularExpression enlace("href=\"([^\"]+)\"");
+    for (const auto& m : enlace.globalMatch(contenidos))
+      QVERIFY2(paginas.contains(m.captured(1)), qPrintable(m.captured(1)));
+  }
+
   // Without a printer the round becomes a PDF; HTML goes into the export folder. The status bar
   // names what was written, and the files are there.
   void imprimirYHtmlDelTableroEscribenLaJornada() {
@@ -412,7 +429,7 @@ class PantallaPrincipalTest : public PruebaVentana {
         .removeRecursively();
   }
   // The status bar has its own room under the board: after "HTML" and "Imprimir" every match
-  // row is still whole, and a long folder stays readable, elided in the middle and whole in the
+  // row is still whole, and the message names the file written, with the whole path in the
   // tooltip.
   void elMensajeDeLaBarraNoTapaElTablero() {
     const QString nombre = QString(120, 'x') + ".mpw";
@@ -432,12 +449,28 @@ class PantallaPrincipalTest : public PruebaVentana {
         }
       }
       const QString mensaje = barra->currentMessage();
-      QVERIFY2(mensaje.contains(QChar(0x2026)), qPrintable(mensaje));
+      QVERIFY2(!mensaje.contains(QChar(0x2026)) && !mensaje.contains("xxx"), qPrintable(mensaje));
       QVERIFY(barra->fontMetrics().horizontalAdvance(mensaje) <= barra->width());
       QVERIFY2(barra->toolTip().contains(carpeta), qPrintable(barra->toolTip() + " / " + carpeta));
       QVERIFY(mensaje.endsWith(boton == QString("BotonPrint") ? ".pdf" : ".htm"));
     }
     QDir(carpeta).removeRecursively();
+  }
+
+  void laBarraNombraElFichero_data() {
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("visto");
+    QTest::newRow("fichero") << "HTML guardado en /home/ana/ligas/x.datos/Extraccion/j 3.htm"
+                             << "HTML guardado en j 3.htm";
+    QTest::newRow("carpeta") << "Guardado en /home/ana/ligas/x.datos/Equipos/"
+                             << "Guardado en Equipos";
+    QTest::newRow("sin ruta") << "No se pudo escribir 3/4"
+                              << "No se pudo escribir 3/4";
+  }
+  void laBarraNombraElFichero() {
+    QFETCH(QString, texto);
+    QFETCH(QString, visto);
+    QCOMPARE(TextoConNombreDeFichero(texto), visto);
   }
 
   // "Grabar Equipos" and "Grabar Jugadores" write one file per team or player into the league's

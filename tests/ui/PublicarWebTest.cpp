@@ -24,7 +24,7 @@ class PublicarWebTest : public PruebaVentana {
 
   static QString Aviso(const QString& carpeta) {
     return "Sitio web publicado en " + QDir::toNativeSeparators(carpeta) +
-           ".\nAbra index.html con el navegador para verlo.";
+           ".\nAbre index.html con el navegador para verlo.";
   }
 
  private slots:
@@ -84,7 +84,7 @@ class PublicarWebTest : public PruebaVentana {
 
     guion_.EsperaCarpeta(carpeta).EsperaPregunta(
         "La carpeta " + QDir::toNativeSeparators(carpeta) +
-            " ya tiene un sitio web.\n¿Desea reemplazar sus páginas?",
+            " ya tiene un sitio web.\n¿Quieres reemplazar sus páginas?",
         "Publicar Web", reemplazar ? Respuesta::Si : Respuesta::No);
     if (reemplazar) guion_.EsperaMensaje(Aviso(carpeta), "Publicar Web");
     Publicar()->trigger();

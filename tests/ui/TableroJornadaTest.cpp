@@ -47,6 +47,26 @@ class TableroJornadaTest : public PruebaVentana {
     QCOMPARE(tablero_->BotonJornada()->text(), QString("1"));
   }
 
+  // One font for every name on the board, the one the longest short name fits in; each name's
+  // tooltip is the team's full name.
+  void losNombresDelTableroConUnaFuenteYElNombreEnteroDeConsejo() {
+    const int base = tablero_->JornadaNombre(0)->font().pointSizeF() * 4;
+    Liga().liga.Nombres[4].Asignar("Club Deportivo Muy Largo de la Villa");
+    Liga().liga.NombresCortos[4].Asignar("MMMMMMMMMMMMMMMMMM");
+    tablero_->PintarJornada();
+    QList<double> tamanos;
+    for (int k = 0; k < 6; ++k) tamanos << tablero_->JornadaNombre(k)->font().pointSizeF();
+    QVERIFY2(tamanos.count(tamanos[0]) == 6 && tamanos[0] * 4 < base,
+             qPrintable(QString("%1").arg(tamanos[0])));
+    QCOMPARE(tablero_->JornadaNombre(4)->toolTip(),
+             QString("Club Deportivo Muy Largo de la Villa"));
+    QCOMPARE(tablero_->JornadaNombre(0)->toolTip(), QString("Equipo 1"));
+    // Fitted the same way again when the board is laid out anew.
+    tablero_->JornadaNombre(0)->resize(tablero_->JornadaNombre(0)->size() + QSize(1, 0));
+    QCOMPARE(tablero_->JornadaNombre(0)->font().pointSizeF(), tamanos[0]);
+    QCOMPARE(tablero_->JornadaNombre(0)->toolTip(), QString("Equipo 1"));
+  }
+
   void clicsEnLosGoles() {
     QLabel* local = tablero_->GolIzquierda(0);
     QLabel* visitante = tablero_->GolDerecha(0);
