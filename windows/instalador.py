@@ -41,7 +41,7 @@ def guion_de_quitar(ficheros, carpetas):
 
 
 def main():
-    origen, destino = Path(sys.argv[1]), Path(sys.argv[2])
+    origen, destino = Path(sys.argv[1]).resolve(), Path(sys.argv[2])
     destino.mkdir(parents=True, exist_ok=True)
     ficheros = sorted(p.relative_to(origen) for p in origen.rglob("*") if p.is_file())
     carpetas = sorted({p for f in ficheros for p in f.parents if p != Path(".")})
