@@ -185,7 +185,7 @@ class Comprobacion:
                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
             nombre = None
             for _ in range(180):
-                r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "demo"],
+                r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", r"^demo\.mpw$"],
                                    env=env, capture_output=True, text=True)
                 ids = r.stdout.split()
                 if ids:
@@ -198,7 +198,7 @@ class Comprobacion:
             time.sleep(5)  # the board and the statistics box painted
             subprocess.run(["import", "-display", pantalla, "-window", "root", str(foto)],
                            env=env, check=False, capture_output=True)
-            self.fallos.check(nombre is not None and nombre.startswith("demo"),
+            self.fallos.check(nombre == "demo.mpw",
                               f"Tornelo.exe showed no main window named after the league ({nombre})")
             self.fallos.check(foto.is_file(), "no picture of the main window")
             subprocess.run([self.prefijo.wineserver, "-k"], env=self.prefijo.env, timeout=60)
