@@ -21,6 +21,7 @@ import sys
 import time
 from pathlib import Path, PureWindowsPath
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "uninstaller"))
 from wine_test import Failures, Prefix, child  # noqa: E402
 
