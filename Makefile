@@ -5,9 +5,10 @@ LAUNCHER   := -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
 FUZZ_SECS  ?= 60
 MONKEY_SECS ?= 600
 PREFIX     ?= /usr/local
+WINDOWS    ?= build-windows
 
 .PHONY: all deps configure build run test check fuzz bench shots install monkey clean deb package-check \
-	format-check
+	format-check qt-windows windows windows-check
 
 all: build
 
@@ -76,3 +77,15 @@ deb: build
 # The package's checks: software-centre entry, menu entry, lintian, its file list, the manuals.
 package-check: deb
 	@scripts/comprobar-paquete $(BUILD)
+
+# Windows. Once per machine (about an hour on 2 cores): Qt, ICU and libwmf cross-built with
+# mingw-w64 into ~/.cache/tornelo. Then the programs and the installer
+# $(WINDOWS)/Tornelo-<version>-instalar.exe, and their checks under Wine against the Linux build.
+qt-windows: deps
+	@scripts/qt-windows
+
+windows: deps
+	@scripts/windows $(WINDOWS)
+
+windows-check: build windows
+	@scripts/windows-check $(WINDOWS) $(BUILD)

@@ -16,7 +16,11 @@ AcercaDeTornelo::AcercaDeTornelo(QWidget* padre) : QDialog(padre) {
       "<p>Lleva una temporada de liga de fútbol: calendario, resultados,<br>"
       "fichas de partido, plantillas, clasificación y estadísticas.</p>"
       "<p>Cada liga se guarda en un fichero <b>.mpw</b>; al guardar, el fichero<br>"
-      "anterior queda como copia de seguridad <b>.mp$</b>.</p>",
+      "anterior queda como copia de seguridad <b>.mp$</b>.</p>"
+      "<p>Tornelo es software libre: puede redistribuirlo y modificarlo según<br>"
+      "la Licencia Pública General de GNU, versión 3 o (a su elección)<br>"
+      "cualquier versión posterior (GPL-3.0-or-later). Se distribuye<br>"
+      "sin ninguna garantía.</p>",
       this);
   texto->setTextFormat(Qt::RichText);
   auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok, this);
