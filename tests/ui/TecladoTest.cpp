@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -87,9 +88,17 @@ QList<QWidget*> SinAlcanzar(QWidget* ventana, const QList<QWidget*>& enfocables)
     alcanzados.insert(foco);
     QTest::keyClick(foco, Qt::Key_Tab);
   }
+  // Tab stops on one button of a group of exclusive radio buttons; the arrows choose among them.
+  const auto grupo = [](QWidget* w) -> QObject* {
+    auto* radio = qobject_cast<QRadioButton*>(w);
+    return radio && radio->autoExclusive() ? radio->parent() : nullptr;
+  };
+  QSet<QObject*> gruposAlcanzados;
+  for (QWidget* w : alcanzados)
+    if (QObject* g = grupo(w)) gruposAlcanzados.insert(g);
   QList<QWidget*> faltan;
   for (QWidget* w : enfocables)
-    if (!alcanzados.contains(w)) faltan << w;
+    if (!alcanzados.contains(w) && !(grupo(w) && gruposAlcanzados.contains(grupo(w)))) faltan << w;
   return faltan;
 }
 
@@ -202,6 +211,7 @@ class TecladoTest : public PruebaVentana {
   }
 
   void VerPartido(PantallaPrincipal& p) {
+    IrALaPrimeraJornada(p);  // its matches are played: their sheets open
     PantPartido* hoja = nullptr;
     for (int s = 0; s < p.Estado().NumEquipos / 2 && !hoja; ++s) hoja = PantPartido::Abrir(p, s);
     Mirar("match sheet", hoja);
@@ -279,6 +289,11 @@ class TecladoTest : public PruebaVentana {
       p.MostrarAyuda(1015);
       return p.Ayuda();
     });
+  }
+
+  static void IrALaPrimeraJornada(PantallaPrincipal& p) {
+    for (int i = 0; i < p.Estado().NumJornadas && p.Estado().JornadaActual > 1; ++i)
+      p.Tablero()->BotonJorAnt()->click();
   }
 
   Partido& Partido1(int slot) { return Liga().liga.Partidos[0][slot]; }
@@ -452,7 +467,7 @@ class TecladoTest : public PruebaVentana {
     QTRY_VERIFY(archivo->isVisible());
     archivo->close();
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QTest::keyClick(ventana_.get(), Qt::Key_F1);
     QVERIFY(ventana_->Ayuda() && ventana_->Ayuda()->isVisible());
     ventana_->Ayuda()->close();
   }
@@ -480,7 +495,11 @@ class TecladoTest : public PruebaVentana {
            p.Accion("MenuEstadisticasLiga")->trigger();
            return p.VentanaEstLiga();
          }},
-        {"match sheet", [&]() -> QWidget* { return PantPartido::Abrir(p, 0); }},
+        {"match sheet",
+         [&]() -> QWidget* {
+           IrALaPrimeraJornada(p);
+           return PantPartido::Abrir(p, 0);
+         }},
         {"help",
          [&]() -> QWidget* {
            p.MostrarAyuda(0);
