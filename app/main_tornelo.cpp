@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "shell/Idioma.h"
-#include "shell/TamanoInterfaz.h"
 #include "shell/PantallaPrincipal.h"
+#include "shell/TamanoInterfaz.h"
 #include "ui/DialogosQt.h"
 
 namespace {

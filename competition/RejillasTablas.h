@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "competition/Clasificacion.h"
-#include "league/ListaPartidos.h"
 #include "competition/TablaX.h"
 #include "competition/Zonas.h"
+#include "league/ListaPartidos.h"
 #include "reports/Pagina.h"
 #include "reports/Rejilla.h"
 

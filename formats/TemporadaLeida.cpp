@@ -122,12 +122,16 @@ std::string PaisDe(std::string_view texto) {
     std::vector<const char*> divisiones;  // division codes of the results site
   };
   static const std::vector<Pais> paises = {
-      {"es", {"spain", "españa", "espana", "primera división", "la liga", "laliga"}, {"sp1", "sp2"}},
+      {"es",
+       {"spain", "españa", "espana", "primera división", "la liga", "laliga"},
+       {"sp1", "sp2"}},
       {"it", {"italy", "italia", "serie a"}, {"i1", "i2"}},
       {"pt", {"portugal"}, {"p1"}},
       {"tr", {"turkey", "türkiye", "turquía"}, {"t1"}},
       {"gr", {"greece", "grecia"}, {"g1"}},
-      {"en", {"england", "english", "inglaterra", "premier league"}, {"e0", "e1", "e2", "e3", "ec"}},
+      {"en",
+       {"england", "english", "inglaterra", "premier league"},
+       {"e0", "e1", "e2", "e3", "ec"}},
       {"de", {"germany", "deutsch", "alemania", "bundesliga"}, {"d1", "d2"}},
       {"fr", {"france", "francia", "ligue 1"}, {"f1", "f2"}},
       {"nl", {"netherlands", "holanda", "países bajos"}, {"n1"}},

@@ -102,8 +102,9 @@ void PantGoles::CrearMenus() {
   item("OrdGen", TextoGen(tipo), kColCuenta);
   item("OrdJugados", "&Jugados", kColJugados);
   item("OrdCoeficiente", tipo == TipoLista::Porteros ? "&Coeficiente" : "&Media", kColMedia);
-  contrato_ = {item("OrdAltura", "&Altura", kColAltura), item("OrdFin", "&Fin de Contrato", kColFin),
-               item("OrdClausula", "C&láusula", kColClausula), item("OrdFicha", "F&icha", kColFicha)};
+  contrato_ = {
+      item("OrdAltura", "&Altura", kColAltura), item("OrdFin", "&Fin de Contrato", kColFin),
+      item("OrdClausula", "C&láusula", kColClausula), item("OrdFicha", "F&icha", kColFicha)};
   ascendente_ = NuevaAccion(orden, "Ascendente", "Orden &Ascendente");
   ascendente_->setCheckable(true);
   ascendente_->setChecked(true);

@@ -22,7 +22,7 @@ constexpr int kColumnasTitulares = 5;
 constexpr int kFilasTitulares = 15;  // header and 14 entries
 
 // The pictures supplied with the program, as resource paths.
-std::string ImagenTarjeta(int tarjeta);       // empty for 0 and unknown codes
+std::string ImagenTarjeta(int tarjeta);           // empty for 0 and unknown codes
 std::string ImagenBanderaHoja(int nacionalidad);  // empty for "Nacional" and unknown classes
 
 // Side `lado` of `partido`: header, then row r for entry r - 1, in position colours or, with

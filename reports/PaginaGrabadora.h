@@ -25,7 +25,7 @@ struct DibujoGrabado {
   std::string que;  // picture path or grid name
   int x = 0, y = 0, ancho = 0, alto = 0;
   int pagina = 0;
-  Rejilla rejilla;   // the grid drawn, when it is one
+  Rejilla rejilla;    // the grid drawn, when it is one
   double puntos = 0;  // the size its cells' text was asked for (0: scaled with the rows)
 };
 

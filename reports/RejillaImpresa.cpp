@@ -118,7 +118,8 @@ std::vector<Rejilla> EnVariasHojas(const Rejilla& r, Pagina& pagina, int ancho, 
     std::vector<int> columnas = fijas;
     double ocupado = anchoFijas;
     // At least one column a page, however narrow the page.
-    while (i < resto.size() && (columnas.size() == fijas.size() || ocupado + anchos[resto[i]] <= ancho)) {
+    while (i < resto.size() &&
+           (columnas.size() == fijas.size() || ocupado + anchos[resto[i]] <= ancho)) {
       ocupado += anchos[resto[i]];
       columnas.push_back(resto[i++]);
     }
@@ -146,7 +147,8 @@ RejillaEnPapel RepartirRejilla(const Rejilla& r, Pagina& pagina, int ancho, int 
     plan.hojas = {r};
     return plan;
   }
-  const double altoPorTwip = static_cast<double>(alto) / (static_cast<double>(r.AltoFila) * r.Filas());
+  const double altoPorTwip =
+      static_cast<double>(alto) / (static_cast<double>(r.AltoFila) * r.Filas());
   if (EnUnaHoja(r, pagina, ancho, altoPorTwip, plan)) return plan;
   // Turned, the sheet gains its height less its width; the margins stay as the report has them.
   const int ganancia = girar ? std::max(0, pagina.Alto() - pagina.Ancho()) : 0;
@@ -154,8 +156,8 @@ RejillaEnPapel RepartirRejilla(const Rejilla& r, Pagina& pagina, int ancho, int 
     plan.apaisada = true;
     return plan;
   }
-  plan.puntos = std::max(kPuntosLegibles, std::min(kPuntosRejillaPantalla,
-                                                   kPuntosRejillaPantalla * altoPorTwip));
+  plan.puntos = std::max(kPuntosLegibles,
+                         std::min(kPuntosRejillaPantalla, kPuntosRejillaPantalla * altoPorTwip));
   plan.hojas = EnVariasHojas(r, pagina, ancho, plan.puntos);
   if (ganancia > 0) {
     std::vector<Rejilla> apaisadas = EnVariasHojas(r, pagina, ancho + ganancia, plan.puntos);

@@ -20,8 +20,8 @@ constexpr double kPuntosLegibles = 8;
 constexpr int kMargenCeldaImpresa = 30;
 
 struct RejillaEnPapel {
-  bool apaisada = false;      // the report turns its sheet before drawing anything
-  double puntos = 0;          // the size of the cells' text
+  bool apaisada = false;       // the report turns its sheet before drawing anything
+  double puntos = 0;           // the size of the cells' text
   std::vector<Rejilla> hojas;  // one per page: its columns, widths in twips of paper
 };
 

@@ -35,6 +35,7 @@
 #include "ui/ColocarVentana.h"
 #include "ui/Companera.h"
 #include "ui/Dialogos.h"
+#include "ui/NombresAccesibles.h"
 #include "ui/PunteroEspera.h"
 #include "ui/TextoQt.h"
 
@@ -56,6 +57,7 @@ PantallaPrincipal::PantallaPrincipal(Dialogos& dialogos, QWidget* padre)
   setWindowTitle(kTituloInicial);
   CierreBloqueado::Instalar();
   CierreConEscape::Instalar(this);
+  NombresAccesibles::Instalar();
   ColocarVentana::Instalar();
   tablero_ = new TableroJornada(estado_, dialogos_, this);
   setCentralWidget(tablero_);
@@ -275,10 +277,9 @@ void PantallaPrincipal::CrearMenuAyuda() {
 }
 
 void PantallaPrincipal::PonerEstadoMenus(bool abierta) {
-  for (const char* nombre :
-       {"MenuArchivoCerrar", "MenuArchivoGuardar", "MenuArchivoComo", "MenuArchivoPublicarWeb",
-        "MenuArchivoExportar", "MenuArchivoActualizar", "MenuOpcionesZonas",
-        "MenuOpcionesArbitros"})
+  for (const char* nombre : {"MenuArchivoCerrar", "MenuArchivoGuardar", "MenuArchivoComo",
+                             "MenuArchivoPublicarWeb", "MenuArchivoExportar",
+                             "MenuArchivoActualizar", "MenuOpcionesZonas", "MenuOpcionesArbitros"})
     Accion(nombre)->setEnabled(abierta);
   menuEstadisticas_->menuAction()->setEnabled(abierta);
   menuEspecial_->menuAction()->setVisible(abierta);

@@ -21,9 +21,8 @@ QSettings Ajustes() {
 
 int TamanoGuardado() {
   const int tamano = Ajustes().value(kClave, 100).toInt();
-  return std::find(std::begin(kTamanos), std::end(kTamanos), tamano) != std::end(kTamanos)
-             ? tamano
-             : 100;
+  return std::find(std::begin(kTamanos), std::end(kTamanos), tamano) != std::end(kTamanos) ? tamano
+                                                                                           : 100;
 }
 
 void GuardarTamano(int porcentaje) {

@@ -272,10 +272,10 @@ QRect MarcoDentro(const QRect& marco, const QRect& area) {
 
 QRect MarcoJunto(const QRect& ancla, const QSize& tamano, const QRect& area) {
   const std::array<QRect, 4> sitios = {
-      QRect(QPoint(ancla.left(), ancla.bottom() + 1), tamano),                    // under
-      QRect(QPoint(ancla.left(), ancla.top() - tamano.height()), tamano),         // above
-      QRect(QPoint(ancla.right() + 1, ancla.top()), tamano),                      // right
-      QRect(QPoint(ancla.left() - tamano.width(), ancla.top()), tamano),          // left
+      QRect(QPoint(ancla.left(), ancla.bottom() + 1), tamano),             // under
+      QRect(QPoint(ancla.left(), ancla.top() - tamano.height()), tamano),  // above
+      QRect(QPoint(ancla.right() + 1, ancla.top()), tamano),               // right
+      QRect(QPoint(ancla.left() - tamano.width(), ancla.top()), tamano),   // left
   };
   QRect mejor;
   qint64 menosTapado = -1;
@@ -359,8 +359,8 @@ void ColocarVentana::Colocar(QWidget* ventana) {
 }
 
 // When shown (and again a moment later, when the window manager has put its frame round it,
-// which can only be measured then); when the program moves a shown window or it grows. Moves by the person
-// (through the window manager) come as spontaneous events and are left alone.
+// which can only be measured then); when the program moves a shown window or it grows. Moves by the
+// person (through the window manager) come as spontaneous events and are left alone.
 bool ColocarVentana::eventFilter(QObject* objeto, QEvent* evento) {
   const QEvent::Type tipo = evento->type();
   if (tipo != QEvent::Show && tipo != QEvent::Move && tipo != QEvent::Resize) return false;
@@ -384,8 +384,8 @@ bool ColocarVentana::eventFilter(QObject* objeto, QEvent* evento) {
     // Grown by the program: on some platforms the new size comes back from the window system.
     const auto* cambio = static_cast<QResizeEvent*>(evento);
     const QSize antes = cambio->oldSize();
-    if (antes.isValid() && (cambio->size().width() > antes.width() ||
-                            cambio->size().height() > antes.height()))
+    if (antes.isValid() &&
+        (cambio->size().width() > antes.width() || cambio->size().height() > antes.height()))
       colocarLuego();
   }
   return false;

@@ -210,7 +210,8 @@ TEST_F(TemporadaCli, LaActualizacionSemanalTraeLosResultadosYGuardaCopia) {
   // A season of other teams: refused, exit code 1.
   s = EjecutarCli("update " + Ruta("l.mpw") + " " + Temporada("2016-17-en.1.json"), Flujo::Errores);
   EXPECT_EQ(s.codigo, 1);
-  EXPECT_NE(s.texto.find("la liga no tiene los equipos «Hull City», «Leicester City»"), std::string::npos)
+  EXPECT_NE(s.texto.find("la liga no tiene los equipos «Hull City», «Leicester City»"),
+            std::string::npos)
       << s.texto;
 }
 

@@ -391,7 +391,8 @@ class ClasificacionTest : public PruebaVentana {
   // letters in the file, drawn over its neighbours), inside the sheet.
   void imprimirTodasLasColumnasSeLee() {
     const char* nombres[] = {"ESPANYOL BARCELONA", "WWWWWWWWWWWWWWWWMM"};
-    for (int t = 0; t < Liga().NumEquipos; ++t) Liga().liga.NombresCortos[t].Asignar(nombres[t % 2]);
+    for (int t = 0; t < Liga().NumEquipos; ++t)
+      Liga().liga.NombresCortos[t].Asignar(nombres[t % 2]);
     int goles = 0;  // team 0 scores 100
     for (int r = 1; r <= Liga().NumJornadas && goles < 100; ++r)
       for (int s = 0; s < Liga().NumEquipos / 2; ++s) {

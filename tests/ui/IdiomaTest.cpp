@@ -27,7 +27,8 @@ class IdiomaTest : public QObject {
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
     QStringList botones;
     for (auto* b : dialogo.findChildren<QPushButton*>()) botones << b->text().remove('&');
-    QVERIFY2(botones.contains("Abrir") && botones.contains("Cancelar"), qPrintable(botones.join(",")));
+    QVERIFY2(botones.contains("Abrir") && botones.contains("Cancelar"),
+             qPrintable(botones.join(",")));
     QVERIFY(dialogo.labelText(QFileDialog::FileType) != "Files of type:");
   }
 

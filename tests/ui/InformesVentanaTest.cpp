@@ -181,7 +181,8 @@ class InformesVentanaTest : public QObject {
     e.RutaFichero = (temporal_.path() + "/Liga.mpw").toStdString();
     const QString carpeta = temporal_.path() + "/Liga.mpw.datos/Extraccion";
 
-    QCOMPARE(SalidaInformes::ExportarJornada(e, 5), "HTML guardado en " + carpeta + "/Jornada 5.htm");
+    QCOMPARE(SalidaInformes::ExportarJornada(e, 5),
+             "HTML guardado en " + carpeta + "/Jornada 5.htm");
     QVERIFY(QFile::exists(carpeta + "/Jornada 5.htm"));
 
     if (!QPrinterInfo::defaultPrinter().isNull()) QSKIP("a printer is installed");

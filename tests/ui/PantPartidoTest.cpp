@@ -460,7 +460,8 @@ class PantPartidoTest : public PruebaVentana {
     PantPartido* h = AbrirDesdeGuion();
     h->BotonExtraer()->click();
     QVERIFY(ventana_->statusBar()->currentMessage().startsWith("HTML guardado en "));
-    const auto carpeta = CarpetaExtraccion(SalidaInformes::CarpetaBase(Liga()), Liga().TituloFichero);
+    const auto carpeta =
+        CarpetaExtraccion(SalidaInformes::CarpetaBase(Liga()), Liga().TituloFichero);
     QVERIFY(carpeta);
     const auto html = *carpeta / "Jornada 1 Partido EQUIPO 1 - EQUIPO 2.htm";
     QVERIFY(std::filesystem::exists(html));

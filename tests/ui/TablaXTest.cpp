@@ -23,7 +23,6 @@ class TablaXTest : public PruebaVentana {
   Q_OBJECT
 
  private:
-
   QPushButton* BotonTabla() {
     for (QPushButton* b : ventana_->Tablero()->findChildren<QPushButton*>())
       if (b->text() == "Tabla") return b;
