@@ -112,8 +112,8 @@ void TablaTitulares::mouseDoubleClickEvent(QMouseEvent* ev) {
 }
 
 void TablaTitulares::keyPressEvent(QKeyEvent* ev) {
-  const int fila = currentRow();
-  const int columna = currentColumn();
+  const int fila = FilaActual();
+  const int columna = ColumnaActual();
   const Qt::KeyboardModifiers mods = ev->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
   const bool intro = ev->key() == Qt::Key_Return || ev->key() == Qt::Key_Enter;
   if (fila < 0 || columna < 0 ||
