@@ -102,9 +102,7 @@ int Importar(const ArgumentosImportar& a) {
   return 0;
 }
 
-int Actualizar(const ArgumentosActualizar& a) {
-  EstadoLiga e;
-  if (!CargarLiga(a.liga, e)) return 1;
+int Actualizar(const ArgumentosActualizar& a, EstadoLiga& e) {
   std::string datos, error;
   if (!LeerFicheroTemporada(a.temporada, datos, error)) {
     std::cerr << error << "\n";
@@ -203,7 +201,9 @@ void RegistrarComandosTemporada(CLI::App& app, int& codigo) {
   actualizar->add_option("--season", aa->cual, "Temporada de un fichero con varias");
   actualizar->add_option("--format", aa->formato, "Formato (se deduce del contenido si no se dice)")
       ->check(CLI::IsMember({"json", "csv"}));
-  actualizar->callback([&codigo, aa] { codigo = Actualizar(*aa); });
+  actualizar->callback([&codigo, aa] {
+    codigo = ConLiga(aa->liga, [aa](EstadoLiga& e) { return Actualizar(*aa, e); });
+  });
 
   auto* exportar = app.add_subcommand(
       "export",
