@@ -31,7 +31,7 @@ inline QIcon IconoCelda(const QTableView* t, int f, int c) {
 inline QString ConsejoCelda(const QTableView* t, int f, int c) {
   return Indice(t, f, c).data(Qt::ToolTipRole).toString();
 }
-inline int AlineacionCelda(const QTableView* t, int f, int c) {
+inline int AlineacionDeCelda(const QTableView* t, int f, int c) {
   return Indice(t, f, c).data(Qt::TextAlignmentRole).toInt();
 }
 inline Qt::ItemFlags BanderasCelda(const QTableView* t, int f, int c) {

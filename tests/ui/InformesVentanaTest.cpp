@@ -63,7 +63,7 @@ class InformesVentanaTest : public QObject {
     QCOMPARE(FondoCelda(&vista, 1, 1), QColor(255, 0, 0));
     QCOMPARE(ColorTextoCelda(&vista, 1, 1), QColor(0, 0, 255));
     QVERIFY(FuenteCelda(&vista, 1, 1).bold());
-    QCOMPARE(AlineacionCelda(&vista, 1, 1), int(Qt::AlignCenter));
+    QCOMPARE(AlineacionDeCelda(&vista, 1, 1), int(Qt::AlignCenter));
     QCOMPARE(FondoCelda(&vista, 0, 2), QColor(0xC0, 0xC0, 0xC0));
     QCOMPARE(FondoCelda(&vista, 2, 0), QColor(Qt::white));
     QVERIFY(!(BanderasCelda(&vista, 0, 1) & Qt::ItemIsSelectable));
