@@ -191,6 +191,8 @@ std::string NombreCortoEntero(std::string_view cp1252) {
     if (Unidas(palabras).size() <= kLargoCorto) return Unidas(palabras);
     primeras = primerasQueCaben();
   }
+  // Two or more whole words say the name; only a single first word gives way to initials.
+  if (primeras.size() >= 2) return Unidas(primeras);
   // The leading words as initials.
   std::vector<std::string> iniciales = palabras;
   for (std::size_t i = 0; i + 1 < iniciales.size() && Unidas(iniciales).size() > kLargoCorto; ++i)

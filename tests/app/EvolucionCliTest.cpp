@@ -72,8 +72,8 @@ TEST_F(EvolucionCli, TeamSeriesOverTheRoundsAsTheChartDrawsThem) {
        "CÓRDOBA,3,5\nSEVILLA,2,2\nATLÉTICO,2,6\nBETIS,1,1\n"},
       {"--series 1 --rounds 2-3 --points 2",
        "Serie,Puntos Acumulados\nEje,0,2,2\nEquipo,2,3\n"
-       "CÓRDOBA,2,2\nSEVILLA,0,0\nATLÉTICO,2,2\nBETIS,0,0\n"},
-      {"--series 0 --league", "Serie,Goles\nEje,0,8,8\nEquipo,1,2,3,4,5,6\nLiga,8,6,0,0,0,0\n"},
+       "CÓRDOBA,2\nSEVILLA,0\nATLÉTICO,2\nBETIS,0\n"},  // round 3 not played: no point
+      {"--series 0 --league", "Serie,Goles\nEje,0,8,8\nEquipo,1,2,3,4,5,6\nLiga,8,6\n"},
   };
   for (const Caso& c : casos) {
     const Salida s = Ejecutar(liga + " " + c.opciones);
@@ -97,7 +97,7 @@ TEST_F(EvolucionCli, PlayerSeriesNeedSquads) {
   EXPECT_EQ(s.codigo, 0);
   EXPECT_NE(s.out.find("\nATLÉTICO,2,2\n"), std::string::npos) << s.out;
   s = Ejecutar(con + " --series 8 --league --rounds 1-3");
-  EXPECT_EQ(s.out, "Serie,Rojas\nEje,0,1,1\nEquipo,1,2,3\nLiga,1,0,0\n");
+  EXPECT_EQ(s.out, "Serie,Rojas\nEje,0,1,1\nEquipo,1,2,3\nLiga,1,0\n");
 }
 
 TEST_F(EvolucionCli, ABadIntervalIsRefused) {

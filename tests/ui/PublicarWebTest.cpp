@@ -33,7 +33,7 @@ class PublicarWebTest : public PruebaVentana {
     QVERIFY(!Publicar()->isEnabled());
     AbrirPrincipal(4);
     QVERIFY(Publicar()->isEnabled());
-    QCOMPARE(Publicar()->text(), QString("Publicar Web…"));
+    QCOMPARE(Publicar()->text(), QString("&Publicar Web…"));
   }
 
   // The chooser opens at the league's folder; the folder gets the same site tornelo-cli makes.
