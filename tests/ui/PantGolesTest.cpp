@@ -157,12 +157,13 @@ class PantGolesTest : public PruebaVentana {
         "2024,Betis,Celta,0,0\n");
     csv.close();
     guion_.EsperaAbrir(csv.fileName());
+    guion_.EsperaImportacion();
     ventana_->Accion("MenuArchivoImportar")->trigger();
     QCOMPARE(ventana_->Estado().NumEquipos, 2);
     ventana_->Estado().liga.Equipos[0].Plantilla.Agregar(prueba::JugadorAMano(9, 3, "NUEVE", 1, 1));
     PantGoles* siguiente = Abrir("Todos");
     QVERIFY(siguiente);
-    QCOMPARE(siguiente->Accion("AgrandarEstadisticas")->text(), QString(">>"));
+    QCOMPARE(siguiente->Accion("AgrandarEstadisticas")->text(), QString("&>>"));
     QCOMPARE(siguiente->TablaGoles()->columnWidth(kColFicha), 0);
   }
 
