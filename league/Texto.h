@@ -35,9 +35,9 @@ std::string NombreCorto(std::string_view cp1252);
 
 // A short name made of whole words (upper case, at most 18 characters, Windows-1252): words
 // that say what kind of club it is go first ("Club", "CF", "FC", "RCD"…), then linking words
-// ("de", "la"…), then "Real" unless the first words make two or more; then the longer of two forms: the first words that fit, or the
-// leading words cut to their initial ("B. MÖNCHENGLADBACH"). A single word longer than 18 is
-// cut as the plain rule does.
+// ("de", "la"…), then "Real" unless the first words make two or more; then the longer of two forms:
+// the first words that fit, or the leading words cut to their initial ("B. MÖNCHENGLADBACH"). A
+// single word longer than 18 is cut as the plain rule does.
 std::string NombreCortoEntero(std::string_view cp1252);
 
 // A fixed-width text field of N Windows-1252 bytes. Assigning pads with blanks or cuts at N;
