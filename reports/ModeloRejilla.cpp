@@ -12,18 +12,6 @@ namespace tornelo {
 
 namespace {
 
-Qt::Alignment AlineacionDe(Alineacion a) {
-  switch (a) {
-    case Alineacion::Centro:
-      return Qt::AlignCenter;
-    case Alineacion::Derecha:
-      return Qt::AlignRight | Qt::AlignVCenter;
-    case Alineacion::Izquierda:
-      break;
-  }
-  return Qt::AlignLeft | Qt::AlignVCenter;
-}
-
 // Whether two grids show the same in row `f`: its cells, as drawn, and what it stands for.
 bool MismaFila(const Rejilla& a, const Rejilla& b, int f) {
   if (!(a.Clave(f) == b.Clave(f))) return false;
@@ -36,6 +24,18 @@ bool MismaFila(const Rejilla& a, const Rejilla& b, int f) {
 }
 
 }  // namespace
+
+Qt::Alignment AlineacionDe(Alineacion a) {
+  switch (a) {
+    case Alineacion::Centro:
+      return Qt::AlignCenter;
+    case Alineacion::Derecha:
+      return Qt::AlignRight | Qt::AlignVCenter;
+    case Alineacion::Izquierda:
+      break;
+  }
+  return Qt::AlignLeft | Qt::AlignVCenter;
+}
 
 ModeloRejilla::ModeloRejilla(QObject* padre) : QAbstractTableModel(padre) {}
 

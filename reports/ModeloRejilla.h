@@ -15,6 +15,9 @@ Q_DECLARE_METATYPE(tornelo::ClaveFila)
 
 namespace tornelo {
 
+// How a grid cell's alignment is drawn on screen.
+Qt::Alignment AlineacionDe(Alineacion a);
+
 class ModeloRejilla : public QAbstractTableModel {
   Q_OBJECT
 

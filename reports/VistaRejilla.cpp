@@ -21,18 +21,6 @@ namespace tornelo {
 
 namespace {
 
-Qt::Alignment AlineacionDe(Alineacion a) {
-  switch (a) {
-    case Alineacion::Centro:
-      return Qt::AlignCenter;
-    case Alineacion::Derecha:
-      return Qt::AlignRight | Qt::AlignVCenter;
-    case Alineacion::Izquierda:
-      break;
-  }
-  return Qt::AlignLeft | Qt::AlignVCenter;
-}
-
 QFont FuenteImpresa(const Rejilla& r, const Celda& celda) {
   QFont f(QString::fromStdString(r.FuenteDe(celda)));
   f.setPointSizeF(ModeloRejilla::kPuntos);
