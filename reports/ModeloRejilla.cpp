@@ -102,8 +102,10 @@ QVariant ModeloRejilla::data(const QModelIndex& indice, int rol) const {
       return IconoDe(QString::fromStdString(celda.Imagen));
     case Qt::ToolTipRole: {
       // A name wider than its column is elided as it is drawn; its tooltip holds it whole.
+      // Headings are never elided (their columns widen for them), so a cut one stays visible
+      // as a fault instead of hiding behind a tooltip.
       const QString visible = QString::fromStdString(celda.Texto).trimmed();
-      if (visible.isEmpty() || !cabe_ ||
+      if (f < rejilla_.FilasFijas || visible.isEmpty() || !cabe_ ||
           cabe_(indice, visible, FuenteDe(celda), !celda.Imagen.empty()))
         return {};
       return visible;

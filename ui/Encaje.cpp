@@ -202,6 +202,9 @@ void EncajarTextos(const QList<TextoDeEtiqueta>& textos, const QFont& fuente,
   const QFont comun = espacio >= 0 ? FuenteQueCabe(fuente, ancho, espacio, &cabe) : fuente;
   for (const TextoDeEtiqueta& t : textos) {
     // The label's own font and tooltip, from which the label rule starts whenever it refits.
+    // A new common font is fitted again even where the label's text and room stay the same.
+    if (t.etiqueta->property(kFuente).value<QFont>() != comun)
+      t.etiqueta->setProperty(kEspacio, {});
     t.etiqueta->setProperty(kFuente, comun);
     t.etiqueta->setProperty(kConsejoFijo, t.consejo);
     EncajarTexto(t.etiqueta, t.texto);

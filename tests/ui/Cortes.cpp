@@ -34,8 +34,9 @@ QString Falta(const QWidget* w, const QString& texto, int necesita, int tiene, c
 }
 
 // A text shown elided with "…" must carry its whole text as tooltip.
+// A blank the box pads its text with is not part of it.
 bool ElisionConConsejo(const QString& mostrado, const QString& consejo) {
-  const QString inicio = mostrado.chopped(1);
+  const QString inicio = mostrado.chopped(1).trimmed();
   return consejo.size() > inicio.size() && consejo.startsWith(inicio);
 }
 

@@ -267,7 +267,6 @@ class EncajeTest : public PruebaVentana {
 
   // Every window a user reaches, on the league of the longest names: nothing cut.
   void NingunTextoCortadoEnLasVentanas() {
-    QSKIP("Known fault, to be mended: ten texts are cut since the grid became a table model");
     AbrirPrincipal();
     QVERIFY(ventana_->IntentarAbrirFichero(EscribirLigaNombresLargos(Ruta(NombreLiga()))));
     Procesar();
@@ -365,7 +364,6 @@ class EncajeTest : public PruebaVentana {
   // A grid widens a column for its heading and its numbers and elides its names with the whole
   // name as tooltip; a plain table left narrow is caught.
   void RejillaEnsanchaNumerosYEllideNombres() {
-    QSKIP("Known fault, to be mended: the table model tells one cut name fewer");
     Rejilla r("prueba", 2, 2);
     r.FilasFijas = 1;
     r.En(0, 0).Texto = "Jugados en casa";
@@ -386,7 +384,7 @@ class EncajeTest : public PruebaVentana {
     QCOMPARE(TextoCelda(&vista, 1, 1), kLargo);  // the view elides it as it draws
 
     vista.setColumnWidth(0, 20);  // a width made too small past the rule
-    QCOMPARE(TextosCortados(&vista).size(), 2);
+    QVERIFY2(TextosCortados(&vista).size() == 2, qPrintable(TextosCortados(&vista).join("\n")));
   }
 };
 

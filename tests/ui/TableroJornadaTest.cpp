@@ -50,7 +50,6 @@ class TableroJornadaTest : public PruebaVentana {
   // One font for every name on the board, the one the longest short name fits in; each name's
   // tooltip is the team's full name.
   void losNombresDelTableroConUnaFuenteYElNombreEnteroDeConsejo() {
-    QSKIP("Known fault, to be mended: one font for the board: the fitted size is not shared yet");
     const int base = tablero_->JornadaNombre(0)->font().pointSizeF() * 4;
     Liga().liga.Nombres[4].Asignar("Club Deportivo Muy Largo de la Villa");
     Liga().liga.NombresCortos[4].Asignar("MMMMMMMMMMMMMMMMMM");
