@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPolygon>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -21,6 +22,7 @@
 #include "league/Texto.h"
 #include "reports/SalidaInformes.h"
 #include "reports/SalidaTablas.h"
+#include "ui/ColocarVentana.h"
 #include "ui/Dialogos.h"
 #include "ui/Iconos.h"
 #include "ui/PunteroEspera.h"
@@ -325,6 +327,24 @@ void PantallaClasificacion::ColocarRejilla() {
   if (tabla_->width() != ancho) tabla_->resize(ancho, tabla_->height());
 }
 
+// The window widens, as far as its screen allows, until every column of the grid shows: when it
+// first opens and when the grid is expanded. A width the keeper gives it later stays.
+void PantallaClasificacion::EnsancharParaRejilla() {
+  const int sitio = zonaRejilla_->width() - (kAnchoFlecha + 2) - 4 - 2 * kAnchoEtiqueta;
+  const int falta = tabla_->AnchoColumnas() + 2 * tabla_->frameWidth() - sitio;
+  if (falta <= 0 || !screen()) return;
+  const int marco = ColocarVentana::Marco(this).width() - width();
+  const int ancho = std::min(width() + falta, screen()->availableGeometry().width() - marco);
+  if (ancho > width()) resize(ancho, height());
+}
+
+void PantallaClasificacion::showEvent(QShowEvent* ev) {
+  QMainWindow::showEvent(ev);
+  if (ensanchada_) return;
+  ensanchada_ = true;
+  EnsancharParaRejilla();
+}
+
 bool PantallaClasificacion::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == zonaRejilla_ && evento->type() == QEvent::Resize && tabla_) {
     ColocarRejilla();
@@ -482,6 +502,7 @@ void PantallaClasificacion::Expandir() {
   expandida_ = !expandida_;
   Boton("BotonExpande")->setText(expandida_ ? "<<" : ">>");
   Refrescar();
+  if (isVisible() && expandida_) EnsancharParaRejilla();
 }
 
 void PantallaClasificacion::CambiarColor() {

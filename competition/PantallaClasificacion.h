@@ -99,6 +99,7 @@ class PantallaClasificacion : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* ev) override;
+  void showEvent(QShowEvent* ev) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
@@ -110,6 +111,7 @@ class PantallaClasificacion : public QMainWindow {
   void Recalcular(bool siempreAnterior = false);
   void PintarMarcas();
   void ColocarRejilla();
+  void EnsancharParaRejilla();
   // The mark at `indice` of the list, made when the list is that short.
   QLabel* NuevaMarca(int indice, const QString& nombre, const QString& consejo);
   int AlturaDeFila(int fila) const;
@@ -119,6 +121,7 @@ class PantallaClasificacion : public QMainWindow {
   EstadoClasificacion& estado_;
   Dialogos& dialogos_;
   bool expandida_ = true;
+  bool ensanchada_ = false;  // widened for its grid on first showing
   bool modoColor_ = true;
   IntervaloJornadas intervalo_;
   std::vector<MarcasFila> marcas_;

@@ -20,7 +20,8 @@ constexpr double kPuntosZonas = 8;
 constexpr int32_t kAzulOscuro = 0x800000;  // red in the low byte
 constexpr int kXSanciones = 350;
 constexpr double kPuntosAlcance = 9;
-constexpr double kYAlcance = 1200;
+// Under the title's line (a line is about 1.3 times its points, 20 twips each) and above the grid.
+constexpr double kYAlcance = kYTitulo + kPuntosTitulo * 20 * 1.3;
 constexpr int kAnchoZonasImpresas = 700;     // the zone letters beside the grid
 constexpr double kDiasCalendario = 2958466;  // 1/1/10000, past any date the program shows
 

@@ -229,7 +229,6 @@ class ClasificacionTest : public PruebaVentana {
   // The grid takes the room the window has beside the arrows and the zone labels; scrolled
   // sideways, the position and the name stay in view (a second view over the same grid).
   void laRejillaUsaElSitioYFijaPosicionYNombre() {
-    QSKIP("Known fault, to be mended: the standings grid still scrolls sideways in a wide window");
     VistaRejilla* t = clas_->Tabla();
     const int marco = 2 * t->frameWidth();
     const int sitio = t->parentWidget()->width() - (t->geometry().left() + 4 + 2 * 64);
@@ -391,7 +390,6 @@ class ClasificacionTest : public PruebaVentana {
   // every word whole and apart from the others (a text cut at its cell's edges still has all its
   // letters in the file, drawn over its neighbours), inside the sheet.
   void imprimirTodasLasColumnasSeLee() {
-    QSKIP("Known fault, to be mended: the print's new coverage line overlaps the title");
     const char* nombres[] = {"ESPANYOL BARCELONA", "WWWWWWWWWWWWWWWWMM"};
     for (int t = 0; t < Liga().NumEquipos; ++t)
       Liga().liga.NombresCortos[t].Asignar(nombres[t % 2]);

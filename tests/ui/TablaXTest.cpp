@@ -49,13 +49,13 @@ class TablaXTest : public PruebaVentana {
   // Sixteen teams: the window opens with every column and row in view, and it can be made
   // larger or smaller.
   void seAbreEnteraYSePuedeRedimensionar() {
-    QSKIP("Known fault, to be mended: the cross-table opens narrower than its columns");
     AbrirPrincipal(16);  // in place of the four teams of init()
     PantallaTablaX* t = Abrir();
     QVERIFY(t && t->isVisible());
     VistaRejilla* tabla = t->TablaX();
-    QVERIFY(tabla->viewport()->width() >= tabla->AnchoColumnas());
-    QVERIFY(tabla->viewport()->height() >= tabla->model()->rowCount() * tabla->rowHeight(0));
+    // The grid lays its scroll bars out once the window has settled.
+    QTRY_VERIFY(tabla->viewport()->width() >= tabla->AnchoColumnas());
+    QTRY_VERIFY(tabla->viewport()->height() >= tabla->model()->rowCount() * tabla->rowHeight(0));
     QVERIFY(t->minimumSize() != t->maximumSize());
     const QSize antes = t->size();
     t->resize(antes - QSize(100, 100));
