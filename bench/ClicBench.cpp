@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "../tests/ui/Hijos.h"
 #include "LigaGrande.h"
 #include "SinDialogos.h"
 #include "board/TableroJornada.h"
@@ -77,7 +78,7 @@ int Medir(int argc, char** argv) {
   principal.show();
   principal.ArrancarCon(QString::fromStdString(grande.RutaFichero));
   TableroJornada* tablero = principal.Tablero();
-  tablero->BotonClasificacion()->click();
+  Hijo<QPushButton>(tablero, "BotonClasificacion")->click();
   QPointer<PantallaClasificacion> clasificacion = principal.Tablas()->Clasificacion();
   if (!principal.Estado().LigaAbierta || !clasificacion ||
       !QTest::qWaitForWindowExposed(&principal) || !QTest::qWaitForWindowExposed(clasificacion)) {

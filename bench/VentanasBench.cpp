@@ -24,6 +24,7 @@
 #include <functional>
 #include <vector>
 
+#include "../tests/ui/Hijos.h"
 #include "LigaGrande.h"
 #include "SinDialogos.h"
 #include "board/EstJornada.h"
@@ -189,7 +190,7 @@ int Medir(int argc, char** argv) {
   std::vector<Ventana> principales = {
       {"Clasificación (standings)",
        [&]() -> QWidget* {
-         tablero->BotonClasificacion()->click();
+         Hijo<QPushButton>(tablero, "BotonClasificacion")->click();
          return tablas->Clasificacion();
        },
        cerrar},
@@ -207,10 +208,10 @@ int Medir(int argc, char** argv) {
        cerrar},
       {"Estadísticas de la jornada (round box, next round)",
        [&]() -> QWidget* {
-         tablero->BotonJorSig()->click();
+         Hijo<QPushButton>(tablero, "BotonJorSig")->click();
          return principal.EstadisticasJornada();
        },
-       [&](QWidget*) { tablero->BotonJorAnt()->click(); }},
+       [&](QWidget*) { Hijo<QPushButton>(tablero, "BotonJorAnt")->click(); }},
       {"Estadísticas de La Liga (league statistics)",
        menu("MenuEstadisticasLiga", [&] { return principal.VentanaEstLiga(); }), cerrar},
       {"Partido (match sheet)", [&]() -> QWidget* { return PantPartido::Abrir(principal, 0); },
@@ -241,7 +242,7 @@ int Medir(int argc, char** argv) {
   };
   std::vector<Grupo> grupos = {
       {[&] {
-         tablero->BotonClasificacion()->click();
+         Hijo<QPushButton>(tablero, "BotonClasificacion")->click();
          clas = tablas->Clasificacion();
        },
        [&] { clas->close(); },

@@ -48,6 +48,7 @@ EstLiga::EstLiga(Dialogos& dialogos, QWidget* padre)
   columna->setMenuBar(menu);
 
   area_ = new QWidget(this);
+  area_->setObjectName("Area");
   QPalette fondo = area_->palette();
   fondo.setColor(QPalette::Window, Qt::white);
   area_->setPalette(fondo);

@@ -36,11 +36,8 @@ class EstLiga : public QWidget {
 
   // `Etiqueta1`, `etiqueta32`, then `Etiqueta2` … `etiqueta31`, as in EstadisticasLiga.
   QLabel* Etiqueta(int i) const { return etiquetas_.value(i); }
-  // The labels' area, below the menu.
-  QWidget* Area() const { return area_; }
   // The menu "Imprimir" (`MenuImprimir`) and what it does: the texts on the printer, or in a
   // PDF named in the status line when there is no printer.
-  QAction* MenuImprimir() const { return menuImprimir_; }
   void Imprimir();
   QStatusBar* Estado() const { return estado_; }
 

@@ -142,6 +142,7 @@ void TableroJornada::CrearBotones() {
   botonJorSig_->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
   botonPrint_ = NuevoBoton("Imprimir", "Imprime la Jornada");
   botonAyuda_ = NuevoBoton("?", "Ayuda para esta Pantalla");
+  botonAyuda_->setObjectName("BotonAyuda");
   botonExtraer_ = NuevoBoton("HTML", "Extrae la jornada en HTML");
   botonClasificacion_->setObjectName("BotonClasificacion");
   botonJorAnt_->setObjectName("BotonJorAnt");

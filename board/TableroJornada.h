@@ -80,11 +80,6 @@ class TableroJornada : public QWidget {
   QLabel* GolIzquierda(int i) const { return golesIzq_.value(i); }
   QLabel* GolDerecha(int i) const { return golesDer_.value(i); }
   QLabel* Guion(int i) const { return guiones_.value(i); }
-  QPushButton* BotonJorAnt() const { return botonJorAnt_; }
-  QPushButton* BotonJorSig() const { return botonJorSig_; }
-  QPushButton* BotonJornada() const { return botonJornada_; }
-  QPushButton* BotonAyuda() const { return botonAyuda_; }
-  QPushButton* BotonClasificacion() const { return botonClasificacion_; }
   QTimer& Espacio() { return espacio_; }
   const EntregaTablero& Entrega() const { return entrega_; }
 

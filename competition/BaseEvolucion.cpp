@@ -27,6 +27,7 @@ BaseEvolucion::BaseEvolucion(const EstadoLiga& liga, Dialogos& dialogos, const c
   portapapeles_->setToolTip("Copiar al PortaPapeles");
   portapapeles_->setIcon(IconoEstandar(QStyle::SP_FileDialogDetailedView));
   barras_ = new VistaGraficoEvolucion(central);
+  barras_->setObjectName("Barras");
   barras_->hide();
 
   connect(actualizar_, &QPushButton::clicked, this, &BaseEvolucion::ActualizarPedido);

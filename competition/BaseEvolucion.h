@@ -19,7 +19,6 @@ class BaseEvolucion : public QMainWindow {
  public:
   SeleccionGrafico Seleccion() const { return seleccion_; }
   const GraficoEvolucion& Grafico() const { return grafico_; }
-  VistaGraficoEvolucion* Barras() const { return barras_; }
   QPushButton* Boton(const char* nombre) const;
 
   // The chart's answers to the mouse and the keys.

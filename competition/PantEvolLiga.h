@@ -27,7 +27,6 @@ class PantEvolLiga : public BaseEvolucion {
 
   // The code of the chosen series; -1 when none is.
   int SerieElegida() const;
-  QComboBox* ListaEquipos() const { return lista_; }
 
   void ElegirPunto(int punto);
   void Tecla(TeclaGrafico tecla) override;

@@ -46,15 +46,9 @@ class PantallaClasificacion : public QMainWindow {
   bool ModoColor() const { return modoColor_; }
   const std::vector<MarcasFila>& MarcasZona() const { return marcas_; }
   IntervaloJornadas Intervalo() const { return intervalo_; }
-  VistaRejilla* Tabla() const { return tabla_; }
   QTimer& RelojClas() { return reloj_; }
   QRadioButton* Opcion(const char* nombre) const;
   QPushButton* Boton(const char* nombre) const;
-  EtiquetaPulsable* JorIni() const { return jorIni_; }
-  EtiquetaPulsable* JorFin() const { return jorFin_; }
-  QCheckBox* Fechas() const { return fechas_; }
-  QLineEdit* TextoFechaInicio() const { return fechaInicio_; }
-  QLineEdit* TextoFechaFin() const { return fechaFin_; }
   // Arrow images and zone labels beside the rows, as shown now.
   QList<QLabel*> Flechas() const;
   QList<QLabel*> EtiquetasZona() const;

@@ -30,8 +30,6 @@ class PantallaEvolucion : public BaseEvolucion {
 
   int SerieElegida() const { return serieElegida_; }
   const EvolucionEquipos& Evolucion() const { return *evolucion_; }
-  QListWidget* ListaEquipos() const { return listaEquipos_; }
-  QComboBox* ListaOpciones() const { return listaOpciones_; }
   // Selects the teams with these numbers (and no other).
   void ElegirEquipos(const std::vector<int>& equipos);
 

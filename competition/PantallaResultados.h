@@ -4,8 +4,8 @@
 
 #include <QMainWindow>
 
-#include "league/ListaPartidos.h"
 #include "league/Liga.h"
+#include "league/ListaPartidos.h"
 #include "reports/VistaRejilla.h"
 
 namespace tornelo {
@@ -21,7 +21,6 @@ class PantallaResultados : public QMainWindow {
   // Fills the grid from `lista`, sets the caption, shows the window and gives it the focus.
   void MostrarListaPartidos(const ListaPartidos& lista, const QString& titulo);
 
-  VistaRejilla* TablaResultados() const { return tabla_; }
   const ListaPartidos& Lista() const { return lista_; }
 
   void Imprimir();

@@ -22,7 +22,6 @@ class PantallaTablaX : public QMainWindow {
   // Builds the table from the league as it is now and shows the window.
   void RellenarTablaX();
 
-  VistaRejilla* TablaX() const { return tabla_; }
   const std::vector<int>& LNombres() const { return orden_; }
 
   void DobleClic(int fila, int columna);

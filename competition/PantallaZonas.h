@@ -23,8 +23,6 @@ class PantallaZonas : public QDialog {
   QCheckBox* Casilla(ZonaEditable z) const { return casillas_[static_cast<int>(z)]; }
   EtiquetaPulsable* Minimo(ZonaEditable z) const { return minimos_[static_cast<int>(z)]; }
   EtiquetaPulsable* Maximo(ZonaEditable z) const { return maximos_[static_cast<int>(z)]; }
-  QPushButton* BotAceptar() const { return aceptar_; }
-  QPushButton* BotCancelar() const { return cancelar_; }
 
  signals:
   // "Aceptar": the zones to store.

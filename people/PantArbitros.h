@@ -19,11 +19,6 @@ class PantArbitros : public QWidget {
 
   PantArbitros(Aplicacion& app, QWidget* padre);
 
-  QListWidget* Lista() const { return lista_; }
-  QPushButton* BotonNuevo() const { return nuevo_; }
-  QPushButton* BotonCambiar() const { return cambiar_; }
-  QPushButton* BotonBorrar() const { return borrar_; }
-
   void Nuevo();
   void Cambiar();
   void Borrar();

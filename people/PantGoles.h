@@ -25,7 +25,6 @@ class PantGoles : public QMainWindow {
   PantGoles(Aplicacion& app, ListaGoles lista, QWidget* padre);
 
   const ListaGoles& Lista() const { return lista_; }
-  VistaRejilla* TablaGoles() const { return tabla_; }
   QAction* Accion(const QString& nombre) const;
 
   // The menu commands.

@@ -35,14 +35,6 @@ class PantJugador : public QDialog {
   bool ContrasteTocado() const { return contrasteTocado_; }
 
   QLineEdit* Caja(const char* nombre) const;  // by control name: "TextoDorsal", ...
-  QComboBox* ListaNacion() const { return nacion_; }
-  QComboBox* ListaDemarcacion() const { return demarcacion_; }
-  QLabel* ImagenCampo() const { return campo_; }
-  QCheckBox* OpContraste() const { return contraste_; }
-  QPlainTextEdit* TextoBlock() const { return notas_; }
-  CajaFoto* CajaJugador() const { return foto_; }
-  QPushButton* BotonGuardar() const { return guardar_; }
-  QPushButton* BotonCargar() const { return cargar_; }
 
   // The buttons and the contrast box (as a left-button release on it does).
   void Aceptar();

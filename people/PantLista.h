@@ -29,7 +29,6 @@ class PantLista : public QWidget {
  public:
   PantLista(const std::vector<EntradaLista>& entradas, QWidget* padre);
 
-  QComboBox* ComboPlant() const { return combo_; }
   // Shows the chooser with its list open.
   void Mostrar();
   // The user chose the entry at `posicion`; -1 when the list closed without a choice.

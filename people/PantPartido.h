@@ -56,19 +56,7 @@ class PantPartido : public QWidget {
   // Controls, by the names the users' guide gives them.
   TablaTitulares* Tabla(int lado) const { return tablas_[lado]; }
   QLabel* EtiquetaNombre(int lado) const { return nombres_[lado]; }
-  QLabel* TextoGoles() const { return goles_; }
-  QPushButton* BotonAceptar() const { return aceptar_; }
-  QPushButton* BotonCancelar() const { return cancelar_; }
-  QPushButton* BotonColor() const { return color_; }
-  QPushButton* BotonImp() const { return imprimir_; }
-  QPushButton* BotonExtraer() const { return extraer_; }
-  QPushButton* BotonAyuda() const { return ayuda_; }
   QPushButton* BotonTacticasCasa(int lado) const { return tacticas_[lado]; }
-  QPushButton* ComandoMas() const { return mas_; }
-  QPushButton* BotonArbitro() const { return arbitro_; }
-  QPushButton* BotonBlock() const { return block_; }
-  QLineEdit* TextoFecha() const { return fecha_; }
-  QLineEdit* TextoAsistencia() const { return asistencia_; }
   // Statistics panel: "Jugadores Nacionales", "Nacionalizados", "Comunitarios",
   // "ExtraComunitarios", then "Altura Media" and "Edad Media".
   QLabel* EtiquetaEstadistica(int lado, int i) const { return estadisticas_[lado][i]; }

@@ -24,10 +24,6 @@ class PantPlantilla : public QWidget {
   PantPlantilla(Aplicacion& app, int equipo, QWidget* padre = nullptr);
 
   int Equipo() const { return equipo_; }
-  VistaRejilla* TablaPlantilla() const { return tabla_; }
-  QLabel* ImagenBasura() const { return basura_; }
-  QPushButton* BotonColor() const { return botonColor_; }
-  QPushButton* BotonMasPlantilla() const { return botonMas_; }
   bool ModoColor() const { return modoColor_; }
   // The contract columns are shown (`PlantillaExpandida`, kept between openings).
   bool Expandida() const;

@@ -22,10 +22,6 @@ class PantallaBlock : public QWidget {
   // window deletes itself on closing.
   static PantallaBlock* Abrir(std::string& notas, QWidget* hoja, QWidget* botonOK = nullptr);
 
-  QPlainTextEdit* TextoBlock() const { return texto_; }
-  QPushButton* BotonAceptar() const { return aceptar_; }
-  QPushButton* BotonCancelar() const { return cancelar_; }
-
  private:
   PantallaBlock(std::string& notas, QWidget* botonOK);
   void Terminar(bool guardar);

@@ -30,18 +30,8 @@ class PantallaInfo : public QDialog {
   // What the boxes hold now.
   CamposEquipo Campos() const;
 
-  QLineEdit* TextoCompleto() const { return completo_; }
-  QLineEdit* TextoParcial() const { return parcial_; }
-  QLineEdit* TextoCiudad() const { return ciudad_; }
-  QLineEdit* NombreAnio() const { return anio_; }
-  QLineEdit* NombreSocios() const { return socios_; }
-  QLineEdit* NombreAforo() const { return aforo_; }
-  QLineEdit* NombreSancion() const { return sancion_; }
-  QComboBox* ListaClas() const { return clas_; }
-  QPlainTextEdit* CampoMemo() const { return memo_; }
   QLineEdit* Nombre(FotoEquipo f) const { return nombres_[f]; }
   CajaFoto* Caja(FotoEquipo f) const { return cajas_[f]; }
-  QPushButton* BotonAceptar() const { return aceptar_; }
   // The squad window while it is open.
   PantPlantilla* Plantilla() const { return plantilla_; }
 

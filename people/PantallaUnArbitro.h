@@ -19,10 +19,6 @@ class PantallaUnArbitro : public QWidget {
   // `arbitro` and `comentario` (Windows-1252) belong to the sheet and outlive the window.
   PantallaUnArbitro(const Liga& liga, int16_t& arbitro, std::string& comentario, QWidget* padre);
 
-  QComboBox* ListaArbitro() const { return lista_; }
-  QPlainTextEdit* TextoArbitro() const { return texto_; }
-  QPushButton* BotonAceptar() const { return aceptar_; }
-  QPushButton* BotonCancelar() const { return cancelar_; }
   int Elegido() const { return elegido_; }
 
  private:

@@ -22,6 +22,8 @@ PantallaEquipos::PantallaEquipos(Dialogos& dialogos, QWidget* padre)
                              6 * listaNumero_->sizeHintForRow(0) + 2 * listaNumero_->frameWidth());
   aceptar_ = new QPushButton("Aceptar", this);
   cancelar_ = new QPushButton("Cancelar", this);
+  aceptar_->setObjectName("BotonAceptar");
+  cancelar_->setObjectName("BotonCancelar");
   aceptar_->setDefault(true);
 
   auto* rejilla = new QGridLayout(this);

@@ -21,10 +21,6 @@ class PantallaEquipos : public QDialog {
   void Aceptar();
   void Cancelar();
 
-  QListWidget* ListaNumero() const { return listaNumero_; }
-  QPushButton* BotonAceptar() const { return aceptar_; }
-  QPushButton* BotonCancelar() const { return cancelar_; }
-
  signals:
   void Elegido(int numEquipos);
   void Cancelado();

@@ -228,6 +228,7 @@ void PantallaPrincipal::CrearMenuOpciones() {
 
 void PantallaPrincipal::CrearMenuEstadisticas() {
   menuEstadisticas_ = menuBar()->addMenu("&Estadísticas");
+  menuEstadisticas_->setObjectName("MenuEstadisticas");
   menuEstadisticas_->menuAction()->setObjectName("MenuEstadisticas");
   connect(NuevaAccion(menuEstadisticas_, "MenuEstadisticasLiga", "&Liga"), &QAction::triggered,
           this, &PantallaPrincipal::MostrarEstadisticasLiga);
@@ -243,6 +244,7 @@ void PantallaPrincipal::CrearMenuEstadisticas() {
 
 void PantallaPrincipal::CrearMenuEspecial() {
   menuEspecial_ = menuBar()->addMenu("&Cambios");
+  menuEspecial_->setObjectName("MenuEspecial");
   menuEspecial_->menuAction()->setObjectName("MenuEspecial");
   QMenu* m = menuEspecial_;
   const auto item = [this, m](const char* nombre, const char* texto, void (MenuCambios::*orden)()) {

@@ -84,8 +84,6 @@ class PantallaPrincipal : public QMainWindow, public Aplicacion {
 
   // Menu items by their control names, for the windows that use them and for tests.
   QAction* Accion(const QString& nombre) const;
-  QMenu* MenuEspecial() const { return menuEspecial_; }
-  QMenu* MenuEstadisticas() const { return menuEstadisticas_; }
 
  signals:
   // The countdown after result changes ran out: the standings follow when they are open.

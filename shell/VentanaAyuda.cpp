@@ -12,6 +12,7 @@ VentanaAyuda::VentanaAyuda(QWidget* padre) : QWidget(padre, Qt::Window) {
   setWindowTitle("Ayuda de Tornelo");
   setAttribute(Qt::WA_QuitOnClose, false);
   navegador_ = new QTextBrowser(this);
+  navegador_->setObjectName("Navegador");
   navegador_->setSearchPaths({":/ayuda"});
   auto* contenidos = new QPushButton("Contenidos", this);
   auto* atras = new QPushButton("Atrás", this);

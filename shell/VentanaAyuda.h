@@ -15,7 +15,6 @@ class VentanaAyuda : public QWidget {
 
   // Shows topic `tema`; 0 shows the contents. A topic without a page shows the contents.
   void MostrarTema(int tema);
-  QTextBrowser* Navegador() const { return navegador_; }
 
   static QString PaginaDe(int tema);
 

@@ -22,7 +22,6 @@ class PantTacticas : public QMainWindow {
   // Shows tactic `t`: its four line choices and their pitch pictures.
   void PintarTactica(int t);
 
-  QComboBox* ListaTacticas() const { return lista_; }
   QComboBox* Linea(int k) const { return lineas_[k]; }
   QLabel* Campo(int k) const { return campos_[k]; }
   // The resource of the picture `Campo(k)` shows.

@@ -22,7 +22,6 @@ class PantallaTacticasPartido : public QWidget {
   PantallaTacticasPartido(Partido& partido, int lado, PosicionesLado& posiciones, QWidget* padre);
 
   QComboBox* Linea(int i) const { return lineas_[i]; }
-  QLabel* EtiquetaPortero() const { return portero_; }
   // Label of position 0-15: defence 0-4, midfield 5-9, third line 10-12, fourth line 13-15.
   QLabel* Etiqueta(int posicion) const;
   // Twips of the pitch to pixels and back: the pitch is drawn at twice its size.

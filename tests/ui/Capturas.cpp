@@ -17,6 +17,7 @@
 #include <cstdio>
 
 #include "Cortes.h"
+#include "Hijos.h"
 #include "Ligas.h"
 #include "board/EstLiga.h"
 #include "board/PantEstEquipo.h"
@@ -76,7 +77,7 @@ bool HayJugados(const EstadoLiga& e) {
 void BloquearUnPartido(PantallaPrincipal& ventana) {
   EstadoLiga& e = ventana.Estado();
   for (int i = 0; i < e.NumJornadas && !HayJugados(e); ++i)
-    ventana.Tablero()->BotonJorSig()->click();
+    Hijo<QPushButton>(ventana.Tablero(), "BotonJorSig")->click();
   for (int s = 0; s < e.NumEquipos / 2; ++s)
     if (EsCierto(e.liga.Partidos[e.JornadaActual - 1][s].Jugado)) {
       ventana.Tablero()->SoltarRatonEnGuion(s, Qt::LeftButton, Qt::ControlModifier);
@@ -95,7 +96,7 @@ bool CapturarEvoluciones(GestorTablas& tablas, const QString& carpeta) {
   evol->ElegirPunto(2, evol->Grafico().categorias.size() / 2);
   Esperar(500);
   bool bien = Guardar(evol, carpeta + "/evolucion.png");
-  evol->ListaOpciones()->setCurrentIndex(1);
+  Hijo<QComboBox>(evol, "ListaOpciones")->setCurrentIndex(1);
   evol->ElegirLinea(0);
   Esperar(300);
   bien = Guardar(evol, carpeta + "/evolucion_puntos.png") && bien;
@@ -105,7 +106,7 @@ bool CapturarEvoluciones(GestorTablas& tablas, const QString& carpeta) {
   PantEvolLiga* liga = tablas.EvolucionLiga();
   if (!liga) return false;
   liga->move(60, 60);
-  liga->ListaEquipos()->setCurrentIndex(0);
+  Hijo<QComboBox>(liga, "ListaEquipos")->setCurrentIndex(0);
   liga->ElegirPunto(4);
   Esperar(500);
   bien = Guardar(liga, carpeta + "/evolucion_liga.png") && bien;
@@ -115,7 +116,7 @@ bool CapturarEvoluciones(GestorTablas& tablas, const QString& carpeta) {
 
 // The standings in colour and in black and white, with the demo's zones, and the cross-table.
 bool CapturarTablas(PantallaPrincipal& ventana, const QString& carpeta) {
-  ventana.Tablero()->BotonClasificacion()->click();
+  Hijo<QPushButton>(ventana.Tablero(), "BotonClasificacion")->click();
   PantallaClasificacion* clas = ventana.Tablas()->Clasificacion();
   if (!clas) return false;
   clas->move(60, 60);
@@ -204,8 +205,9 @@ bool CapturarPartido(PantallaPrincipal& ventana, const QString& carpeta) {
     bien = false;
   }
   Esperar(200);
-  for (auto [boton, nombre] : {std::pair{hoja->BotonArbitro(), "partido_arbitro"},
-                               {hoja->BotonBlock(), "partido_notas"}}) {
+  for (auto [boton, nombre] :
+       {std::pair{Hijo<QPushButton>(hoja, "BotonArbitro"), "partido_arbitro"},
+        {Hijo<QPushButton>(hoja, "BotonBlock"), "partido_notas"}}) {
     const QWidgetList antes = QApplication::topLevelWidgets();
     boton->click();
     Esperar(400);

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "Celdas.h"
+#include "Hijos.h"
 #include "Ligas.h"
 #include "PruebaVentana.h"
 #include "board/TableroJornada.h"
@@ -43,11 +44,12 @@ class ClasificacionTest : public PruebaVentana {
     p.Fecha = fecha;
   }
   PantallaClasificacion* Abrir() {
-    ventana_->Tablero()->BotonClasificacion()->click();
+    Hijo<QPushButton>(ventana_->Tablero(), "BotonClasificacion")->click();
     return ventana_->Tablas()->Clasificacion();
   }
   QString Celda(int fila, int columna) {
-    return QString::fromStdString(clas_->Tabla()->Contenido().En(fila, columna).Texto);
+    return QString::fromStdString(
+        Hijo<VistaRejilla>(clas_, "Tabla")->Contenido().En(fila, columna).Texto);
   }
   QString Lider() { return Celda(1, 1); }
 
@@ -76,8 +78,8 @@ class ClasificacionTest : public PruebaVentana {
     QVERIFY(clas_->isVisible());
     QCOMPARE(clas_->windowTitle(), QString("Clasificación"));
     QVERIFY(ventana_->Tablas()->CabeceraHecha());
-    QCOMPARE(clas_->Tabla()->model()->rowCount(), 7);
-    QCOMPARE(clas_->Tabla()->model()->columnCount(), 38);
+    QCOMPARE(Hijo<VistaRejilla>(clas_, "Tabla")->model()->rowCount(), 7);
+    QCOMPARE(Hijo<VistaRejilla>(clas_, "Tabla")->model()->columnCount(), 38);
     QCOMPARE(Celda(0, 12), QString("Marca"));
     const struct {
       const char* nombre;
@@ -111,10 +113,11 @@ class ClasificacionTest : public PruebaVentana {
     QCOMPARE(clas_->Boton("BotonPrint")->toolTip(), QString("Imprime la Clasificación"));
     QCOMPARE(clas_->Boton("BotonExporta")->toolTip(), QString("Extrae la Clasificación en HTML"));
     QCOMPARE(clas_->Boton("BotonPortapapeles")->toolTip(), QString("Copiar al Cortapapeles"));
-    QCOMPARE(clas_->JorIni()->text(), QString("1"));
-    QCOMPARE(clas_->JorFin()->text(), QString("4"));
-    QCOMPARE(clas_->JorFin()->toolTip(), QString("Límite Superior del Intervalo de Jornadas"));
-    QVERIFY(!clas_->Fechas()->isChecked());
+    QCOMPARE(Hijo<EtiquetaPulsable>(clas_, "JorIni")->text(), QString("1"));
+    QCOMPARE(Hijo<EtiquetaPulsable>(clas_, "JorFin")->text(), QString("4"));
+    QCOMPARE(Hijo<EtiquetaPulsable>(clas_, "JorFin")->toolTip(),
+             QString("Límite Superior del Intervalo de Jornadas"));
+    QVERIFY(!Hijo<QCheckBox>(clas_, "Fechas")->isChecked());
   }
 
   void unClicEnElTableroReordenaTrasLaCuentaAtras() {
@@ -140,8 +143,9 @@ class ClasificacionTest : public PruebaVentana {
 
   void tresClicsUnSoloRecalculo() {
     QSignalSpy recalculos(clas_, &PantallaClasificacion::Recalculada);
-    for (int i = 0; i < 3; ++i) QTest::mouseClick(clas_->JorFin(), Qt::LeftButton);
-    QCOMPARE(clas_->JorFin()->text(), QString("7"));
+    for (int i = 0; i < 3; ++i)
+      QTest::mouseClick(Hijo<EtiquetaPulsable>(clas_, "JorFin"), Qt::LeftButton);
+    QCOMPARE(Hijo<EtiquetaPulsable>(clas_, "JorFin")->text(), QString("7"));
     QVERIFY(clas_->RelojClas().isActive());
     QVERIFY(clas_->RelojClas().isSingleShot());
     QCOMPARE(clas_->RelojClas().interval(), 400);
@@ -155,7 +159,7 @@ class ClasificacionTest : public PruebaVentana {
   void elIntervaloCuentaSoloSusJornadas() {
     Jugar(1, 1, 2, 0);  // EQUIPO 2 wins in round 1
     Jugar(2, 0, 0, 3);  // round 2
-    QTest::mouseClick(clas_->JorIni(), Qt::LeftButton);
+    QTest::mouseClick(Hijo<EtiquetaPulsable>(clas_, "JorIni"), Qt::LeftButton);
     QTest::mouseClick(clas_->Opcion("OpcionInter"), Qt::LeftButton);
     clas_->RelojClasVencido();
     QVERIFY(!Estado().JornadaIncluida[0]);
@@ -166,43 +170,45 @@ class ClasificacionTest : public PruebaVentana {
   }
 
   void limitesDelIntervalo() {
-    QTest::mouseClick(clas_->JorIni(), Qt::RightButton);
-    QCOMPARE(clas_->JorIni()->text(), QString("1"));
-    for (int i = 0; i < 5; ++i) QTest::mouseClick(clas_->JorIni(), Qt::LeftButton);
-    QCOMPARE(clas_->JorIni()->text(), QString("4"));
-    QTest::mouseClick(clas_->JorFin(), Qt::RightButton);
-    QCOMPARE(clas_->JorFin()->text(), QString("4"));
-    for (int i = 0; i < 10; ++i) QTest::mouseClick(clas_->JorFin(), Qt::LeftButton);
-    QCOMPARE(clas_->JorFin()->text(), QString("10"));
+    QTest::mouseClick(Hijo<EtiquetaPulsable>(clas_, "JorIni"), Qt::RightButton);
+    QCOMPARE(Hijo<EtiquetaPulsable>(clas_, "JorIni")->text(), QString("1"));
+    for (int i = 0; i < 5; ++i)
+      QTest::mouseClick(Hijo<EtiquetaPulsable>(clas_, "JorIni"), Qt::LeftButton);
+    QCOMPARE(Hijo<EtiquetaPulsable>(clas_, "JorIni")->text(), QString("4"));
+    QTest::mouseClick(Hijo<EtiquetaPulsable>(clas_, "JorFin"), Qt::RightButton);
+    QCOMPARE(Hijo<EtiquetaPulsable>(clas_, "JorFin")->text(), QString("4"));
+    for (int i = 0; i < 10; ++i)
+      QTest::mouseClick(Hijo<EtiquetaPulsable>(clas_, "JorFin"), Qt::LeftButton);
+    QCOMPARE(Hijo<EtiquetaPulsable>(clas_, "JorFin")->text(), QString("10"));
     clas_->RelojClas().stop();
   }
 
   void fechaImposible() {
-    clas_->TextoFechaInicio()->setText("31/02/24");
-    clas_->TextoFechaFin()->setText("01/03/24");
+    Hijo<QLineEdit>(clas_, "TextoFechaInicio")->setText("31/02/24");
+    Hijo<QLineEdit>(clas_, "TextoFechaFin")->setText("01/03/24");
     guion_.EsperaMensaje("Error en las fechas introducidas", "AVISO");
-    QTest::mouseClick(clas_->Fechas(), Qt::LeftButton);
-    QVERIFY(!clas_->Fechas()->isChecked());
-    QVERIFY(clas_->TextoFechaInicio()->isEnabled());
+    QTest::mouseClick(Hijo<QCheckBox>(clas_, "Fechas"), Qt::LeftButton);
+    QVERIFY(!Hijo<QCheckBox>(clas_, "Fechas")->isChecked());
+    QVERIFY(Hijo<QLineEdit>(clas_, "TextoFechaInicio")->isEnabled());
     QVERIFY(!Estado().Fechas);
   }
 
   void filtroDeFechas() {
     Jugar(1, 1, 2, 0, 45000);  // EQUIPO 2 wins on 15/03/2023
     Jugar(1, 2, 0, 1, 45100);  // EQUIPO 6 wins later
-    clas_->TextoFechaInicio()->setText("01/03/23");
-    clas_->TextoFechaFin()->setText("31/03/23");
-    QTest::mouseClick(clas_->Fechas(), Qt::LeftButton);
-    QVERIFY(clas_->Fechas()->isChecked());
-    QVERIFY(!clas_->TextoFechaInicio()->isEnabled());
+    Hijo<QLineEdit>(clas_, "TextoFechaInicio")->setText("01/03/23");
+    Hijo<QLineEdit>(clas_, "TextoFechaFin")->setText("31/03/23");
+    QTest::mouseClick(Hijo<QCheckBox>(clas_, "Fechas"), Qt::LeftButton);
+    QVERIFY(Hijo<QCheckBox>(clas_, "Fechas")->isChecked());
+    QVERIFY(!Hijo<QLineEdit>(clas_, "TextoFechaInicio")->isEnabled());
     QCOMPARE(Lider(), QString("EQUIPO 2"));
     QCOMPARE(Celda(6, 1), QString("EQUIPO 5"));  // its loser
     // EQUIPO 6's later win is outside the dates: only two teams played.
     int jugaron = 0;
     for (int fila = 1; fila <= 6; ++fila) jugaron += Celda(fila, 3).toInt();
     QCOMPARE(jugaron, 2);
-    QTest::mouseClick(clas_->Fechas(), Qt::LeftButton);
-    QVERIFY(clas_->TextoFechaInicio()->isEnabled());
+    QTest::mouseClick(Hijo<QCheckBox>(clas_, "Fechas"), Qt::LeftButton);
+    QVERIFY(Hijo<QLineEdit>(clas_, "TextoFechaInicio")->isEnabled());
     QVERIFY(!Estado().Fechas);
   }
 
@@ -213,12 +219,12 @@ class ClasificacionTest : public PruebaVentana {
     clas_->Refrescar();
     QCOMPARE(clas_->EtiquetasZona().size(), 2);
     QCOMPARE(clas_->EtiquetasZona()[0]->text(), QString("Descenso"));
-    QCOMPARE(FondoCelda(clas_->Tabla(), 6, 10), QColor(255, 0, 0));
+    QCOMPARE(FondoCelda(Hijo<VistaRejilla>(clas_, "Tabla"), 6, 10), QColor(255, 0, 0));
     QTest::mouseClick(clas_->Boton("BotonColor"), Qt::LeftButton);
     QCOMPARE(clas_->Boton("BotonColor")->text(), QString("COLOR"));
-    QCOMPARE(FondoCelda(clas_->Tabla(), 6, 0), QColor(0, 255, 255));
-    QCOMPARE(FondoCelda(clas_->Tabla(), 6, 1), QColor(Qt::white));
-    QCOMPARE(FondoCelda(clas_->Tabla(), 6, 10), QColor(Qt::white));
+    QCOMPARE(FondoCelda(Hijo<VistaRejilla>(clas_, "Tabla"), 6, 0), QColor(0, 255, 255));
+    QCOMPARE(FondoCelda(Hijo<VistaRejilla>(clas_, "Tabla"), 6, 1), QColor(Qt::white));
+    QCOMPARE(FondoCelda(Hijo<VistaRejilla>(clas_, "Tabla"), 6, 10), QColor(Qt::white));
     QCOMPARE(clas_->EtiquetasZona().size(), 2);
     QCOMPARE(clas_->Flechas().size(), 6);
     // "Mostrar Zonas" off: no label and no coloured row.
@@ -229,7 +235,7 @@ class ClasificacionTest : public PruebaVentana {
   // The grid takes the room the window has beside the arrows and the zone labels; scrolled
   // sideways, the position and the name stay in view (a second view over the same grid).
   void laRejillaUsaElSitioYFijaPosicionYNombre() {
-    VistaRejilla* t = clas_->Tabla();
+    VistaRejilla* t = Hijo<VistaRejilla>(clas_, "Tabla");
     const int marco = 2 * t->frameWidth();
     const int sitio = t->parentWidget()->width() - (t->geometry().left() + 4 + 2 * 64);
     QCOMPARE(t->width(), std::max(Pixeles(t, kAnchoRejillaClasificacion),
@@ -258,14 +264,14 @@ class ClasificacionTest : public PruebaVentana {
   void htmlSeNiegaComprimida() {
     QTest::mouseClick(clas_->Boton("BotonExpande"), Qt::LeftButton);
     QCOMPARE(clas_->Boton("BotonExpande")->text(), QString(">>"));
-    QCOMPARE(clas_->Tabla()->columnWidth(20), 0);
+    QCOMPARE(Hijo<VistaRejilla>(clas_, "Tabla")->columnWidth(20), 0);
     guion_.EsperaMensaje(
         "No se puede extraer en formato HTML si la clasificación está comprimida. Debes pulsar >>",
         "");
     QTest::mouseClick(clas_->Boton("BotonExporta"), Qt::LeftButton);
     QVERIFY(clas_->statusBar()->currentMessage().isEmpty());
     QTest::mouseClick(clas_->Boton("BotonExpande"), Qt::LeftButton);
-    QVERIFY(clas_->Tabla()->columnWidth(20) > 0);
+    QVERIFY(Hijo<VistaRejilla>(clas_, "Tabla")->columnWidth(20) > 0);
     QTest::mouseClick(clas_->Boton("BotonExporta"), Qt::LeftButton);
     const QString estado = clas_->statusBar()->currentMessage();
     QVERIFY(estado.startsWith("HTML guardado en "));
@@ -294,19 +300,19 @@ class ClasificacionTest : public PruebaVentana {
     int fila = 1;
     while (Celda(fila, 1) != "EQUIPO 1") ++fila;
     QCOMPARE(Celda(fila, 11), QString("3"));
-    clas_->Tabla()->ElegirCelda(fila, 11);
+    Hijo<VistaRejilla>(clas_, "Tabla")->ElegirCelda(fila, 11);
     QCOMPARE(clas_->windowTitle(),
              QString("Clasificación    Partidos Seguidos sin Perder de EQUIPO 1"));
-    emit clas_->Tabla()->DobleClic(fila, 11);
+    emit Hijo<VistaRejilla>(clas_, "Tabla")->DobleClic(fila, 11);
     PantallaResultados* lista = ventana_->Tablas()->Resultados();
     QVERIFY(lista && lista->isVisible());
     QCOMPARE(lista->windowTitle(), QString("Partidos de EQUIPO 1 (Seguidos Sin Perder)"));
-    QCOMPARE(lista->TablaResultados()->model()->rowCount(), 3);
-    QCOMPARE(TextoCelda(lista->TablaResultados(), 0, 0), QString("3"));
-    QCOMPARE(TextoCelda(lista->TablaResultados(), 2, 0), QString("5"));
+    QCOMPARE(Hijo<VistaRejilla>(lista, "TablaResultados")->model()->rowCount(), 3);
+    QCOMPARE(TextoCelda(Hijo<VistaRejilla>(lista, "TablaResultados"), 0, 0), QString("3"));
+    QCOMPARE(TextoCelda(Hijo<VistaRejilla>(lista, "TablaResultados"), 2, 0), QString("5"));
     // A zero cell lists nothing.
     QCOMPARE(Celda(fila, 9), QString("0"));
-    emit clas_->Tabla()->DobleClic(fila, 9);
+    emit Hijo<VistaRejilla>(clas_, "Tabla")->DobleClic(fila, 9);
     QCOMPARE(lista->windowTitle(), QString("Partidos de EQUIPO 1 (Seguidos Sin Perder)"));
   }
 
@@ -327,7 +333,7 @@ class ClasificacionTest : public PruebaVentana {
     for (int i = 0; i < 6; ++i)
       QTest::mouseClick(zonas->Maximo(ZonaEditable::UEFA), Qt::RightButton);
     QCOMPARE(zonas->Maximo(ZonaEditable::UEFA)->text(), QString("3"));  // not below the min
-    QTest::mouseClick(zonas->BotAceptar(), Qt::LeftButton);
+    QTest::mouseClick(Hijo<QPushButton>(zonas, "BotAceptar"), Qt::LeftButton);
     QVERIFY(!ventana_->Tablas()->Zonas());
     QVERIFY(EsCierto(Liga().liga.ZonaUEFA));
     QCOMPARE(int(Liga().liga.UEFADesde), 3);
@@ -340,14 +346,17 @@ class ClasificacionTest : public PruebaVentana {
     ventana_->Accion("MenuOpcionesZonas")->trigger();
     zonas = ventana_->Tablas()->Zonas();
     QTest::mouseClick(zonas->Casilla(ZonaEditable::UEFA), Qt::LeftButton);
-    QTest::mouseClick(zonas->BotCancelar(), Qt::LeftButton);
+    QTest::mouseClick(Hijo<QPushButton>(zonas, "BotCancelar"), Qt::LeftButton);
     QVERIFY(EsCierto(Liga().liga.ZonaUEFA));
   }
 
   void ayudaTema1025() {
     QTest::mouseClick(clas_->Boton("BotonAyuda"), Qt::LeftButton);
     QVERIFY(ventana_->Ayuda() && ventana_->Ayuda()->isVisible());
-    QVERIFY(ventana_->Ayuda()->Navegador()->source().toString().endsWith("1025.html"));
+    QVERIFY(Hijo<QTextBrowser>(ventana_->Ayuda(), "Navegador")
+                ->source()
+                .toString()
+                .endsWith("1025.html"));
   }
 
   void dosPuntosMarcaLaLiga() {
@@ -362,7 +371,7 @@ class ClasificacionTest : public PruebaVentana {
   void cerrarDevuelveTodasYPuntos() {
     QTest::mouseClick(clas_->Opcion("Option1"), Qt::LeftButton);
     QCOMPARE(int(Estado().CriterioOrden), 3);
-    QTest::mouseClick(clas_->JorIni(), Qt::LeftButton);
+    QTest::mouseClick(Hijo<EtiquetaPulsable>(clas_, "JorIni"), Qt::LeftButton);
     QTest::mouseClick(clas_->Opcion("OpcionInter"), Qt::LeftButton);
     clas_->RelojClasVencido();
     QVERIFY(!Estado().JornadaIncluida[0]);
@@ -371,7 +380,7 @@ class ClasificacionTest : public PruebaVentana {
     QCOMPARE(int(Estado().CriterioOrden), 1);
     QVERIFY(Estado().JornadaIncluida[0]);
     clas_ = Abrir();
-    QCOMPARE(clas_->JorIni()->text(), QString("1"));
+    QCOMPARE(Hijo<EtiquetaPulsable>(clas_, "JorIni")->text(), QString("1"));
     QVERIFY(clas_->Opcion("OpcionTodas")->isChecked());
     QVERIFY(clas_->Opcion("OrdenPuntos")->isChecked());
   }

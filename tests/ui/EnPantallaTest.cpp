@@ -16,6 +16,7 @@
 #include <fstream>
 #include <random>
 
+#include "Hijos.h"
 #include "PruebaVentana.h"
 #include "board/EstJornada.h"
 #include "board/EstLiga.h"
@@ -264,14 +265,14 @@ class EnPantallaTest : public PruebaVentana {
     PonerPrincipal();
     ComprobarVisibles("principal");
 
-    ventana_->Tablero()->BotonClasificacion()->click();
+    Hijo<QPushButton>(ventana_->Tablero(), "BotonClasificacion")->click();
     PantallaClasificacion* clas = ventana_->Tablas()->Clasificacion();
     QVERIFY(clas);
     ComprobarVisibles("clasificación");
     clas->Boton("BotonExpande")->click();  // opened with every column: now the short grid
     ComprobarVisibles("clasificación sin casa ni fuera");
     clas->Boton("BotonExpande")->click();
-    emit clas->Tabla()->DobleClic(1, 3);  // the leader's matches played
+    emit Hijo<VistaRejilla>(clas, "Tabla")->DobleClic(1, 3);  // the leader's matches played
     ComprobarVisibles("partidos de una cifra");
     clas->AbrirEvolucion();
     ComprobarVisibles("evolución");
@@ -315,7 +316,7 @@ class EnPantallaTest : public PruebaVentana {
     const EstadoLiga& e = ventana_->Estado();
     // The demo opens on the first round without results: back to one with them.
     while (!EsCierto(e.liga.Partidos[e.JornadaActual - 1][0].Jugado) && e.JornadaActual > 1)
-      ventana_->Tablero()->BotonJorAnt()->click();
+      Hijo<QPushButton>(ventana_->Tablero(), "BotonJorAnt")->click();
     PantPartido* hoja = nullptr;
     for (int s = 0; s < e.NumEquipos / 2 && !hoja; ++s) hoja = PantPartido::Abrir(*ventana_, s);
     QVERIFY(hoja);

@@ -14,6 +14,7 @@
 
 #include "Celdas.h"
 #include "Cortes.h"
+#include "Hijos.h"
 #include "PruebaVentana.h"
 #include "board/EstJornada.h"
 #include "board/EstLiga.h"
@@ -109,7 +110,7 @@ class EncajeTest : public PruebaVentana {
 
   void VerTablas(PantallaPrincipal& p) {
     GestorTablas* tablas = p.Tablas();
-    p.Tablero()->BotonClasificacion()->click();
+    Hijo<QPushButton>(p.Tablero(), "BotonClasificacion")->click();
     QPointer<PantallaClasificacion> clas = tablas->Clasificacion();
     Mirar("standings", clas);
     if (!clas) return;
@@ -150,7 +151,7 @@ class EncajeTest : public PruebaVentana {
   void VerPartido(PantallaPrincipal& p) {
     // The first round has results: its sheets open.
     for (int i = 0; i < p.Estado().NumJornadas && p.Estado().JornadaActual > 1; ++i)
-      p.Tablero()->BotonJorAnt()->click();
+      Hijo<QPushButton>(p.Tablero(), "BotonJorAnt")->click();
     PantPartido* hoja = nullptr;
     for (int s = 0; s < p.Estado().NumEquipos / 2 && !hoja; ++s) hoja = PantPartido::Abrir(p, s);
     Mirar("match sheet", hoja);
@@ -166,8 +167,8 @@ class EncajeTest : public PruebaVentana {
       hoja->AbrirTacticas(0);
       return p.findChild<PantallaTacticasPartido*>();
     });
-    VerNueva("match referee", hoja->BotonArbitro());
-    VerNueva("match notes", hoja->BotonBlock());
+    VerNueva("match referee", Hijo<QPushButton>(hoja, "BotonArbitro"));
+    VerNueva("match notes", Hijo<QPushButton>(hoja, "BotonBlock"));
     hoja->Cancelar();
     Procesar();
   }
@@ -224,7 +225,7 @@ class EncajeTest : public PruebaVentana {
   // The chart's legend is painted by the chart: a name elided there is whole in its tooltip.
   void VerLeyenda(PantallaEvolucion* evol) {
     evol->ElegirEquipos({0, 1, 2});
-    VistaGraficoEvolucion* grafico = evol->Barras();
+    VistaGraficoEvolucion* grafico = Hijo<VistaGraficoEvolucion>(evol, "Barras");
     if (grafico->Lineas() == 0) faltas_ << "evolution — no line charted";
     for (int i = 0; i < grafico->Lineas(); ++i) {
       const QString nombre = grafico->Linea(i)->name();

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <memory>
 
+#include "Hijos.h"
 #include "Ligas.h"
 #include "PruebaVentana.h"
 #include "board/EstJornada.h"
@@ -36,11 +37,11 @@ class EstLigaTest : public PruebaVentana {
     return ventana_->VentanaEstLiga();
   }
   PantallaClasificacion* AbrirClasificacion() {
-    ventana_->Tablero()->BotonClasificacion()->click();
+    Hijo<QPushButton>(ventana_->Tablero(), "BotonClasificacion")->click();
     return ventana_->Tablas()->Clasificacion();
   }
   QString Lider(PantallaClasificacion* clas) {
-    return QString::fromStdString(clas->Tabla()->Contenido().En(1, 1).Texto);
+    return QString::fromStdString(Hijo<VistaRejilla>(clas, "Tabla")->Contenido().En(1, 1).Texto);
   }
   // What waits for the statistics window: the menus, the board, the box and the standings.
   void Esperan(bool esperan) {
@@ -62,9 +63,9 @@ class EstLigaTest : public PruebaVentana {
     QVERIFY(est->isVisible());
     QVERIFY(est->isEnabled());
     QCOMPARE(est->windowTitle(), QString("Estadísticas de La Liga"));
-    QCOMPARE(est->Area()->size(), QSize(Pixeles(est, 8610), Pixeles(est, 4485)));
-    QCOMPARE(est->Area()->palette().color(QPalette::Window), QColor(Qt::white));
-    QCOMPARE(est->MenuImprimir()->text(), QString("&Imprimir"));
+    QCOMPARE(Hijo<QWidget>(est, "Area")->size(), QSize(Pixeles(est, 8610), Pixeles(est, 4485)));
+    QCOMPARE(Hijo<QWidget>(est, "Area")->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(Hijo<QAction>(est, "MenuImprimir")->text(), QString("&Imprimir"));
     const QString coma = QLocale::system().decimalPoint();
     const struct {
       int indice;
@@ -135,7 +136,7 @@ class EstLigaTest : public PruebaVentana {
     Jugar(1, 0, 2, 1);
     EstLiga* est = Abrir();
     QVERIFY(est);
-    est->MenuImprimir()->trigger();
+    Hijo<QAction>(est, "MenuImprimir")->trigger();
     const QString estado = est->Estado()->currentMessage();
     if (estado.isEmpty()) QSKIP("printed on a real printer");
     QVERIFY(est->Estado()->isVisible());

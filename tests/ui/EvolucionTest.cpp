@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include "Hijos.h"
 #include "PruebaVentana.h"
 #include "board/TableroJornada.h"
 #include "competition/GestorTablas.h"
@@ -39,9 +40,9 @@ class EvolucionTest : public PruebaVentana {
     return ventana_->Tablas()->EvolucionLiga();
   }
   void MarcarFechas() {
-    clas_->TextoFechaInicio()->setText("01/01/20");
-    clas_->TextoFechaFin()->setText("31/12/30");
-    QTest::mouseClick(clas_->Fechas(), Qt::LeftButton);
+    Hijo<QLineEdit>(clas_, "TextoFechaInicio")->setText("01/01/20");
+    Hijo<QLineEdit>(clas_, "TextoFechaFin")->setText("31/12/30");
+    QTest::mouseClick(Hijo<QCheckBox>(clas_, "Fechas"), Qt::LeftButton);
   }
   // Plays slot `s` of round `r` (1-based).
   void Jugar(int r, int s, int local, int visitante) {
@@ -58,7 +59,7 @@ class EvolucionTest : public PruebaVentana {
   // A 6-team league; round 1 is 0-3, 1-4, 2-5; the standings open.
   void init() {
     AbrirPrincipal(6);
-    ventana_->Tablero()->BotonClasificacion()->click();
+    Hijo<QPushButton>(ventana_->Tablero(), "BotonClasificacion")->click();
     clas_ = ventana_->Tablas()->Clasificacion();
     QVERIFY(clas_);
     QVERIFY(clas_->Boton("Evolucion")->isVisible());
@@ -67,37 +68,39 @@ class EvolucionTest : public PruebaVentana {
 
   void elFiltroDeFechasYLasEvolucionesSeExcluyen() {
     MarcarFechas();
-    QVERIFY(clas_->Fechas()->isChecked());
+    QVERIFY(Hijo<QCheckBox>(clas_, "Fechas")->isChecked());
     guion_.EsperaMensaje("No puedes activar una evolución con el filtro de fechas activado",
                          "AVISO");
     QVERIFY(!AbrirEvolucion());
     guion_.EsperaMensaje("No puedes activar una evolución con el filtro de fechas activado",
                          "AVISO");
     QVERIFY(!AbrirEvolucionLiga());
-    QTest::mouseClick(clas_->Fechas(), Qt::LeftButton);  // filter off
+    QTest::mouseClick(Hijo<QCheckBox>(clas_, "Fechas"), Qt::LeftButton);  // filter off
 
     PantallaEvolucion* evol = AbrirEvolucion();
     QVERIFY(evol && evol->isVisible());
     QCOMPARE(evol->windowTitle(), QString("Evolución"));
-    QCOMPARE(evol->ListaOpciones()->count(), 2);  // no squads: positions and points only
-    QCOMPARE(evol->ListaOpciones()->currentText(), QString("Puestos"));
-    QCOMPARE(evol->ListaEquipos()->count(), 6);
-    QCOMPARE(evol->ListaEquipos()->item(0)->text(), QString("EQUIPO 1"));
+    QCOMPARE(Hijo<QComboBox>(evol, "ListaOpciones")->count(),
+             2);  // no squads: positions and points only
+    QCOMPARE(Hijo<QComboBox>(evol, "ListaOpciones")->currentText(), QString("Puestos"));
+    QCOMPARE(Hijo<QListWidget>(evol, "ListaEquipos")->count(), 6);
+    QCOMPARE(Hijo<QListWidget>(evol, "ListaEquipos")->item(0)->text(), QString("EQUIPO 1"));
     // It opens with the first team charted; the league chart, with no series chosen, blank.
-    QCOMPARE(evol->ListaEquipos()->selectedItems(), {evol->ListaEquipos()->item(0)});
-    QVERIFY(!evol->Barras()->isHidden());
+    QCOMPARE(Hijo<QListWidget>(evol, "ListaEquipos")->selectedItems(),
+             {Hijo<QListWidget>(evol, "ListaEquipos")->item(0)});
+    QVERIFY(!Hijo<VistaGraficoEvolucion>(evol, "Barras")->isHidden());
     QCOMPARE(evol->Grafico().lineas.size(), std::size_t(1));
     PantEvolLiga* liga = AbrirEvolucionLiga();
     QVERIFY(liga && liga->isVisible());
     QCOMPARE(liga->windowTitle(), QString("Evolución de la Liga"));
-    QCOMPARE(liga->ListaEquipos()->count(), 7);
+    QCOMPARE(Hijo<QComboBox>(liga, "ListaEquipos")->count(), 7);
     QCOMPARE(liga->SerieElegida(), -1);
-    QVERIFY(liga->Barras()->isHidden());
+    QVERIFY(Hijo<VistaGraficoEvolucion>(liga, "Barras")->isHidden());
 
     // And the other way round: no date filter while a chart is open.
     guion_.EsperaMensaje("No puedes aplicar el filtro de fechas con una evolución activa", "AVISO");
     MarcarFechas();
-    QVERIFY(!clas_->Fechas()->isChecked());
+    QVERIFY(!Hijo<QCheckBox>(clas_, "Fechas")->isChecked());
     QVERIFY(!ventana_->Tablas()->Estado().Fechas);
   }
 
@@ -107,9 +110,9 @@ class EvolucionTest : public PruebaVentana {
     PantallaEvolucion* evol = AbrirEvolucion();
     evol->ElegirEquipos({0});
     QCOMPARE(evol->Grafico().categorias, (std::vector<int>{1, 2, 3, 4}));
-    QVERIFY(!evol->Barras()->isHidden());
+    QVERIFY(!Hijo<VistaGraficoEvolucion>(evol, "Barras")->isHidden());
     // "Actualizar" computes again from the results of now.
-    evol->ListaOpciones()->setCurrentIndex(1);  // "Puntos Acumulados"
+    Hijo<QComboBox>(evol, "ListaOpciones")->setCurrentIndex(1);  // "Puntos Acumulados"
     Jugar(1, 0, 2, 0);
     QCOMPARE(evol->Grafico().Puntos(), 0);  // nothing played yet: no point
     QTest::mouseClick(evol->Boton("BotonActualizar"), Qt::LeftButton);
@@ -117,23 +120,24 @@ class EvolucionTest : public PruebaVentana {
     QCOMPARE(Valor(evol->Grafico(), 0, 0), 3);
     // "Evolución" again while open: no team left and no chart.
     AbrirEvolucion();
-    QVERIFY(evol->ListaEquipos()->selectedItems().isEmpty());
-    QVERIFY(evol->Barras()->isHidden());
+    QVERIFY(Hijo<QListWidget>(evol, "ListaEquipos")->selectedItems().isEmpty());
+    QVERIFY(Hijo<VistaGraficoEvolucion>(evol, "Barras")->isHidden());
   }
 
   void unClicEnElTableroRedibujaConActualizarEvolucion() {
     PantallaEvolucion* evol = AbrirEvolucion();
-    evol->ListaOpciones()->setCurrentIndex(1);  // "Puntos Acumulados"
+    Hijo<QComboBox>(evol, "ListaOpciones")->setCurrentIndex(1);  // "Puntos Acumulados"
     evol->ElegirEquipos({0, 3});
     PantEvolLiga* liga = AbrirEvolucionLiga();
-    liga->ListaEquipos()->setCurrentIndex(0);  // "Goles"
+    Hijo<QComboBox>(liga, "ListaEquipos")->setCurrentIndex(0);  // "Goles"
     QCOMPARE(evol->Grafico().Puntos(), 0);
 
     // Without the option the charts keep what they drew.
     QTest::mouseClick(ventana_->Tablero()->GolIzquierda(0), Qt::LeftButton);  // 0-0
     QTest::mouseClick(ventana_->Tablero()->GolIzquierda(0), Qt::LeftButton);  // 1-0
     ventana_->Tablero()->VencerCuentaAtras();
-    QCOMPARE(clas_->Tabla()->Contenido().En(1, 1).Texto, std::string("EQUIPO 1"));
+    QCOMPARE(Hijo<VistaRejilla>(clas_, "Tabla")->Contenido().En(1, 1).Texto,
+             std::string("EQUIPO 1"));
     QCOMPARE(evol->Grafico().Puntos(), 0);
     QCOMPARE(liga->Grafico().Puntos(), 0);
     // "Actualiza" brings one chart up to date by hand.
@@ -152,7 +156,7 @@ class EvolucionTest : public PruebaVentana {
     QCOMPARE(Valor(evol->Grafico(), 0, 0), 1);
     QCOMPARE(Valor(evol->Grafico(), 1, 0), 1);
     QCOMPARE(Valor(liga->Grafico(), 0, 0), 2);
-    QVERIFY(!evol->Barras()->isHidden());
+    QVERIFY(!Hijo<VistaGraficoEvolucion>(evol, "Barras")->isHidden());
 
     // A new order of the standings recharts the value of that order.
     QTest::mouseClick(clas_->Opcion("OrdenGolesF"), Qt::LeftButton);
@@ -169,14 +173,15 @@ class EvolucionTest : public PruebaVentana {
     Jugar(2, 1, 3, 1);
     PantallaEvolucion* evol = AbrirEvolucion();
     PantEvolLiga* liga = AbrirEvolucionLiga();
-    liga->ListaEquipos()->setCurrentIndex(0);  // "Goles"
+    Hijo<QComboBox>(liga, "ListaEquipos")->setCurrentIndex(0);  // "Goles"
     for (const GraficoEvolucion* g : {&evol->Grafico(), &liga->Grafico()}) {
       QCOMPARE(g->categorias.size(), std::size_t(10));
       QCOMPARE(g->Puntos(), 2);
     }
     QCOMPARE(liga->Grafico().lineas[0].valores, (std::vector<int>{2, 4}));
     QCOMPARE(liga->Grafico().eje.minimo, 0);  // the axis still counts the whole range
-    for (VistaGraficoEvolucion* barras : {evol->Barras(), liga->Barras()}) {
+    for (VistaGraficoEvolucion* barras : {Hijo<VistaGraficoEvolucion>(evol, "Barras"),
+                                          Hijo<VistaGraficoEvolucion>(liga, "Barras")}) {
       const auto lineas = barras->chart()->series();
       QVERIFY(!lineas.isEmpty());
       QCOMPARE(static_cast<QLineSeries*>(lineas[0])->count(), 2);
@@ -190,10 +195,10 @@ class EvolucionTest : public PruebaVentana {
     PantallaEvolucion* evol = AbrirEvolucion();
     QVERIFY(evol);
     QStringList lista;
-    for (int i = 0; i < evol->ListaEquipos()->count(); ++i)
-      lista << evol->ListaEquipos()->item(i)->text();
+    for (int i = 0; i < Hijo<QListWidget>(evol, "ListaEquipos")->count(); ++i)
+      lista << Hijo<QListWidget>(evol, "ListaEquipos")->item(i)->text();
     QCOMPARE(lista, (QStringList{"ÁVILA", "BETIS", "NUMANCIA", "ÑORA", "OVIEDO", "ZARAGOZA"}));
-    QCOMPARE(evol->ListaEquipos()->item(0)->data(Qt::UserRole).toInt(), 2);
+    QCOMPARE(Hijo<QListWidget>(evol, "ListaEquipos")->item(0)->data(Qt::UserRole).toInt(), 2);
   }
 
   // With "Actualizar Evolución" on, the players' series follow an accepted match sheet, an
@@ -217,31 +222,33 @@ class EvolucionTest : public PruebaVentana {
     QVERIFY(EsCierto(LigaAbierta().liga.ActualizarEvolucion));
     PantEvolLiga* liga = AbrirEvolucionLiga();
     QVERIFY(liga);
-    liga->ListaEquipos()->setCurrentIndex(liga->ListaEquipos()->findText("Goles De Delanteros"));
+    Hijo<QComboBox>(liga, "ListaEquipos")
+        ->setCurrentIndex(Hijo<QComboBox>(liga, "ListaEquipos")->findText("Goles De Delanteros"));
     QCOMPARE(Valor(liga->Grafico(), 0, 0), 2);
 
     // 10 becomes a midfielder on his card.
     auto* tarjeta = new PantJugador(*ventana_, Ficha{0, 1}, ventana_.get());
-    tarjeta->ListaDemarcacion()->setCurrentIndex(2);
+    Hijo<QComboBox>(tarjeta, "ListaDemarcacion")->setCurrentIndex(2);
     tarjeta->Aceptar();
     QCOMPARE(int(LigaAbierta().liga.Equipos[0].Plantilla[1].Demarcacion), 2);
     QCOMPARE(Valor(liga->Grafico(), 0, 0), 2);  // 10 scored nothing yet
 
     // 9 becomes a defender on his card: no forward goals left.
     tarjeta = new PantJugador(*ventana_, Ficha{0, 0}, ventana_.get());
-    tarjeta->ListaDemarcacion()->setCurrentIndex(1);
+    Hijo<QComboBox>(tarjeta, "ListaDemarcacion")->setCurrentIndex(1);
     tarjeta->Aceptar();
     QCOMPARE(Valor(liga->Grafico(), 0, 0), 0);
 
     // The sheet gives one of 9's goals to 10, now a midfielder: "OK" redraws the series.
-    liga->ListaEquipos()->setCurrentIndex(liga->ListaEquipos()->findText("Goles De Medios"));
+    Hijo<QComboBox>(liga, "ListaEquipos")
+        ->setCurrentIndex(Hijo<QComboBox>(liga, "ListaEquipos")->findText("Goles De Medios"));
     QCOMPARE(Valor(liga->Grafico(), 0, 0), 0);
     LigaAbierta().liga.Partidos[0][0].Alineacion[0][9] = {9, 0, 1};
     LigaAbierta().liga.Partidos[0][0].Alineacion[0][10] = {10, 0, 1};
     PantPartido* hoja = PantPartido::Abrir(*ventana_, 0);
     QVERIFY(hoja);
     QCOMPARE(Valor(liga->Grafico(), 0, 0), 0);
-    hoja->BotonAceptar()->click();
+    Hijo<QPushButton>(hoja, "BotonAceptar")->click();
     QCOMPARE(Valor(liga->Grafico(), 0, 0), 1);
 
     // 10 deleted from the squad: his goal leaves the midfielders' series.
@@ -255,7 +262,8 @@ class EvolucionTest : public PruebaVentana {
                           Respuesta::Si);
     plantilla->EmpezarArrastre(2);  // rows in shirt number order: 9, then 10
     plantilla->SoltarEn(
-        plantilla->ImagenBasura()->mapToGlobal(plantilla->ImagenBasura()->rect().center()));
+        Hijo<QLabel>(plantilla, "ImagenBasura")
+            ->mapToGlobal(Hijo<QLabel>(plantilla, "ImagenBasura")->rect().center()));
     QCOMPARE(LigaAbierta().liga.Equipos[0].Plantilla.Entradas(), 1);
     QCOMPARE(Valor(liga->Grafico(), 0, 0), 0);
     plantilla->close();
@@ -267,7 +275,7 @@ class EvolucionTest : public PruebaVentana {
     for (int s = 0; s < 3; ++s) Jugar(2, s, 1, 1);
     PantallaEvolucion* evol = AbrirEvolucion();
     evol->ElegirEquipos({0, 1});
-    VistaGraficoEvolucion* barras = evol->Barras();
+    VistaGraficoEvolucion* barras = Hijo<VistaGraficoEvolucion>(evol, "Barras");
     QVERIFY(QTest::qWaitForWindowExposed(evol));
     QCOMPARE(barras->Lineas(), 2);
 
@@ -297,12 +305,13 @@ class EvolucionTest : public PruebaVentana {
     QVERIFY(barras->toolTip().isEmpty());
 
     PantEvolLiga* liga = AbrirEvolucionLiga();
-    liga->ListaEquipos()->setCurrentIndex(3);  // "Victorias"
+    Hijo<QComboBox>(liga, "ListaEquipos")->setCurrentIndex(3);  // "Victorias"
     QCOMPARE(liga->Grafico().eje, (EjeEvolucion{0, 3, 3}));
     liga->ElegirPunto(1);
     QCOMPARE(liga->windowTitle(), QString("Evolución de la Liga [0, Jornada 2]"));
-    QCOMPARE(liga->Barras()->toolTip(), QString("Cambiar Jornada:(RePag,AvPag)"));
-    QTest::keyClick(liga->Barras(), Qt::Key_PageUp);
+    QCOMPARE(Hijo<VistaGraficoEvolucion>(liga, "Barras")->toolTip(),
+             QString("Cambiar Jornada:(RePag,AvPag)"));
+    QTest::keyClick(Hijo<VistaGraficoEvolucion>(liga, "Barras"), Qt::Key_PageUp);
     QCOMPARE(liga->windowTitle(), QString("Evolución de la Liga [3, Jornada 1]"));
   }
 
@@ -331,7 +340,10 @@ class EvolucionTest : public PruebaVentana {
     PantEvolLiga* liga = AbrirEvolucionLiga();
     QTest::mouseClick(liga->Boton("BotonAyuda"), Qt::LeftButton);
     QVERIFY(ventana_->Ayuda() && ventana_->Ayuda()->isVisible());
-    QVERIFY(ventana_->Ayuda()->Navegador()->source().toString().endsWith("1027.html"));
+    QVERIFY(Hijo<QTextBrowser>(ventana_->Ayuda(), "Navegador")
+                ->source()
+                .toString()
+                .endsWith("1027.html"));
 
     PantallaEvolucion* evol = AbrirEvolucion();
     AbrirEvolucion();  // again while open: no team and no chart

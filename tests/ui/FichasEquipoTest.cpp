@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "Celdas.h"
+#include "Hijos.h"
 #include "Metaarchivos.h"
 #include "PruebaVentana.h"
 #include "board/PantEstEquipo.h"
@@ -120,9 +121,9 @@ class FichasEquipoTest : public PruebaVentana {
     QCOMPARE(ficha->Equipo(), 3);
     QCOMPARE(ficha->windowTitle(), QString("Datos de Equipo 4").leftJustified(59));
     QVERIFY(!ventana_->Tablero()->isEnabled());
-    QCOMPARE(ficha->TextoParcial()->text(), QString("EQUIPO 4"));
-    QCOMPARE(ficha->NombreSancion()->text(), QString("0"));
-    Teclear(ficha->TextoCiudad(), "Villarriba");
+    QCOMPARE(Hijo<QLineEdit>(ficha, "TextoParcial")->text(), QString("EQUIPO 4"));
+    QCOMPARE(Hijo<QLineEdit>(ficha, "NombreSancion")->text(), QString("0"));
+    Teclear(Hijo<QLineEdit>(ficha, "TextoCiudad"), "Villarriba");
     Pulsar(ficha, "BotonCancelar");
     QVERIFY(ventana_->Tablero()->isEnabled());
     QCOMPARE(E(3).Ciudad.Texto(), std::string());
@@ -131,7 +132,7 @@ class FichasEquipoTest : public PruebaVentana {
 
   // The standings window waits with the board while the team card is open.
   void laClasificacionEsperaALaFicha() {
-    ventana_->Tablero()->BotonClasificacion()->click();
+    Hijo<QPushButton>(ventana_->Tablero(), "BotonClasificacion")->click();
     PantallaClasificacion* clas = ventana_->Tablas()->Clasificacion();
     QVERIFY(clas && clas->isEnabled());
     PantallaInfo* ficha = AbrirFicha(3);
@@ -189,22 +190,22 @@ class FichasEquipoTest : public PruebaVentana {
   }
 
   void aceptarGuardaLosDatosYElTableroLosMuestra() {
-    ventana_->Tablero()->BotonClasificacion()->click();
+    Hijo<QPushButton>(ventana_->Tablero(), "BotonClasificacion")->click();
     PantallaInfo* ficha = AbrirFicha();
-    Teclear(ficha->TextoCiudad(), "Villarriba");
-    Teclear(ficha->NombreSancion(), "51");
-    QCOMPARE(ficha->NombreSancion()->text(), QString("0"));
-    Teclear(ficha->NombreSancion(), "5");
-    Teclear(ficha->TextoCompleto(), "Club Deportivo Villarriba del Rio");
-    ficha->TextoParcial()->clear();
-    ficha->ListaClas()->setCurrentIndex(3);
+    Teclear(Hijo<QLineEdit>(ficha, "TextoCiudad"), "Villarriba");
+    Teclear(Hijo<QLineEdit>(ficha, "NombreSancion"), "51");
+    QCOMPARE(Hijo<QLineEdit>(ficha, "NombreSancion")->text(), QString("0"));
+    Teclear(Hijo<QLineEdit>(ficha, "NombreSancion"), "5");
+    Teclear(Hijo<QLineEdit>(ficha, "TextoCompleto"), "Club Deportivo Villarriba del Rio");
+    Hijo<QLineEdit>(ficha, "TextoParcial")->clear();
+    Hijo<QComboBox>(ficha, "ListaClas")->setCurrentIndex(3);
     // Enter in the memo starts a line; Enter in a box accepts.
-    ficha->CampoMemo()->setFocus();
-    QTest::keyClicks(ficha->CampoMemo(), "uno");
-    QTest::keyClick(ficha->CampoMemo(), Qt::Key_Return);
-    QTest::keyClicks(ficha->CampoMemo(), "dos");
+    Hijo<QPlainTextEdit>(ficha, "CampoMemo")->setFocus();
+    QTest::keyClicks(Hijo<QPlainTextEdit>(ficha, "CampoMemo"), "uno");
+    QTest::keyClick(Hijo<QPlainTextEdit>(ficha, "CampoMemo"), Qt::Key_Return);
+    QTest::keyClicks(Hijo<QPlainTextEdit>(ficha, "CampoMemo"), "dos");
     QVERIFY(ficha->isVisible());
-    QTest::keyClick(ficha->TextoCiudad(), Qt::Key_Return);
+    QTest::keyClick(Hijo<QLineEdit>(ficha, "TextoCiudad"), Qt::Key_Return);
     QTRY_VERIFY(!ventana_->FichaEquipo() || !ventana_->FichaEquipo()->isVisible());
     QCOMPARE(Est().liga.NombresCortos[0].Texto(), Cp1252DesdeUtf8("CLUB DEPORTIVO VIL"));
     QCOMPARE(ventana_->Tablero()->JornadaNombre(0)->text(), QString(" CLUB DEPORTIVO VIL"));
@@ -220,7 +221,7 @@ class FichasEquipoTest : public PruebaVentana {
 
   void nombreOficialEnBlancoSeRechaza() {
     PantallaInfo* ficha = AbrirFicha();
-    Teclear(ficha->TextoCompleto(), "   ");
+    Teclear(Hijo<QLineEdit>(ficha, "TextoCompleto"), "   ");
     guion_.EsperaMensaje("Debes Introducir un Nombre Válido para el Equipo", "");
     Pulsar(ficha, "BotonAceptar");
     QVERIFY(ficha->isVisible());
@@ -315,7 +316,7 @@ class FichasEquipoTest : public PruebaVentana {
       QTest::keyClick(card->Caja("TextoNombre"), Qt::Key_Return);
       QVERIFY(plantilla->isEnabled());
     }
-    const Rejilla& r = plantilla->TablaPlantilla()->Contenido();
+    const Rejilla& r = Hijo<VistaRejilla>(plantilla, "TablaPlantilla")->Contenido();
     QCOMPARE(r.Filas(), 5);
     QCOMPARE(r.En(1, 1).Texto, std::string("SIETE"));
     QCOMPARE(r.En(3, 0).Texto, std::string("100"));
@@ -366,7 +367,7 @@ class FichasEquipoTest : public PruebaVentana {
     }
     PantallaInfo* ficha = AbrirFicha();
     PantPlantilla* plantilla = AbrirPlantilla(ficha);
-    QScrollBar* barra = plantilla->TablaPlantilla()->verticalScrollBar();
+    QScrollBar* barra = Hijo<VistaRejilla>(plantilla, "TablaPlantilla")->verticalScrollBar();
     QVERIFY(barra->maximum() > 10);
     barra->setValue(10);
     Pulsar(plantilla, "BotonImp");
@@ -381,10 +382,11 @@ class FichasEquipoTest : public PruebaVentana {
     PantallaInfo* ficha = AbrirFicha();
     PantPlantilla* plantilla = AbrirPlantilla(ficha);
     QVERIFY(QTest::qWaitForWindowExposed(plantilla));
-    VistaRejilla* tabla = plantilla->TablaPlantilla();
+    VistaRejilla* tabla = Hijo<VistaRejilla>(plantilla, "TablaPlantilla");
     const QPoint fila1 = CentroCelda(tabla, 1, 1);
     const QPoint papelera = tabla->viewport()->mapFromGlobal(
-        plantilla->ImagenBasura()->mapToGlobal(plantilla->ImagenBasura()->rect().center()));
+        Hijo<QLabel>(plantilla, "ImagenBasura")
+            ->mapToGlobal(Hijo<QLabel>(plantilla, "ImagenBasura")->rect().center()));
     // A drop elsewhere does nothing; a drop on the bin asks.
     QTest::mousePress(tabla->viewport(), Qt::LeftButton, {}, fila1);
     QTest::mouseRelease(tabla->viewport(), Qt::LeftButton, {}, fila1);
@@ -425,15 +427,15 @@ class FichasEquipoTest : public PruebaVentana {
     PantallaInfo* ficha = AbrirFicha();
     PantPlantilla* plantilla = AbrirPlantilla(ficha);
     if (plantilla->Expandida()) Pulsar(plantilla, "BotonMasPlantilla");
-    QCOMPARE(plantilla->BotonMasPlantilla()->text(), QString(">>"));
-    QCOMPARE(plantilla->TablaPlantilla()->columnWidth(12), 0);
+    QCOMPARE(Hijo<QPushButton>(plantilla, "BotonMasPlantilla")->text(), QString(">>"));
+    QCOMPARE(Hijo<VistaRejilla>(plantilla, "TablaPlantilla")->columnWidth(12), 0);
     guion_.EsperaMensaje(
         "No se puede extraer la plantilla a HTML si la tabla está comprimida. Pulsar antes >> "
         "para poder extraer",
         "");
     Pulsar(plantilla, "BotonExtraer");
     Pulsar(plantilla, "BotonMasPlantilla");
-    QVERIFY(plantilla->TablaPlantilla()->columnWidth(12) > 0);
+    QVERIFY(Hijo<VistaRejilla>(plantilla, "TablaPlantilla")->columnWidth(12) > 0);
     Pulsar(plantilla, "BotonExtraer");
     const QString estado = ventana_->statusBar()->currentMessage();
     QVERIFY(estado.startsWith("HTML guardado en "));
@@ -447,8 +449,9 @@ class FichasEquipoTest : public PruebaVentana {
     QDir(carpeta).removeRecursively();
     // Black and white and back.
     Pulsar(plantilla, "BotonColor");
-    QCOMPARE(plantilla->BotonColor()->text(), QString("COLOR"));
-    QCOMPARE(plantilla->TablaPlantilla()->Contenido().En(1, 0).ColorFondo, 0xFFFFFF);
+    QCOMPARE(Hijo<QPushButton>(plantilla, "BotonColor")->text(), QString("COLOR"));
+    QCOMPARE(Hijo<VistaRejilla>(plantilla, "TablaPlantilla")->Contenido().En(1, 0).ColorFondo,
+             0xFFFFFF);
     plantilla->close();
     Pulsar(ficha, "BotonCancelar");
   }
@@ -466,8 +469,8 @@ class FichasEquipoTest : public PruebaVentana {
     PantJugador* card = plantilla->VentanaJugador();
     QVERIFY(card);
     QCOMPARE(card->windowTitle(), QString("Jugador Nº 9"));
-    QVERIFY(!card->BotonCargar()->isEnabled());
-    QVERIFY(card->BotonGuardar()->isEnabled());
+    QVERIFY(!Hijo<QPushButton>(card, "BotonCargar")->isEnabled());
+    QVERIFY(Hijo<QPushButton>(card, "BotonGuardar")->isEnabled());
     QVERIFY(!card->Caja("TextoGoles")->isEnabled());
     QCOMPARE(card->Caja("TextoGoles")->text(), QString("1"));
     QCOMPARE(card->Caja("TextoClausula")->text(), QString("23000000"));
@@ -489,7 +492,8 @@ class FichasEquipoTest : public PruebaVentana {
     QCOMPARE(int(E(0).Plantilla[0].Altura), 0);
     QCOMPARE(E(0).Plantilla[0].Clausula, 23000000);
     QCOMPARE(int(Est().liga.Partidos[0][0].Alineacion[0][9].Dorsal), 11);
-    QCOMPARE(plantilla->TablaPlantilla()->Contenido().En(2, 0).Texto, std::string("11"));
+    QCOMPARE(Hijo<VistaRejilla>(plantilla, "TablaPlantilla")->Contenido().En(2, 0).Texto,
+             std::string("11"));
     plantilla->close();
     Pulsar(ficha, "BotonCancelar");
   }
@@ -507,9 +511,9 @@ class FichasEquipoTest : public PruebaVentana {
     QCOMPARE(card->Caja("TextoGoles")->text(), QString("7"));
     QVERIFY(card->Caja("TextoGoles")->isEnabled());
     Teclear(card->Caja("TextoDorsal"), "23");
-    QTest::mouseClick(card->OpContraste(), Qt::LeftButton, {},
-                      QPoint(5, card->OpContraste()->height() / 2));
-    QVERIFY(card->OpContraste()->isChecked());
+    QTest::mouseClick(Hijo<QCheckBox>(card, "OpContraste"), Qt::LeftButton, {},
+                      QPoint(5, Hijo<QCheckBox>(card, "OpContraste")->height() / 2));
+    QVERIFY(Hijo<QCheckBox>(card, "OpContraste")->isChecked());
     QCOMPARE(card->Caja("TextoGoles")->text(), QString("1"));
     QCOMPARE(card->Caja("TextoDorsal")->text(), QString("9"));
     QVERIFY(!card->Caja("TextoGoles")->isEnabled());
@@ -578,7 +582,7 @@ class FichasEquipoTest : public PruebaVentana {
     card = plantilla->VentanaJugador();
     guion_.EsperaAbrir(Ruta("nueve.dju"));
     Pulsar(card, "BotonCargar");
-    QVERIFY(!card->OpContraste()->isChecked());
+    QVERIFY(!Hijo<QCheckBox>(card, "OpContraste")->isChecked());
     QCOMPARE(card->Caja("TextoGoles")->text(), QString("1"));
     Pulsar(card, "Command1");
     Jugador esperado = equipo.Plantilla[0];

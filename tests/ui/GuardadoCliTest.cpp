@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Celdas.h"
+#include "Hijos.h"
 #include "PruebaVentana.h"
 #include "app/cli/LigaJson.h"
 #include "board/TableroJornada.h"
@@ -34,7 +35,7 @@ class GuardadoCliTest : public PruebaVentana {
   // A league of six teams through "Nuevo", two names typed over the defaults.
   void CrearLiga(const QString& ruta) {
     ventana_->Accion("MenuArchivoNuevo")->trigger();
-    ventana_->DialogoEquipos()->ListaNumero()->setCurrentRow(2);
+    Hijo<QListWidget>(ventana_->DialogoEquipos(), "ListaNumero")->setCurrentRow(2);
     guion_.EsperaPregunta("¿Estás seguro de que quieres 6 equipos?", "Aceptar equipos",
                           Respuesta::Si);
     ventana_->DialogoEquipos()->Aceptar();
@@ -61,7 +62,7 @@ class GuardadoCliTest : public PruebaVentana {
     Clic(Tablero()->GolDerecha(1));
     Clic(Tablero()->Guion(1), Qt::LeftButton, Qt::ControlModifier);
     Clic(Tablero()->Guion(2), Qt::LeftButton, Qt::ControlModifier);
-    Clic(Tablero()->BotonJorSig());
+    Clic(Hijo<QPushButton>(Tablero(), "BotonJorSig"));
     Clic(Tablero()->GolIzquierda(2));
     Clic(Tablero()->GolIzquierda(2));
     ventana_->Accion("MenuOpcionesFlechas")->trigger();
@@ -154,12 +155,12 @@ class GuardadoCliTest : public PruebaVentana {
     const auto centro = [&](int fila, int col) { return CentroCelda(t, fila, col); };
     QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, centro(1, kColNombre));
     QVERIFY(hoja->Lista());
-    hoja->Lista()->Elegir(hoja->Lista()->ComboPlant()->findText("  9 -> NUEVE"));
+    hoja->Lista()->Elegir(Hijo<QComboBox>(hoja->Lista(), "ComboPlant")->findText("  9 -> NUEVE"));
     QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::ShiftModifier, centro(1, kColGoles));
     QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, centro(1, kColTarjeta));
-    QTest::keyClicks(hoja->TextoFecha(), "050507");
-    QTest::keyClicks(hoja->TextoAsistencia(), "2500");
-    hoja->BotonAceptar()->click();
+    QTest::keyClicks(Hijo<QLineEdit>(hoja, "TextoFecha"), "050507");
+    QTest::keyClicks(Hijo<QLineEdit>(hoja, "TextoAsistencia"), "2500");
+    Hijo<QPushButton>(hoja, "BotonAceptar")->click();
     ventana_->Accion("MenuArchivoGuardar")->trigger();
     LeeComoEnMemoria(ruta);
     const Json& p = leida_["Liga"]["Partidos"][0][0];

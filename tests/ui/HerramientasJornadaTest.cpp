@@ -6,6 +6,7 @@
 #include <QTest>
 #include <memory>
 
+#include "Hijos.h"
 #include "Ligas.h"
 #include "PruebaVentana.h"
 #include "board/EstJornada.h"
@@ -53,7 +54,7 @@ class HerramientasJornadaTest : public PruebaVentana {
 
   // With the standings open, they follow the new results of the round shown.
   void aleatorioJuegaLaJornadaYRefrescaLaClasificacion() {
-    ventana_->Tablero()->BotonClasificacion()->click();
+    Hijo<QPushButton>(ventana_->Tablero(), "BotonClasificacion")->click();
     QVERIFY(ventana_->Tablas()->CabeceraHecha());
     PartidoDe(1, 0).Arbitro = 1004;  // locked: overwritten all the same
     guion_.EsperaPregunta("¿Estás seguro?", "Aviso", Respuesta::Si);
@@ -144,7 +145,7 @@ class HerramientasJornadaTest : public PruebaVentana {
     for (int s = 0; s < 2; ++s) QCOMPARE(PartidoDe(2, s), primera[s]);
     QCOMPARE(Estado().JornadaActual, uint8_t(2));
     QCOMPARE(Estado().liga.JornadaGuardada, uint8_t(2));
-    QCOMPARE(ventana_->Tablero()->BotonJornada()->text(), QString("2"));
+    QCOMPARE(Hijo<QPushButton>(ventana_->Tablero(), "BotonJornada")->text(), QString("2"));
     QCOMPARE(ventana_->Tablero()->GolIzquierda(0)->text(), QString("0"));
     QCOMPARE(ventana_->EstadisticasJornada()->windowTitle(),
              QString("Estadísticas de la jornada  2"));
@@ -165,7 +166,7 @@ class HerramientasJornadaTest : public PruebaVentana {
     QCOMPARE(PartidoDe(3, 1), antes.Partidos[4][1]);
     QCOMPARE(ventana_->Tablero()->JornadaNombre(0)->text(), nombre);
     QCOMPARE(ventana_->Tablero()->GolDerecha(1)->text(), QString("1"));
-    QCOMPARE(ventana_->Tablero()->BotonJornada()->text(), QString("5"));
+    QCOMPARE(Hijo<QPushButton>(ventana_->Tablero(), "BotonJornada")->text(), QString("5"));
     QCOMPARE(ventana_->EstadisticasJornada()->windowTitle(),
              QString("Estadísticas de la jornada 5"));
     QVERIFY(CaptionConCambios());

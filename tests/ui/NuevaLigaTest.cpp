@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 #include <memory>
 
+#include "Hijos.h"
 #include "Ligas.h"
 #include "PruebaVentana.h"
 #include "board/TableroJornada.h"
@@ -33,10 +34,10 @@ class NuevaLigaTest : public PruebaVentana {
   }
   void Elegir(int numEquipos) {
     ventana_->Accion("MenuArchivoNuevo")->trigger();
-    equipos_->ListaNumero()->setCurrentRow(numEquipos / 2 - 1);
+    Hijo<QListWidget>(equipos_, "ListaNumero")->setCurrentRow(numEquipos / 2 - 1);
     guion_.EsperaPregunta(QString("¿Estás seguro de que quieres %1 equipos?").arg(numEquipos),
                           "Aceptar equipos", Respuesta::Si);
-    equipos_->BotonAceptar()->click();
+    Hijo<QPushButton>(equipos_, "BotonAceptar")->click();
   }
 
  private slots:
@@ -50,18 +51,18 @@ class NuevaLigaTest : public PruebaVentana {
     ventana_->Accion("MenuArchivoNuevo")->trigger();
     QVERIFY(equipos_->isVisible());
     QCOMPARE(equipos_->windowTitle(), QString("Liga Nueva"));
-    QCOMPARE(equipos_->ListaNumero()->count(), 13);
-    QCOMPARE(equipos_->ListaNumero()->item(12)->text(), QString("26"));
+    QCOMPARE(Hijo<QListWidget>(equipos_, "ListaNumero")->count(), 13);
+    QCOMPARE(Hijo<QListWidget>(equipos_, "ListaNumero")->item(12)->text(), QString("26"));
     guion_.EsperaMensaje("No hay seleccionado un número de equipos", "Error");
-    equipos_->BotonAceptar()->click();
-    equipos_->ListaNumero()->setCurrentRow(2);
+    Hijo<QPushButton>(equipos_, "BotonAceptar")->click();
+    Hijo<QListWidget>(equipos_, "ListaNumero")->setCurrentRow(2);
     guion_.EsperaPregunta("¿Estás seguro de que quieres 6 equipos?", "Aceptar equipos",
                           Respuesta::No);
-    equipos_->BotonAceptar()->click();
+    Hijo<QPushButton>(equipos_, "BotonAceptar")->click();
     QVERIFY(equipos_->isVisible() && !nombres_->isVisible());
     guion_.EsperaPregunta("¿Estás seguro de que quieres 6 equipos?", "Aceptar equipos",
                           Respuesta::Si);
-    equipos_->BotonAceptar()->click();
+    Hijo<QPushButton>(equipos_, "BotonAceptar")->click();
     QVERIFY(!equipos_->isVisible() && nombres_->isVisible());
     QCOMPARE(nombres_->windowTitle(), QString("Nombres de los equipos"));
   }
@@ -85,7 +86,7 @@ class NuevaLigaTest : public PruebaVentana {
     QFETCH(QString, como);
     QFETCH(QString, elegido);
     ventana_->Accion("MenuArchivoNuevo")->trigger();
-    QListWidget* lista = equipos_->ListaNumero();
+    QListWidget* lista = Hijo<QListWidget>(equipos_, "ListaNumero");
     QVERIFY(QTest::qWaitForWindowExposed(equipos_));
     QScrollBar* barra = lista->verticalScrollBar();
     if (como == "linea") barra->triggerAction(QAbstractSlider::SliderSingleStepAdd);
@@ -107,16 +108,16 @@ class NuevaLigaTest : public PruebaVentana {
     QCOMPARE(lista->visualItemRect(lista->currentItem()).top(), 0);
     guion_.EsperaPregunta("¿Estás seguro de que quieres " + elegido + " equipos?",
                           "Aceptar equipos", Respuesta::No);
-    equipos_->BotonAceptar()->click();
+    Hijo<QPushButton>(equipos_, "BotonAceptar")->click();
   }
 
   void cancelarLaLigaNueva() {
     ventana_->Accion("MenuArchivoNuevo")->trigger();
     guion_.EsperaPregunta("¿Estás seguro?", "Cancelar Nueva Liga", Respuesta::No);
-    equipos_->BotonCancelar()->click();
+    Hijo<QPushButton>(equipos_, "BotonCancelar")->click();
     QVERIFY(equipos_->isVisible());
     guion_.EsperaPregunta("¿Estás seguro?", "Cancelar Nueva Liga", Respuesta::Si);
-    equipos_->BotonCancelar()->click();
+    Hijo<QPushButton>(equipos_, "BotonCancelar")->click();
     QVERIFY(!equipos_->isVisible());
     QVERIFY(!ventana_->Estado().LigaAbierta);
   }
@@ -187,8 +188,8 @@ class NuevaLigaTest : public PruebaVentana {
     guion_.EsperaPregunta("¿Deseas cambiar el nº de equipos?", "Aviso", Respuesta::Si);
     nombres_->CambiarNumero();
     QVERIFY(!nombres_->isVisible() && equipos_->isVisible());
-    QVERIFY(equipos_->ListaNumero()->selectedItems().isEmpty());
-    equipos_->ListaNumero()->setCurrentRow(0);
+    QVERIFY(Hijo<QListWidget>(equipos_, "ListaNumero")->selectedItems().isEmpty());
+    Hijo<QListWidget>(equipos_, "ListaNumero")->setCurrentRow(0);
     guion_.EsperaPregunta("¿Estás seguro de que quieres 2 equipos?", "Aceptar equipos",
                           Respuesta::Si);
     equipos_->Aceptar();

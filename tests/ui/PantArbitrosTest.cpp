@@ -3,6 +3,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "Hijos.h"
 #include "PruebaVentana.h"
 #include "board/TableroJornada.h"
 #include "people/PantArbitros.h"
@@ -20,17 +21,18 @@ class PantArbitrosTest : public PruebaVentana {
   }
   QStringList Textos(PantArbitros* v) {
     QStringList t;
-    for (int i = 0; i < v->Lista()->count(); ++i) t << v->Lista()->item(i)->text();
+    for (int i = 0; i < Hijo<QListWidget>(v, "ListaArbitros")->count(); ++i)
+      t << Hijo<QListWidget>(v, "ListaArbitros")->item(i)->text();
     return t;
   }
   void Elegir(PantArbitros* v, const QString& texto) {
-    const auto items = v->Lista()->findItems(texto, Qt::MatchExactly);
+    const auto items = Hijo<QListWidget>(v, "ListaArbitros")->findItems(texto, Qt::MatchExactly);
     QVERIFY(!items.isEmpty());
-    v->Lista()->setCurrentItem(items.first());
+    Hijo<QListWidget>(v, "ListaArbitros")->setCurrentItem(items.first());
   }
   void Nuevo(PantArbitros* v, const QString& nombre) {
     guion_.EsperaEntrada(nombre);
-    v->BotonNuevo()->click();
+    Hijo<QPushButton>(v, "BotonNuevo")->click();
   }
 
  private slots:
@@ -50,19 +52,19 @@ class PantArbitrosTest : public PruebaVentana {
     int16_t arbitro = 42;
     std::string comentario = "antes";
     auto* v = new PantallaUnArbitro(liga, arbitro, comentario, nullptr);
-    QCOMPARE(v->ListaArbitro()->currentIndex(), -1);
-    v->TextoArbitro()->setPlainText("Bien");
-    v->BotonAceptar()->click();
+    QCOMPARE(Hijo<QComboBox>(v, "ListaArbitro")->currentIndex(), -1);
+    Hijo<QPlainTextEdit>(v, "TextoArbitro")->setPlainText("Bien");
+    Hijo<QPushButton>(v, "BotonAceptar")->click();
     QCOMPARE(arbitro, int16_t(42));
     QCOMPARE(comentario, std::string("Bien"));
 
     arbitro = 7;
     v = new PantallaUnArbitro(liga, arbitro, comentario, nullptr);
-    QCOMPARE(v->ListaArbitro()->currentText(), QString("BERMEJO"));
-    const int colina = v->ListaArbitro()->findText("COLINA");
-    v->ListaArbitro()->setCurrentIndex(colina);
-    emit v->ListaArbitro()->activated(colina);
-    v->BotonAceptar()->click();
+    QCOMPARE(Hijo<QComboBox>(v, "ListaArbitro")->currentText(), QString("BERMEJO"));
+    const int colina = Hijo<QComboBox>(v, "ListaArbitro")->findText("COLINA");
+    Hijo<QComboBox>(v, "ListaArbitro")->setCurrentIndex(colina);
+    emit Hijo<QComboBox>(v, "ListaArbitro")->activated(colina);
+    Hijo<QPushButton>(v, "BotonAceptar")->click();
     QCOMPARE(arbitro, int16_t(5));
   }
 
@@ -85,7 +87,7 @@ class PantArbitrosTest : public PruebaVentana {
     ventana_->Estado().liga.Partidos[1][0].Jugado = kVerdadero;
     ventana_->Estado().liga.Partidos[1][0].Arbitro = 1000;
     Elegir(v, "Zubieta");
-    v->BotonBorrar()->click();
+    Hijo<QPushButton>(v, "BotonBorrar")->click();
     QCOMPARE(Textos(v), QStringList{"Álvarez"});
     QCOMPARE(ventana_->Estado().liga.Partidos[0][0].Arbitro, int16_t(-1));
     QCOMPARE(ventana_->Estado().liga.Partidos[1][0].Arbitro, int16_t(999));
@@ -93,7 +95,7 @@ class PantArbitrosTest : public PruebaVentana {
     // Renaming the entry left acts on its own referee, who keeps code 1.
     Elegir(v, "Álvarez");
     guion_.EsperaEntrada("Álvarez Pérez");
-    v->BotonCambiar()->click();
+    Hijo<QPushButton>(v, "BotonCambiar")->click();
     QCOMPARE(guion_.InicialDeEntrada(), QString("Álvarez"));
     QCOMPARE(Textos(v), QStringList{"Álvarez Pérez"});
     QCOMPARE(ventana_->Estado().liga.Arbitros[0].Codigo(), 1);
@@ -110,25 +112,25 @@ class PantArbitrosTest : public PruebaVentana {
     PantArbitros* v = Abrir();
     QVERIFY(v);
     guion_.EsperaEntrada("   ").EsperaMensaje("Valor no válido", "");
-    v->BotonNuevo()->click();
-    QCOMPARE(v->Lista()->count(), 0);
+    Hijo<QPushButton>(v, "BotonNuevo")->click();
+    QCOMPARE(Hijo<QListWidget>(v, "ListaArbitros")->count(), 0);
     QVERIFY(!ventana_->Estado().Cambiado);
     guion_.EsperaEntrada(std::nullopt);  // cancelled: nothing at all
-    v->BotonNuevo()->click();
+    Hijo<QPushButton>(v, "BotonNuevo")->click();
     // Nothing selected: "Cambiar" and "Borrar" do nothing.
     Nuevo(v, "Uno");
-    v->Lista()->clearSelection();
-    v->BotonCambiar()->click();
-    v->BotonBorrar()->click();
-    QCOMPARE(v->Lista()->count(), 1);
+    Hijo<QListWidget>(v, "ListaArbitros")->clearSelection();
+    Hijo<QPushButton>(v, "BotonCambiar")->click();
+    Hijo<QPushButton>(v, "BotonBorrar")->click();
+    QCOMPARE(Hijo<QListWidget>(v, "ListaArbitros")->count(), 1);
     Elegir(v, "Uno");
     guion_.EsperaEntrada("").EsperaMensaje("Valor no válido", "");
-    v->BotonCambiar()->click();
+    Hijo<QPushButton>(v, "BotonCambiar")->click();
     QCOMPARE(Textos(v), QStringList{"Uno"});
     for (int i = 1; i < kMaxArbitros; ++i) Nuevo(v, QString("R%1").arg(i));
-    QCOMPARE(v->Lista()->count(), kMaxArbitros);
+    QCOMPARE(Hijo<QListWidget>(v, "ListaArbitros")->count(), kMaxArbitros);
     guion_.EsperaMensaje("No se pueden añadir más arbitros", "");
-    v->BotonNuevo()->click();
+    Hijo<QPushButton>(v, "BotonNuevo")->click();
     QCOMPARE(ventana_->Estado().liga.Arbitros.Entradas(), kMaxArbitros);
   }
 };

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "Celdas.h"
+#include "Hijos.h"
 #include "PruebaVentana.h"
 #include "board/TableroJornada.h"
 #include "competition/GestorTablas.h"
@@ -53,8 +54,8 @@ class PantGolesTest : public PruebaVentana {
   }
   QStringList Columna(PantGoles* v, int c) {
     QStringList textos;
-    for (int f = 1; f < v->TablaGoles()->model()->rowCount(); ++f)
-      textos << TextoCelda(v->TablaGoles(), f, c);
+    for (int f = 1; f < Hijo<VistaRejilla>(v, "TablaGoles")->model()->rowCount(); ++f)
+      textos << TextoCelda(Hijo<VistaRejilla>(v, "TablaGoles"), f, c);
     return textos;
   }
   void Esperan(bool esperan) {
@@ -122,23 +123,23 @@ class PantGolesTest : public PruebaVentana {
     QCOMPARE(v->Lista().orden, int(kColSegunda));
 
     const QColor delantero = ColorQt(ColoresDemarcacion(3));
-    QCOMPARE(FondoCelda(v->TablaGoles(), 1, 0), delantero);
+    QCOMPARE(FondoCelda(Hijo<VistaRejilla>(v, "TablaGoles"), 1, 0), delantero);
     v->Accion("MenuColor")->trigger();
     QCOMPARE(v->Accion("MenuColor")->text(), QString("&COLOR"));
-    QCOMPARE(FondoCelda(v->TablaGoles(), 1, 0), QColor(Qt::white));
+    QCOMPARE(FondoCelda(Hijo<VistaRejilla>(v, "TablaGoles"), 1, 0), QColor(Qt::white));
 
     const int ancho = v->width();
     v->Accion("AgrandarEstadisticas")->trigger();
     QCOMPARE(v->Accion("AgrandarEstadisticas")->text(), QString("&>>"));
     QVERIFY(!v->Accion("OrdFicha")->isEnabled());
-    QCOMPARE(v->TablaGoles()->columnWidth(kColFicha), 0);
+    QCOMPARE(Hijo<VistaRejilla>(v, "TablaGoles")->columnWidth(kColFicha), 0);
     QVERIFY(v->width() < ancho);
     v->close();
     QTRY_VERIFY(ventana_->findChild<PantGoles*>() == nullptr);
     PantGoles* siguiente = Abrir("Todos");  // the next list opens narrow too
     QVERIFY(siguiente);
     QCOMPARE(siguiente->Accion("AgrandarEstadisticas")->text(), QString("&>>"));
-    QCOMPARE(siguiente->TablaGoles()->columnWidth(kColFicha), 0);
+    QCOMPARE(Hijo<VistaRejilla>(siguiente, "TablaGoles")->columnWidth(kColFicha), 0);
   }
 
   // How the lists were left belongs to the run, not to the league: a season imported in its
@@ -164,7 +165,7 @@ class PantGolesTest : public PruebaVentana {
     PantGoles* siguiente = Abrir("Todos");
     QVERIFY(siguiente);
     QCOMPARE(siguiente->Accion("AgrandarEstadisticas")->text(), QString("&>>"));
-    QCOMPARE(siguiente->TablaGoles()->columnWidth(kColFicha), 0);
+    QCOMPARE(Hijo<VistaRejilla>(siguiente, "TablaGoles")->columnWidth(kColFicha), 0);
   }
 
   void imprimirPideLaListaEstrechaYLuegoImprime() {
@@ -234,8 +235,9 @@ class PantGolesTest : public PruebaVentana {
     ventana_->Estado().liga.Equipos[1].Plantilla[0].Apodo.Asignar("SIETE BIS");
     ventana_->Estado().liga.Equipos[1].Plantilla[0].GolesJugador = 12;
     v->RefrescarFila(fila);
-    QCOMPARE(TextoCelda(v->TablaGoles(), fila, kColSegunda), QString("SIETE BIS (7)"));
-    QCOMPARE(TextoCelda(v->TablaGoles(), fila, kColCuenta), QString("12"));
+    QCOMPARE(TextoCelda(Hijo<VistaRejilla>(v, "TablaGoles"), fila, kColSegunda),
+             QString("SIETE BIS (7)"));
+    QCOMPARE(TextoCelda(Hijo<VistaRejilla>(v, "TablaGoles"), fila, kColCuenta), QString("12"));
   }
 };
 

@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "Celdas.h"
+#include "Hijos.h"
 #include "PruebaVentana.h"
 #include "board/EstJornada.h"
 #include "board/TableroJornada.h"
@@ -93,7 +94,7 @@ class PantPartidoTest : public PruebaVentana {
     PantLista* lista = h->Lista();
     QVERIFY(lista);
     QVERIFY(!h->isEnabled());
-    const int i = lista->ComboPlant()->findText(texto, Qt::MatchStartsWith);
+    const int i = Hijo<QComboBox>(lista, "ComboPlant")->findText(texto, Qt::MatchStartsWith);
     QVERIFY2(i >= 0, qPrintable(texto));
     lista->Elegir(i);
   }
@@ -130,9 +131,9 @@ class PantPartidoTest : public PruebaVentana {
     PantPartido* h = AbrirDesdeGuion();
     QVERIFY(h && h->isVisible());
     QCOMPARE(h->windowTitle(), QString("Jornada 1. Partido: EQUIPO 1 - EQUIPO 2"));
-    QCOMPARE(h->TextoGoles()->text(), QString("2-1"));
+    QCOMPARE(Hijo<QLabel>(h, "TextoGoles")->text(), QString("2-1"));
     QCOMPARE(h->EtiquetaNombre(1)->text(), QString("EQUIPO 2"));
-    QCOMPARE(h->BotonExtraer()->toolTip(), QString("Extrae a formato HTML"));
+    QCOMPARE(Hijo<QPushButton>(h, "BotonExtraer")->toolTip(), QString("Extrae a formato HTML"));
     QCOMPARE(Celda(h, 0, 0, 0), QString("Nº"));
     QVERIFY(PrincipalEspera());
   }
@@ -159,10 +160,10 @@ class PantPartidoTest : public PruebaVentana {
     Pulsar(h, 1, 1, kColTarjeta);
     Pulsar(h, 1, 1, kColTarjeta, Qt::LeftButton, Qt::ShiftModifier);
     QCOMPARE(h->Tabla(1)->Contenido().En(1, kColTarjeta).Imagen, ImagenTarjeta(kDobleAmarilla));
-    QTest::keyClicks(h->TextoFecha(), "240387");
-    QTest::keyClicks(h->TextoAsistencia(), "15000");
+    QTest::keyClicks(Hijo<QLineEdit>(h, "TextoFecha"), "240387");
+    QTest::keyClicks(Hijo<QLineEdit>(h, "TextoAsistencia"), "15000");
     QVERIFY(!Liga().Cambiado);
-    h->BotonAceptar()->click();
+    Hijo<QPushButton>(h, "BotonAceptar")->click();
     QVERIFY(!Hoja());
     QVERIFY(!PrincipalEspera());
     const Partido& p = Guardado();
@@ -188,8 +189,8 @@ class PantPartidoTest : public PruebaVentana {
     PantPartido* h = AbrirDesdeGuion();
     Elegir(h, 0, 1, "  9 ->");
     Pulsar(h, 0, 1, kColGoles, Qt::LeftButton, Qt::ShiftModifier);
-    QTest::keyClicks(h->TextoAsistencia(), "300");
-    h->BotonCancelar()->click();
+    QTest::keyClicks(Hijo<QLineEdit>(h, "TextoAsistencia"), "300");
+    Hijo<QPushButton>(h, "BotonCancelar")->click();
     QVERIFY(!Hoja());
     QCOMPARE(Guardado(), antes);
     QVERIFY(!Liga().Cambiado);
@@ -206,7 +207,7 @@ class PantPartidoTest : public PruebaVentana {
     QCOMPARE(Celda(h, 0, 1, kColGoles), QString());
     QCOMPARE(Celda(h, 0, 1, kColPropios), QString());
     QCOMPARE(h->Hoja().PartidoEnEdicion.Alineacion[0][0].Marca, int16_t(0));
-    h->BotonCancelar()->click();
+    Hijo<QPushButton>(h, "BotonCancelar")->click();
   }
 
   // The window system's close box: the sheet waiting for its notes ignores it, and the notes
@@ -214,7 +215,7 @@ class PantPartidoTest : public PruebaVentana {
   void cerrarConElSistemaNoDejaLaHojaEsperando() {
     Guardado().Notas = "antes";
     PantPartido* h = AbrirDesdeGuion();
-    h->BotonBlock()->click();
+    Hijo<QPushButton>(h, "BotonBlock")->click();
     PantallaBlock* block = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* b = qobject_cast<PantallaBlock*>(w); b && b->isVisible()) block = b;
@@ -222,7 +223,7 @@ class PantPartidoTest : public PruebaVentana {
     QVERIFY(!h->isEnabled());
     BotonDeCierre(h);
     QVERIFY(h->isVisible());
-    block->TextoBlock()->setPlainText("otra cosa");
+    Hijo<QPlainTextEdit>(block, "TextoBlock")->setPlainText("otra cosa");
     BotonDeCierre(block);
     QVERIFY(!block->isVisible());
     QVERIFY(h->isEnabled());
@@ -245,7 +246,7 @@ class PantPartidoTest : public PruebaVentana {
     // The list: the fixed entries, then the free players by number (9 is on the sheet).
     TablaTitulares* t = h->Tabla(0);
     QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, CentroCelda(t, 4, kColNombre));
-    QComboBox* combo = h->Lista()->ComboPlant();
+    QComboBox* combo = Hijo<QComboBox>(h->Lista(), "ComboPlant");
     QStringList textos;
     for (int i = 0; i < combo->count(); ++i) textos << combo->itemText(i);
     QCOMPARE(textos, (QStringList{"  (Cancelar)", "  (Ninguno)", "  (Nuevo Jugador)",
@@ -267,7 +268,7 @@ class PantPartidoTest : public PruebaVentana {
     guion_.EsperaMensaje("Has llegado al límite de 50 jugadores", "");
     Elegir(h, 0, 5, "  (Nuevo Jugador)");
     QVERIFY(h->isEnabled());
-    h->BotonCancelar()->click();
+    Hijo<QPushButton>(h, "BotonCancelar")->click();
   }
 
   // The player card asked for by the sheet opens for real; what it answers comes back to the sheet.
@@ -311,7 +312,7 @@ class PantPartidoTest : public PruebaVentana {
     QCOMPARE(Celda(h, 1, 1, kColDorsal), QString("22"));
     QCOMPARE(Celda(h, 1, 1, kColNombre).trimmed(), QString("NUEVO"));
     QCOMPARE(h->Hoja().PartidoEnEdicion.Alineacion[1][0], (EntradaAlineacion{22, 0, 0}));
-    h->BotonCancelar()->click();
+    Hijo<QPushButton>(h, "BotonCancelar")->click();
   }
 
   void panelDeEstadisticas() {
@@ -321,32 +322,33 @@ class PantPartidoTest : public PruebaVentana {
     Guardado().Alineacion[0][11] = {1, 0, 0};  // substitute, "Nacional", no year or height
     PantPartido* h = AbrirDesdeGuion();
     const auto texto = [&](int i) { return h->EtiquetaEstadistica(0, i)->text(); };
-    QCOMPARE(h->ComandoMas()->text(), QString(">>"));
-    QCOMPARE(h->ComandoMas()->toolTip(), QString("Estadísticas Titulares"));
+    QCOMPARE(Hijo<QPushButton>(h, "ComandoMas")->text(), QString(">>"));
+    QCOMPARE(Hijo<QPushButton>(h, "ComandoMas")->toolTip(), QString("Estadísticas Titulares"));
     QCOMPARE(texto(0), QString("2"));  // Nacionales: 4 and the substitute
     QCOMPARE(texto(2), QString("1"));  // Comunitarios: 9
     QCOMPARE(texto(1), QString());     // none: empty
     QCOMPARE(texto(4), "180" + QLocale::system().decimalPoint() + "0");
     QCOMPARE(texto(5), "1985" + QLocale::system().decimalPoint() + "0");
     const int abierta = h->height();
-    h->ComandoMas()->click();  // starters only
-    QCOMPARE(h->ComandoMas()->text(), QString("<"));
-    QCOMPARE(h->ComandoMas()->toolTip(), QString("Cerrar Estadísticas"));
+    Hijo<QPushButton>(h, "ComandoMas")->click();  // starters only
+    QCOMPARE(Hijo<QPushButton>(h, "ComandoMas")->text(), QString("<"));
+    QCOMPARE(Hijo<QPushButton>(h, "ComandoMas")->toolTip(), QString("Cerrar Estadísticas"));
     QVERIFY(h->SoloTitulares());
     QCOMPARE(texto(0), QString("1"));
     QCOMPARE(h->height(), abierta);
-    h->ComandoMas()->click();  // closed
-    QCOMPARE(h->ComandoMas()->text(), QString(">"));
-    QCOMPARE(h->ComandoMas()->toolTip(), QString("Abrir Estadísticas"));
+    Hijo<QPushButton>(h, "ComandoMas")->click();  // closed
+    QCOMPARE(Hijo<QPushButton>(h, "ComandoMas")->text(), QString(">"));
+    QCOMPARE(Hijo<QPushButton>(h, "ComandoMas")->toolTip(), QString("Abrir Estadísticas"));
     QVERIFY(h->height() < abierta);
     QCOMPARE(PantPartido::EstadisticasPartido, kFalso);
-    h->ComandoMas()->click();
-    h->ComandoMas()->click();  // starters again, then a new sheet shows all players
-    h->BotonCancelar()->click();
+    Hijo<QPushButton>(h, "ComandoMas")->click();
+    Hijo<QPushButton>(h, "ComandoMas")
+        ->click();  // starters again, then a new sheet shows all players
+    Hijo<QPushButton>(h, "BotonCancelar")->click();
     h = AbrirDesdeGuion();
-    QCOMPARE(h->ComandoMas()->text(), QString(">>"));
+    QCOMPARE(Hijo<QPushButton>(h, "ComandoMas")->text(), QString(">>"));
     QVERIFY(!h->SoloTitulares());
-    h->BotonCancelar()->click();
+    Hijo<QPushButton>(h, "BotonCancelar")->click();
   }
 
   void colorYBlancoYNegro() {
@@ -354,13 +356,13 @@ class PantPartidoTest : public PruebaVentana {
     PantPartido* h = AbrirDesdeGuion();
     const auto fondo = [&] { return FondoCelda(h->Tabla(0), 1, kColNombre); };
     QCOMPARE(fondo(), QColor(0, 128, 128));  // goalkeeper
-    h->BotonColor()->click();
-    QCOMPARE(h->BotonColor()->text(), QString("COLOR"));
+    Hijo<QPushButton>(h, "BotonColor")->click();
+    QCOMPARE(Hijo<QPushButton>(h, "BotonColor")->text(), QString("COLOR"));
     QCOMPARE(fondo(), QColor(Qt::white));
-    h->BotonColor()->click();
-    QCOMPARE(h->BotonColor()->text(), QString("B / N"));
+    Hijo<QPushButton>(h, "BotonColor")->click();
+    QCOMPARE(Hijo<QPushButton>(h, "BotonColor")->text(), QString("B / N"));
     QCOMPARE(fondo(), QColor(0, 128, 128));
-    h->BotonCancelar()->click();
+    Hijo<QPushButton>(h, "BotonCancelar")->click();
   }
 
   void dosPorterosPreguntanLosGolesEncajados() {
@@ -383,31 +385,31 @@ class PantPartidoTest : public PruebaVentana {
     const Partido antes = Guardado();
     PantPartido* h = AbrirDesdeGuion();
     QVERIFY(QTest::qWaitForWindowActive(h));
-    QTest::keyClicks(h->TextoAsistencia(), "300");
-    h->BotonCancelar()->setFocus();
-    QTest::keyClick(h->BotonCancelar(), Qt::Key_Return);
+    QTest::keyClicks(Hijo<QLineEdit>(h, "TextoAsistencia"), "300");
+    Hijo<QPushButton>(h, "BotonCancelar")->setFocus();
+    QTest::keyClick(Hijo<QPushButton>(h, "BotonCancelar"), Qt::Key_Return);
     QVERIFY(!Hoja());
     QCOMPARE(Guardado(), antes);
     QVERIFY(!Liga().Cambiado);
 
     h = AbrirDesdeGuion();
     QVERIFY(QTest::qWaitForWindowActive(h));
-    QTest::keyClicks(h->TextoAsistencia(), "300");
-    h->TextoAsistencia()->setFocus();
-    QTest::keyClick(h->TextoAsistencia(), Qt::Key_Enter);
+    QTest::keyClicks(Hijo<QLineEdit>(h, "TextoAsistencia"), "300");
+    Hijo<QLineEdit>(h, "TextoAsistencia")->setFocus();
+    QTest::keyClick(Hijo<QLineEdit>(h, "TextoAsistencia"), Qt::Key_Enter);
     QVERIFY(!Hoja());
     QCOMPARE(Guardado().Asistencia, 300);
   }
 
   // The standings window waits with the board while a match sheet is open.
   void laClasificacionEsperaALaHoja() {
-    ventana_->Tablero()->BotonClasificacion()->click();
+    Hijo<QPushButton>(ventana_->Tablero(), "BotonClasificacion")->click();
     PantallaClasificacion* clas = ventana_->Tablas()->Clasificacion();
     QVERIFY(clas && clas->isEnabled());
     PantPartido* h = AbrirDesdeGuion();
     QVERIFY(h);
     QVERIFY(!clas->isEnabled());
-    h->BotonCancelar()->click();
+    Hijo<QPushButton>(h, "BotonCancelar")->click();
     QVERIFY(clas->isEnabled());
     clas->close();
   }
@@ -415,23 +417,25 @@ class PantPartidoTest : public PruebaVentana {
   // With the standings' date filter on, a date typed on the sheet moves the standings at "OK".
   void laClasificacionSigueLaFecha() {
     Guardado().Fecha = 45100;  // June 2023: outside the filter
-    ventana_->Tablero()->BotonClasificacion()->click();
+    Hijo<QPushButton>(ventana_->Tablero(), "BotonClasificacion")->click();
     PantallaClasificacion* clas = ventana_->Tablas()->Clasificacion();
     QVERIFY(clas);
-    clas->TextoFechaInicio()->setText("01/03/23");
-    clas->TextoFechaFin()->setText("31/03/23");
-    QTest::mouseClick(clas->Fechas(), Qt::LeftButton);
+    Hijo<QLineEdit>(clas, "TextoFechaInicio")->setText("01/03/23");
+    Hijo<QLineEdit>(clas, "TextoFechaFin")->setText("31/03/23");
+    QTest::mouseClick(Hijo<QCheckBox>(clas, "Fechas"), Qt::LeftButton);
     const auto jugados = [&] {
       int n = 0;
       for (int fila = 1; fila <= 2; ++fila)
-        n += QString::fromStdString(clas->Tabla()->Contenido().En(fila, 3).Texto).toInt();
+        n +=
+            QString::fromStdString(Hijo<VistaRejilla>(clas, "Tabla")->Contenido().En(fila, 3).Texto)
+                .toInt();
       return n;
     };
     QCOMPARE(jugados(), 0);
     PantPartido* h = AbrirDesdeGuion();
-    h->TextoFecha()->clear();
-    QTest::keyClicks(h->TextoFecha(), "150323");
-    h->BotonAceptar()->click();
+    Hijo<QLineEdit>(h, "TextoFecha")->clear();
+    QTest::keyClicks(Hijo<QLineEdit>(h, "TextoFecha"), "150323");
+    Hijo<QPushButton>(h, "BotonAceptar")->click();
     QCOMPARE(Guardado().Fecha, 45000.0);
     QCOMPARE(jugados(), 2);
     clas->close();
@@ -447,8 +451,8 @@ class PantPartidoTest : public PruebaVentana {
     QVERIFY(h);
     QVERIFY(h->Hoja().AbiertoDesdeTablaX);
     QVERIFY(!tabla->isEnabled());
-    QTest::keyClicks(h->TextoAsistencia(), "800");
-    h->BotonAceptar()->click();
+    QTest::keyClicks(Hijo<QLineEdit>(h, "TextoAsistencia"), "800");
+    Hijo<QPushButton>(h, "BotonAceptar")->click();
     QVERIFY(!Hoja());
     QVERIFY(tabla->isEnabled());
     QCOMPARE(Guardado().Asistencia, 800);
@@ -458,7 +462,7 @@ class PantPartidoTest : public PruebaVentana {
   void imprimirHtmlYAyuda() {
     Guardado().Alineacion[0][0] = {9, kRoja, 1};
     PantPartido* h = AbrirDesdeGuion();
-    h->BotonExtraer()->click();
+    Hijo<QPushButton>(h, "BotonExtraer")->click();
     QVERIFY(ventana_->statusBar()->currentMessage().startsWith("HTML guardado en "));
     const auto carpeta =
         CarpetaExtraccion(SalidaInformes::CarpetaBase(Liga()), Liga().TituloFichero);
@@ -467,15 +471,19 @@ class PantPartidoTest : public PruebaVentana {
     QVERIFY(std::filesystem::exists(html));
     std::filesystem::remove(html);
     if (QPrinterInfo::defaultPrinter().isNull()) {  // no printer here: a PDF, named on the bar
-      h->BotonImp()->click();
+      Hijo<QPushButton>(h, "BotonImp")->click();
       QVERIFY(ventana_->statusBar()->currentMessage().contains("Jornada 1 Partido 1.pdf"));
       std::filesystem::remove(*carpeta / "Jornada 1 Partido 1.pdf");
     }
-    h->BotonAyuda()->click();
+    Hijo<QPushButton>(h, "BotonAyuda")->click();
     QVERIFY(ventana_->Ayuda() && ventana_->Ayuda()->isVisible());
-    QVERIFY(ventana_->Ayuda()->Navegador()->source().toString().endsWith("1047.html"));
-    QVERIFY(ventana_->Ayuda()->Navegador()->toPlainText().contains("El partido"));
-    h->BotonCancelar()->click();
+    QVERIFY(Hijo<QTextBrowser>(ventana_->Ayuda(), "Navegador")
+                ->source()
+                .toString()
+                .endsWith("1047.html"));
+    QVERIFY(
+        Hijo<QTextBrowser>(ventana_->Ayuda(), "Navegador")->toPlainText().contains("El partido"));
+    Hijo<QPushButton>(h, "BotonCancelar")->click();
   }
 
   void arbitroBlockYTactica() {
@@ -486,16 +494,17 @@ class PantPartidoTest : public PruebaVentana {
     for (int k = 0; k < 11; ++k) Guardado().Alineacion[0][k] = {static_cast<uint8_t>(k + 1), 0, 0};
     PantPartido* h = AbrirDesdeGuion();
 
-    h->BotonArbitro()->click();
+    Hijo<QPushButton>(h, "BotonArbitro")->click();
     auto* arbitro = ventana_->findChild<PantallaUnArbitro*>();
     QVERIFY(arbitro && arbitro->isVisible());
     QVERIFY(!h->isEnabled());
-    QCOMPARE(arbitro->ListaArbitro()->currentText(), QString("(Ninguno)"));
-    QCOMPARE(arbitro->TextoArbitro()->toPlainText(), QString("Viejo comentario"));
-    arbitro->ListaArbitro()->setCurrentIndex(1);
-    emit arbitro->ListaArbitro()->activated(1);
-    arbitro->TextoArbitro()->setPlainText("  Bien  ");
-    arbitro->BotonAceptar()->click();
+    QCOMPARE(Hijo<QComboBox>(arbitro, "ListaArbitro")->currentText(), QString("(Ninguno)"));
+    QCOMPARE(Hijo<QPlainTextEdit>(arbitro, "TextoArbitro")->toPlainText(),
+             QString("Viejo comentario"));
+    Hijo<QComboBox>(arbitro, "ListaArbitro")->setCurrentIndex(1);
+    emit Hijo<QComboBox>(arbitro, "ListaArbitro")->activated(1);
+    Hijo<QPlainTextEdit>(arbitro, "TextoArbitro")->setPlainText("  Bien  ");
+    Hijo<QPushButton>(arbitro, "BotonAceptar")->click();
     QTRY_VERIFY(h->isEnabled());
     QCOMPARE(h->Hoja().PartidoEnEdicion.Arbitro, int16_t(5));
 
@@ -504,7 +513,7 @@ class PantPartidoTest : public PruebaVentana {
     QVERIFY(tactica && tactica->isVisible());
     QVERIFY(!h->isEnabled());
     QCOMPARE(h->EnCasa(), 0);
-    QCOMPARE(tactica->EtiquetaPortero()->text(), QString("1"));
+    QCOMPARE(Hijo<QLabel>(tactica, "EtiquetaPortero")->text(), QString("1"));
     tactica->Linea(0)->setCurrentIndex(4);  // "4a": rows 2 to 5
     QVERIFY(tactica->Etiqueta(3)->isVisible());
     QCOMPARE(tactica->Etiqueta(3)->text(), QString("2"));
@@ -513,17 +522,17 @@ class PantPartidoTest : public PruebaVentana {
     QTRY_VERIFY(h->isEnabled());
     QCOMPARE(h->Hoja().PartidoEnEdicion.Tactica[0][0], uint8_t(4));
 
-    h->BotonBlock()->click();
+    Hijo<QPushButton>(h, "BotonBlock")->click();
     PantallaBlock* block = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* b = qobject_cast<PantallaBlock*>(w); b && b->isVisible()) block = b;
     QVERIFY(block && block->isVisible());
     QVERIFY(!h->isEnabled());
-    block->TextoBlock()->setPlainText("Lluvia");
-    block->BotonAceptar()->click();
+    Hijo<QPlainTextEdit>(block, "TextoBlock")->setPlainText("Lluvia");
+    Hijo<QPushButton>(block, "BotonAceptar")->click();
     QTRY_VERIFY(h->isEnabled());
 
-    h->BotonAceptar()->click();
+    Hijo<QPushButton>(h, "BotonAceptar")->click();
     QCOMPARE(Guardado().Notas, std::string("Lluvia"));
     const ComentarioYPosiciones c = DesempaquetarComentario(Guardado().ComentarioArbitral);
     QCOMPARE(c.comentario, std::string("Bien"));

@@ -1,6 +1,7 @@
 // The team tactics window, built on its own over a team of the open league.
 #include <QTest>
 
+#include "Hijos.h"
 #include "PruebaVentana.h"
 #include "tactics/PantTacticas.h"
 
@@ -12,7 +13,8 @@ class PantTacticasTest : public PruebaVentana {
  private:
   QStringList Nombres(PantTacticas& v) {
     QStringList t;
-    for (int i = 0; i < v.ListaTacticas()->count(); ++i) t << v.ListaTacticas()->itemText(i);
+    for (int i = 0; i < Hijo<QComboBox>(&v, "ListaTacticas")->count(); ++i)
+      t << Hijo<QComboBox>(&v, "ListaTacticas")->itemText(i);
     return t;
   }
   Equipo& Equipo1() { return ventana_->Estado().liga.Equipos[1]; }
@@ -46,9 +48,9 @@ class PantTacticasTest : public PruebaVentana {
 
     guion_.EsperaEntrada("Otra");
     v.Nueva();
-    QCOMPARE(v.ListaTacticas()->currentIndex(), 1);
+    QCOMPARE(Hijo<QComboBox>(&v, "ListaTacticas")->currentIndex(), 1);
     QCOMPARE(v.Linea(0)->currentText(), QString("0"));
-    v.ListaTacticas()->setCurrentIndex(0);  // showing a tactic changes nothing
+    Hijo<QComboBox>(&v, "ListaTacticas")->setCurrentIndex(0);  // showing a tactic changes nothing
     QCOMPARE(v.Linea(0)->currentText(), QString("4a"));
     QCOMPARE(Equipo1().Tacticas[1].Lineas[0], 0);
 
@@ -76,11 +78,11 @@ class PantTacticasTest : public PruebaVentana {
     }
     guion_.EsperaMensaje("No se pueden introducir más Tácticas", "");
     v.Nueva();
-    QCOMPARE(v.ListaTacticas()->count(), kMaxTacticas);
+    QCOMPARE(Hijo<QComboBox>(&v, "ListaTacticas")->count(), kMaxTacticas);
     // An empty new name keeps the old one.
     guion_.EsperaEntrada("  ");
     v.Renombrar();
-    QCOMPARE(v.ListaTacticas()->currentText(), QString("T9"));
+    QCOMPARE(Hijo<QComboBox>(&v, "ListaTacticas")->currentText(), QString("T9"));
   }
 };
 

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "Hijos.h"
 #include "people/PantallaBlock.h"
 
 using namespace tornelo;
@@ -24,11 +25,13 @@ class PantallaBlockTest : public QObject {
     QVERIFY(!(block->windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(block->isVisible());
     QVERIFY(!hoja.isEnabled());
-    QCOMPARE(block->TextoBlock()->toPlainText(), QString("Partido aplazado  \npor lluvia"));
-    QCOMPARE(block->TextoBlock()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(block->BotonAceptar()->text(), QString("Aceptar"));
-    QCOMPARE(block->BotonCancelar()->text(), QString("Cancelar"));
-    block->BotonCancelar()->click();
+    QCOMPARE(Hijo<QPlainTextEdit>(block, "TextoBlock")->toPlainText(),
+             QString("Partido aplazado  \npor lluvia"));
+    QCOMPARE(Hijo<QPlainTextEdit>(block, "TextoBlock")->verticalScrollBarPolicy(),
+             Qt::ScrollBarAlwaysOn);
+    QCOMPARE(Hijo<QPushButton>(block, "BotonAceptar")->text(), QString("Aceptar"));
+    QCOMPARE(Hijo<QPushButton>(block, "BotonCancelar")->text(), QString("Cancelar"));
+    Hijo<QPushButton>(block, "BotonCancelar")->click();
     QTRY_VERIFY(block.isNull());
     QVERIFY(hoja.isEnabled());
     QCOMPARE(notas, "  Partido aplazado  \r\npor lluvia   ");
@@ -50,8 +53,8 @@ class PantallaBlockTest : public QObject {
     hoja.show();
     std::string notas = "antes";
     QPointer<PantallaBlock> block = PantallaBlock::Abrir(notas, &hoja, ok);
-    block->TextoBlock()->setPlainText(escrito);
-    block->BotonAceptar()->click();
+    Hijo<QPlainTextEdit>(block, "TextoBlock")->setPlainText(escrito);
+    Hijo<QPushButton>(block, "BotonAceptar")->click();
     QTRY_VERIFY(block.isNull());
     QVERIFY(hoja.isEnabled());
     QCOMPARE(QByteArray::fromStdString(notas), guardado);
@@ -62,8 +65,8 @@ class PantallaBlockTest : public QObject {
     hoja.show();
     std::string notas = "se queda";
     PantallaBlock* block = PantallaBlock::Abrir(notas, &hoja);
-    block->TextoBlock()->setPlainText("otra cosa");
-    block->BotonCancelar()->click();
+    Hijo<QPlainTextEdit>(block, "TextoBlock")->setPlainText("otra cosa");
+    Hijo<QPushButton>(block, "BotonCancelar")->click();
     QCOMPARE(notas, "se queda");
     QVERIFY(hoja.isEnabled());
   }
@@ -75,7 +78,7 @@ class PantallaBlockTest : public QObject {
     std::string notas = "se queda";
     QPointer<PantallaBlock> block = PantallaBlock::Abrir(notas, &hoja);
     QVERIFY(QTest::qWaitForWindowExposed(block));
-    block->TextoBlock()->setPlainText("otra cosa");
+    Hijo<QPlainTextEdit>(block, "TextoBlock")->setPlainText("otra cosa");
     QCloseEvent cierre;
     QCoreApplication::sendEvent(block->windowHandle(), &cierre);
     QTRY_VERIFY(block.isNull());

@@ -13,6 +13,7 @@
 #include <QTextBrowser>
 #include <memory>
 
+#include "Hijos.h"
 #include "Ligas.h"
 #include "PruebaVentana.h"
 #include "board/EstJornada.h"
@@ -119,9 +120,9 @@ class PantallaPrincipalTest : public PruebaVentana {
       for (const char* nombre : {"MenuArchivoCerrar", "MenuArchivoGuardar", "MenuArchivoComo",
                                  "MenuOpcionesArbitros", "MenuOpcionesZonas"})
         QCOMPARE(Habilitada(nombre), abierta);
-      QCOMPARE(ventana_->MenuEstadisticas()->menuAction()->isEnabled(), abierta);
-      QCOMPARE(ventana_->MenuEspecial()->menuAction()->isVisible(), abierta);
-      QCOMPARE(ventana_->Tablero()->BotonJornada()->isVisible(), abierta);
+      QCOMPARE(Hijo<QMenu>(ventana_.get(), "MenuEstadisticas")->menuAction()->isEnabled(), abierta);
+      QCOMPARE(Hijo<QMenu>(ventana_.get(), "MenuEspecial")->menuAction()->isVisible(), abierta);
+      QCOMPARE(Hijo<QPushButton>(ventana_->Tablero(), "BotonJornada")->isVisible(), abierta);
       QVERIFY(Habilitada("MenuArchivoAbrir") && Habilitada("MenuArchivoNuevo"));
       QVERIFY(!Habilitada("MenuArchivoGuardar4x"));
       QVERIFY(!Habilitada("MenuOpcionesRedimension"));
@@ -134,7 +135,7 @@ class PantallaPrincipalTest : public PruebaVentana {
     ventana_->Accion("MenuArchivoCerrar")->trigger();
     comprobar(false);
     QCOMPARE(ventana_->windowTitle(), QString("Tornelo "));
-    QCOMPARE(ventana_->Tablero()->BotonJornada()->text(), QString("!!!!"));
+    QCOMPARE(Hijo<QPushButton>(ventana_->Tablero(), "BotonJornada")->text(), QString("!!!!"));
     QVERIFY(!ventana_->Tablero()->GolIzquierda(0));
   }
 
@@ -357,13 +358,13 @@ class PantallaPrincipalTest : public PruebaVentana {
       return n;
     };
     QCOMPARE(visibles(), 8);
-    ventana_->Tablero()->BotonJorSig()->click();
+    Hijo<QPushButton>(ventana_->Tablero(), "BotonJorSig")->click();
     QCOMPARE(texto("PartidosDisputados"), QString("0 Partidos Jugados"));
     // With a player in a squad the nationality rows appear.
     Jugador j;
     j.Dorsal = 1;
     Estado().liga.Equipos[0].Plantilla.Agregar(j);
-    ventana_->Tablero()->BotonJorAnt()->click();
+    Hijo<QPushButton>(ventana_->Tablero(), "BotonJorAnt")->click();
     QCOMPARE(caja->AlturaTwips(), 2175);
     QCOMPARE(visibles(), 18);
   }
@@ -387,11 +388,17 @@ class PantallaPrincipalTest : public PruebaVentana {
   void ayudaPorTemaYContenidos() {
     ventana_->MostrarAyuda(1015);
     QVERIFY(ventana_->Ayuda()->isVisible());
-    QVERIFY(ventana_->Ayuda()->Navegador()->toPlainText().contains("La pantalla principal"));
+    QVERIFY(Hijo<QTextBrowser>(ventana_->Ayuda(), "Navegador")
+                ->toPlainText()
+                .contains("La pantalla principal"));
     ventana_->Accion("MenuAyudaContenidos")->trigger();
-    QVERIFY(ventana_->Ayuda()->Navegador()->toPlainText().contains("Contenidos"));
-    ventana_->Tablero()->BotonAyuda()->click();  // hidden without a league, still wired
-    QVERIFY(ventana_->Ayuda()->Navegador()->toPlainText().contains("La pantalla principal"));
+    QVERIFY(
+        Hijo<QTextBrowser>(ventana_->Ayuda(), "Navegador")->toPlainText().contains("Contenidos"));
+    Hijo<QPushButton>(ventana_->Tablero(), "BotonAyuda")
+        ->click();  // hidden without a league, still wired
+    QVERIFY(Hijo<QTextBrowser>(ventana_->Ayuda(), "Navegador")
+                ->toPlainText()
+                .contains("La pantalla principal"));
   }
 
   // Every help page is reached from the contents, and every link there leads to a page.

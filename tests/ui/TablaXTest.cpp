@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "Celdas.h"
+#include "Hijos.h"
 #include "Ligas.h"
 #include "PruebaVentana.h"
 #include "board/TableroJornada.h"
@@ -34,8 +35,8 @@ class TablaXTest : public PruebaVentana {
   }
   // Column and row of a team by its name in the header column.
   int Fila(PantallaTablaX* t, const QString& nombre) {
-    for (int f = 1; f < t->TablaX()->model()->rowCount(); ++f)
-      if (TextoCelda(t->TablaX(), f, 1) == nombre) return f;
+    for (int f = 1; f < Hijo<VistaRejilla>(t, "TablaX")->model()->rowCount(); ++f)
+      if (TextoCelda(Hijo<VistaRejilla>(t, "TablaX"), f, 1) == nombre) return f;
     return -1;
   }
 
@@ -52,7 +53,7 @@ class TablaXTest : public PruebaVentana {
     AbrirPrincipal(16);  // in place of the four teams of init()
     PantallaTablaX* t = Abrir();
     QVERIFY(t && t->isVisible());
-    VistaRejilla* tabla = t->TablaX();
+    VistaRejilla* tabla = Hijo<VistaRejilla>(t, "TablaX");
     // The grid lays its scroll bars out once the window has settled.
     QTRY_VERIFY(tabla->viewport()->width() >= tabla->AnchoColumnas());
     QTRY_VERIFY(tabla->viewport()->height() >= tabla->model()->rowCount() * tabla->rowHeight(0));
@@ -74,16 +75,17 @@ class TablaXTest : public PruebaVentana {
     PantallaTablaX* t = Abrir();
     QVERIFY(t && t->isVisible());
     QCOMPARE(t->windowTitle(), QString("Tabla de Resultados"));
-    QCOMPARE(t->TablaX()->toolTip(), QString("Doble Click para ver los datos del Partido"));
-    QCOMPARE(t->TablaX()->model()->rowCount(), 5);
-    QCOMPARE(t->TablaX()->model()->columnCount(), 6);
-    QCOMPARE(TextoCelda(t->TablaX(), 0, 1), QString("Equipos"));
-    QCOMPARE(TextoCelda(t->TablaX(), 1, 1), QString("EQUIPO 2"));
-    QCOMPARE(TextoCelda(t->TablaX(), 4, 1), QString("ZAMORA"));
-    QCOMPARE(FondoCelda(t->TablaX(), 2, 3), QColor(Qt::red));
+    QCOMPARE(Hijo<VistaRejilla>(t, "TablaX")->toolTip(),
+             QString("Doble Click para ver los datos del Partido"));
+    QCOMPARE(Hijo<VistaRejilla>(t, "TablaX")->model()->rowCount(), 5);
+    QCOMPARE(Hijo<VistaRejilla>(t, "TablaX")->model()->columnCount(), 6);
+    QCOMPARE(TextoCelda(Hijo<VistaRejilla>(t, "TablaX"), 0, 1), QString("Equipos"));
+    QCOMPARE(TextoCelda(Hijo<VistaRejilla>(t, "TablaX"), 1, 1), QString("EQUIPO 2"));
+    QCOMPARE(TextoCelda(Hijo<VistaRejilla>(t, "TablaX"), 4, 1), QString("ZAMORA"));
+    QCOMPARE(FondoCelda(Hijo<VistaRejilla>(t, "TablaX"), 2, 3), QColor(Qt::red));
     const int f = Fila(t, local), c = Fila(t, visitante) + 1;
-    QCOMPARE(TextoCelda(t->TablaX(), f, c), QString("2-1"));
-    QCOMPARE(TextoCelda(t->TablaX(), c - 1, f + 1), QString());
+    QCOMPARE(TextoCelda(Hijo<VistaRejilla>(t, "TablaX"), f, c), QString("2-1"));
+    QCOMPARE(TextoCelda(Hijo<VistaRejilla>(t, "TablaX"), c - 1, f + 1), QString());
     // The main window waits while the table is open.
     QVERIFY(!ventana_->menuBar()->isEnabled());
     QVERIFY(!ventana_->centralWidget()->isEnabled());
@@ -106,10 +108,10 @@ class TablaXTest : public PruebaVentana {
     PantallaTablaX* t = Abrir();
     const int f = Fila(t, local), c = Fila(t, visitante) + 1;
     guion_.EsperaMensaje("El partido está bloqueado", "AVISO");
-    emit t->TablaX()->DobleClic(f, c);
+    emit Hijo<VistaRejilla>(t, "TablaX")->DobleClic(f, c);
     QCOMPARE(int(Liga().JornadaActual), 3);
     // An empty cell changes nothing.
-    emit t->TablaX()->DobleClic(c - 1, f + 1);
+    emit Hijo<VistaRejilla>(t, "TablaX")->DobleClic(c - 1, f + 1);
     QCOMPARE(int(Liga().JornadaActual), 3);
     t->close();
     QCOMPARE(int(Liga().JornadaActual), 1);
@@ -123,7 +125,7 @@ class TablaXTest : public PruebaVentana {
     ventana_->Tablas()->MostrarListaPartidos(lista, "Partidos de prueba");
     PantallaResultados* r = ventana_->Tablas()->Resultados();
     QVERIFY(r->isVisible());
-    QCOMPARE(r->TablaResultados()->model()->rowCount(), 1);
+    QCOMPARE(Hijo<VistaRejilla>(r, "TablaResultados")->model()->rowCount(), 1);
     r->findChild<QAction*>("MenuExtraer")->trigger();
     const QString estado = r->statusBar()->currentMessage();
     QVERIFY(estado.startsWith("HTML guardado en "));

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <memory>
 
+#include "Hijos.h"
 #include "Ligas.h"
 #include "PruebaVentana.h"
 #include "board/EstJornada.h"
@@ -44,7 +45,7 @@ class TableroJornadaTest : public PruebaVentana {
     QCOMPARE(tablero_->Guion(2)->text(), QString("-"));
     QCOMPARE(Marcador(0), QString("-"));
     QVERIFY(!tablero_->JornadaNombre(6));
-    QCOMPARE(tablero_->BotonJornada()->text(), QString("1"));
+    QCOMPARE(Hijo<QPushButton>(tablero_, "BotonJornada")->text(), QString("1"));
   }
 
   // One font for every name on the board, the one the longest short name fits in; each name's
@@ -182,19 +183,19 @@ class TableroJornadaTest : public PruebaVentana {
 
   void navegacionConVuelta() {
     EstJornada* caja = ventana_->EstadisticasJornada();
-    tablero_->BotonJorAnt()->click();
+    Hijo<QPushButton>(tablero_, "BotonJorAnt")->click();
     QCOMPARE(int(ventana_->Estado().JornadaActual), 10);
     QCOMPARE(int(ventana_->Estado().liga.JornadaGuardada), 10);
-    QCOMPARE(tablero_->BotonJornada()->text(), QString("10"));
+    QCOMPARE(Hijo<QPushButton>(tablero_, "BotonJornada")->text(), QString("10"));
     QCOMPARE(caja->windowTitle(), QString("Estadísticas de la jornada  10"));
     QCOMPARE(ventana_->windowTitle(), NombreLiga() + "*");
     QCOMPARE(tablero_->JornadaNombre(0)->text(), QString(" EQUIPO 6"));  // round 10 opens 5-4
-    tablero_->BotonJorSig()->click();
+    Hijo<QPushButton>(tablero_, "BotonJorSig")->click();
     QCOMPARE(int(ventana_->Estado().JornadaActual), 1);
-    tablero_->BotonJornada()->click();
+    Hijo<QPushButton>(tablero_, "BotonJornada")->click();
     QCOMPARE(int(ventana_->Estado().JornadaActual), 6);
     QCOMPARE(tablero_->JornadaNombre(0)->text(), QString(" EQUIPO 4"));
-    tablero_->BotonJornada()->click();
+    Hijo<QPushButton>(tablero_, "BotonJornada")->click();
     QCOMPARE(int(ventana_->Estado().JornadaActual), 1);
   }
 
@@ -210,7 +211,7 @@ class TableroJornadaTest : public PruebaVentana {
     // The match sheet opened and the board waits for it; "NO" gives the board back.
     auto* hoja = ventana_->findChild<PantPartido*>();
     QVERIFY(hoja && !tablero_->isEnabled());
-    hoja->BotonCancelar()->click();
+    Hijo<QPushButton>(hoja, "BotonCancelar")->click();
     QVERIFY(tablero_->isEnabled());
     QTest::mouseDClick(tablero_->JornadaNombre(5), Qt::LeftButton);
     QCOMPARE(tablero_->Entrega().EquipoSeleccionado, 5);

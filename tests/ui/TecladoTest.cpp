@@ -14,6 +14,7 @@
 #include <QTest>
 #include <functional>
 
+#include "Hijos.h"
 #include "PruebaVentana.h"
 #include "board/EstJornada.h"
 #include "board/EstLiga.h"
@@ -177,7 +178,7 @@ class TecladoTest : public PruebaVentana {
 
   void VerTablas(PantallaPrincipal& p) {
     GestorTablas* tablas = p.Tablas();
-    p.Tablero()->BotonClasificacion()->click();
+    Hijo<QPushButton>(p.Tablero(), "BotonClasificacion")->click();
     QPointer<PantallaClasificacion> clas = tablas->Clasificacion();
     Mirar("standings", clas);
     if (!clas) return;
@@ -227,8 +228,8 @@ class TecladoTest : public PruebaVentana {
       hoja->AbrirTacticas(0);
       return p.findChild<PantallaTacticasPartido*>();
     });
-    VerNueva("match referee", hoja->BotonArbitro());
-    VerNueva("match notes", hoja->BotonBlock());
+    VerNueva("match referee", Hijo<QPushButton>(hoja, "BotonArbitro"));
+    VerNueva("match notes", Hijo<QPushButton>(hoja, "BotonBlock"));
     hoja->Cancelar();
     Procesar();
   }
@@ -293,7 +294,7 @@ class TecladoTest : public PruebaVentana {
 
   static void IrALaPrimeraJornada(PantallaPrincipal& p) {
     for (int i = 0; i < p.Estado().NumJornadas && p.Estado().JornadaActual > 1; ++i)
-      p.Tablero()->BotonJorAnt()->click();
+      Hijo<QPushButton>(p.Tablero(), "BotonJorAnt")->click();
   }
 
   Partido& Partido1(int slot) { return Liga().liga.Partidos[0][slot]; }
@@ -447,8 +448,8 @@ class TecladoTest : public PruebaVentana {
     Tecla(Qt::Key_Left, Qt::ControlModifier);
     Tecla(Qt::Key_Left, Qt::ControlModifier);
     QCOMPARE(int(Liga().JornadaActual), 10);
-    QCOMPARE(tablero_->BotonJornada()->text(), QString("10"));
-    tablero_->BotonJorSig()->setFocus(Qt::TabFocusReason);
+    QCOMPARE(Hijo<QPushButton>(tablero_, "BotonJornada")->text(), QString("10"));
+    Hijo<QPushButton>(tablero_, "BotonJorSig")->setFocus(Qt::TabFocusReason);
     Tecla(Qt::Key_PageUp);
     QCOMPARE(int(Liga().JornadaActual), 9);
   }
@@ -462,7 +463,7 @@ class TecladoTest : public PruebaVentana {
     QCOMPARE(ventana_->Accion("MenuArchivoAbrir")->shortcuts(),
              QList<QKeySequence>({QKeySequence("Ctrl+A"), QKeySequence("Ctrl+O")}));
     QCOMPARE(tablero_->findChild<QPushButton*>("BotonPrint")->shortcut(), QKeySequence("Ctrl+P"));
-    QCOMPARE(tablero_->BotonAyuda()->shortcut(), QKeySequence("F1"));
+    QCOMPARE(Hijo<QPushButton>(tablero_, "BotonAyuda")->shortcut(), QKeySequence("F1"));
     QVERIFY(ventana_->Accion("MenuAyudaContenidos")->shortcut().isEmpty());  // one F1 at a time
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
