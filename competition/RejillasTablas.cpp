@@ -108,12 +108,15 @@ Rejilla RejillaDeResultados(const EstadoLiga& liga, const ListaPartidos& lista) 
   Rejilla r("TablaResultados", static_cast<int>(filas.size()), 5);
   r.ColumnasFijas = 1;
   for (int k = 0; k < 5; ++k) r.FijarAnchoColumna(k, kAnchosListaPartidos[k]);
-  for (int i = 0; i < static_cast<int>(filas.size()); ++i)
+  for (int i = 0; i < static_cast<int>(filas.size()); ++i) {
+    r.Clave(i).Jornada = filas[i].partido.Jornada;
+    r.Clave(i).Hueco = filas[i].partido.Hueco;
     for (int k = 0; k < 5; ++k) {
       Celda& c = r.En(i, k);
-      c.Texto = filas[i][k];
+      c.Texto = filas[i].textos[k];
       c.Alinear = k == 0 ? Alineacion::Derecha : Alineacion::Centro;
     }
+  }
   return r;
 }
 

@@ -29,15 +29,16 @@ bool EnLaLiga(const EstadoLiga& liga, const PartidoListado& e) {
 
 }  // namespace
 
-std::vector<std::array<std::string, 5>> FilasListaPartidos(const EstadoLiga& liga,
-                                                           const ListaPartidos& lista) {
-  std::vector<std::array<std::string, 5>> filas;
+std::vector<FilaListaPartidos> FilasListaPartidos(const EstadoLiga& liga,
+                                                  const ListaPartidos& lista) {
+  std::vector<FilaListaPartidos> filas;
   for (const PartidoListado& e : lista.Partidos()) {
     if (!EnLaLiga(liga, e)) continue;
     const Partido& p = liga.liga.Partidos[e.Jornada][e.Hueco];
-    filas.push_back({std::to_string(e.Jornada + 1), NombreCortoDe(liga, p.Equipos[0]),
-                     std::to_string(p.Goles[0]), std::to_string(p.Goles[1]),
-                     NombreCortoDe(liga, p.Equipos[1])});
+    filas.push_back({e,
+                     {std::to_string(e.Jornada + 1), NombreCortoDe(liga, p.Equipos[0]),
+                      std::to_string(p.Goles[0]), std::to_string(p.Goles[1]),
+                      NombreCortoDe(liga, p.Equipos[1])}});
   }
   return filas;
 }

@@ -41,9 +41,15 @@ class ListaPartidos {
 // Column widths of the results grid, in twips.
 constexpr std::array<int, 5> kAnchosListaPartidos = {300, 2200, 400, 400, 2200};
 
-// The five texts of a row (UTF-8): round number, home short name, home goals, away goals, away
-// short name. Entries that name no match of the league are skipped.
-std::vector<std::array<std::string, 5>> FilasListaPartidos(const EstadoLiga& liga,
-                                                           const ListaPartidos& lista);
+// A row: the match it stands for and its five texts (UTF-8): round number, home short name, home
+// goals, away goals, away short name.
+struct FilaListaPartidos {
+  PartidoListado partido;
+  std::array<std::string, 5> textos;
+};
+
+// The rows of the list; entries that name no match of the league are skipped.
+std::vector<FilaListaPartidos> FilasListaPartidos(const EstadoLiga& liga,
+                                                  const ListaPartidos& lista);
 
 }  // namespace tornelo

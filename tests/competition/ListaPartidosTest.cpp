@@ -35,7 +35,8 @@ TEST(FilasListaPartidos, RoundNamesAndGoals) {
   lista.Agregar(200, 0);  // names no match of the league
   const auto filas = FilasListaPartidos(l.liga, lista);
   ASSERT_EQ(filas.size(), 1u);
-  EXPECT_EQ(filas[0],
+  EXPECT_EQ(filas[0].partido, (PartidoListado{r, hueco}));
+  EXPECT_EQ(filas[0].textos,
             (std::array<std::string, 5>{std::to_string(r + 1), "MÁLAGA", "2", "1", "EQUIPO 4"}));
 }
 

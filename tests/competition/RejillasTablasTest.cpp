@@ -275,6 +275,8 @@ TEST(RejillaDeResultados, OneRowPerMatchNoHeader) {
   EXPECT_EQ(g.En(0, 0).Alinear, Alineacion::Derecha);
   EXPECT_EQ(g.En(0, 4).Alinear, Alineacion::Centro);
   EXPECT_EQ(g.AnchoColumna(1), 2200);
+  EXPECT_EQ(g.Clave(0).Jornada, r);  // the row stands for its match
+  EXPECT_EQ(g.Clave(0).Hueco, lista.Partidos()[0].Hueco);
 }
 
 }  // namespace
