@@ -38,6 +38,7 @@ PantallaBlock::PantallaBlock(std::string& notas, QWidget* botonOK)
   setAttribute(Qt::WA_DeleteOnClose);
   texto_ = new QPlainTextEdit(this);
   texto_->setObjectName("TextoBlock");
+  texto_->setAccessibleName("Notas del partido");
   texto_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   QFont letra("MS Sans Serif");
   letra.setPointSizeF(9.75);

@@ -320,7 +320,6 @@ class TecladoTest : public PruebaVentana {
   // Every window a user reaches: each control that takes the focus has a name, and Tab goes
   // round all of them.
   void CadaControlTieneNombreYTabLlegaATodos() {
-    QSKIP("Known fault, to be mended: four controls still lack a name or a Tab stop");
     AbrirPrincipal();
     QVERIFY(ventana_->IntentarAbrirFichero(EscribirLigaDemo(Ruta(NombreLiga()))));
     Procesar();
@@ -345,7 +344,7 @@ class TecladoTest : public PruebaVentana {
     nombres.hide();
     for (const QString& f : faltas_) qInfo("%s", qPrintable(f));
     QVERIFY2(faltas_.isEmpty(), qPrintable(QString("%1 faults").arg(faltas_.size())));
-    QVERIFY2(vistas_.size() == 28, qPrintable(vistas_.join(", ")));
+    QVERIFY2(vistas_.size() == 29, qPrintable(vistas_.join(", ")));
   }
 
   // The checks above catch what they look for: a nameless box and a box Tab cannot reach.
