@@ -40,6 +40,7 @@
 #include "shell/VentanaAyuda.h"
 #include "tactics/PantTacticas.h"
 #include "tactics/PantallaTacticasPartido.h"
+#include "ui/NombresAccesibles.h"
 
 using namespace tornelo;
 
@@ -347,10 +348,10 @@ class TecladoTest : public PruebaVentana {
     QVERIFY2(vistas_.size() == 29, qPrintable(vistas_.join(", ")));
   }
 
-  // The checks above catch what they look for: a nameless box and a box Tab cannot reach.
+  // The checks above catch what they look for: a nameless box and a box Tab cannot reach. The
+  // program's naming rule is on, as in every window of the program, whichever test ran first.
   void LasComprobacionesVenLasFaltas() {
-    QSKIP(
-        "Known fault, to be mended: the naming rule now names the anonymous control of this check");
+    NombresAccesibles::Instalar();
     QWidget ventana;
     auto* nombrado = new QPushButton("Aceptar", &ventana);
     auto* anonimo = new QLineEdit(&ventana);
@@ -362,6 +363,8 @@ class TecladoTest : public PruebaVentana {
     tras->move(0, 140);
     ventana.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+    QVERIFY(atrapa->tabChangesFocus());  // the rule hands Tab on from memo boxes...
+    atrapa->setTabChangesFocus(false);   // ...and this one is made to keep it
     const QList<QWidget*> enfocables = Enfocables(&ventana);
     QCOMPARE(enfocables.size(), 4);
     QVERIFY(NombreAccesible(anonimo).isEmpty());
