@@ -457,7 +457,6 @@ class TecladoTest : public PruebaVentana {
 
   // Menu titles and items each with their own letter; Alt+A opens "Archivo"; the shortcuts.
   void MenusConMnemonicosYAtajos() {
-    QSKIP("Known fault, to be mended: F1 from the board does not open the help yet");
     AbrirTablero();
     QStringList faltas = FaltasDeMnemonicos("menu bar", ventana_->menuBar()->actions());
     QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join("\n")));
