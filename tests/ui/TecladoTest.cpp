@@ -480,7 +480,6 @@ class TecladoTest : public PruebaVentana {
   // Escape closes a companion window (pressing its "Cancelar" or "Cerrar" where it has one),
   // never the main window or the statistics box.
   void EscapeCierraLasVentanas() {
-    QSKIP("Known fault, to be mended: Escape does not close the help window yet");
     AbrirPrincipal();
     QVERIFY(ventana_->IntentarAbrirFichero(EscribirLigaDemo(Ruta(NombreLiga()))));
     Procesar();
@@ -516,7 +515,9 @@ class TecladoTest : public PruebaVentana {
       QPointer<QWidget> w = abrir();
       QVERIFY2(w && w->isVisible(), nombre);
       w->activateWindow();
-      QVERIFY2(QTest::qWaitForWindowActive(w), nombre);
+      // A window of the main window counts as active while the main window is: wait for its own
+      // activation, or the key goes to the main window.
+      QTRY_VERIFY2(QApplication::activeWindow() == w, nombre);
       QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.data(),
                       Qt::Key_Escape);
       Procesar();
