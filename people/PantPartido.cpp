@@ -146,7 +146,10 @@ PantPartido* PantPartido::Abrir(Aplicacion& app, int slot, QWidget* tablaX,
   else
     Companera::Abrir(hoja, esperan.isEmpty() ? app.ControlesPrincipales() : esperan, app.Ventana());
   hoja->activateWindow();
-  hoja->aceptar_->setFocus();
+  // The keys start on the first home player's name: Intro there opens the line-up chooser, and
+  // away from the names Intro is "OK" (on "OK" itself the first Intro would close the sheet).
+  hoja->tablas_[0]->ElegirCelda(1, kColNombre);
+  hoja->tablas_[0]->setFocus(Qt::OtherFocusReason);
   return hoja;
 }
 

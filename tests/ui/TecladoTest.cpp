@@ -34,6 +34,7 @@
 #include "people/PantPartido.h"
 #include "people/PantPlantilla.h"
 #include "people/PantallaInfo.h"
+#include "people/RejillaPartido.h"
 #include "shell/AcercaDeTornelo.h"
 #include "shell/PantallaEquipos.h"
 #include "shell/PantallaNombres.h"
@@ -401,6 +402,8 @@ class TecladoTest : public PruebaVentana {
     QCOMPARE(partidos.at(0).at(0).toInt(), 0);
     auto* hoja = ventana_->findChild<PantPartido*>();
     QVERIFY(hoja && hoja->isVisible());
+    QCOMPARE(hoja->focusWidget(), hoja->Tabla(0));  // on the first home player's name
+    QCOMPARE(hoja->Tabla(0)->currentIndex(), hoja->Tabla(0)->Modelo()->index(1, kColNombre));
     hoja->Cancelar();
     Procesar();
     // Back from the sheet the keys go on where they were.
