@@ -403,7 +403,9 @@ class TecladoTest : public PruebaVentana {
     auto* hoja = ventana_->findChild<PantPartido*>();
     QVERIFY(hoja && hoja->isVisible());
     QCOMPARE(hoja->focusWidget(), hoja->Tabla(0));  // on the first home player's name
-    QCOMPARE(hoja->Tabla(0)->currentIndex(), hoja->Tabla(0)->Modelo()->index(1, kColNombre));
+    for (int lado : {0, 1})
+      QCOMPARE(hoja->Tabla(lado)->currentIndex(),
+               hoja->Tabla(lado)->Modelo()->index(1, kColNombre));
     hoja->Cancelar();
     Procesar();
     // Back from the sheet the keys go on where they were.
