@@ -31,6 +31,8 @@ EstJornada::EstJornada(const EstadoLiga& estado, QWidget* padre)
   setAutoFillBackground(true);
   auto* area = new QScrollArea(this);
   area->setFrameShape(QFrame::NoFrame);
+  // It takes the focus so the arrows scroll a box smaller than its figures.
+  area->setAccessibleName("Estadísticas de la jornada");
   area->setPalette(fondo);
   interior_ = new QWidget;
   interior_->setPalette(fondo);

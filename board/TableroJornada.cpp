@@ -156,6 +156,8 @@ void TableroJornada::CrearBotones() {
   botonAyuda_->setAccessibleName("Ayuda para esta Pantalla");
   botonPrint_->setShortcut(QKeySequence::Print);
   botonAyuda_->setShortcut(QKeySequence::HelpContents);
+  botonPrint_->installEventFilter(this);
+  botonAyuda_->installEventFilter(this);
   ColocarBotones();
   // The rounds from anywhere on the board.
   for (auto [tecla, paso] : {std::pair{QKeySequence(Qt::Key_PageUp), -1},
@@ -178,6 +180,17 @@ void TableroJornada::CrearBotones() {
   connect(botonTabla_, &QPushButton::clicked, this, &TableroJornada::TablaPedida);
   connect(botonPrint_, &QPushButton::clicked, this, &TableroJornada::ImpresionPedida);
   connect(botonExtraer_, &QPushButton::clicked, this, &TableroJornada::ExportacionPedida);
+}
+
+// Ctrl+P and F1 press their button at once and leave the focus on the match being typed: a
+// button's own shortcut would take the focus and press it only after showing it pressed.
+bool TableroJornada::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::Shortcut && (objeto == botonPrint_ || objeto == botonAyuda_) &&
+      !static_cast<QShortcutEvent*>(evento)->isAmbiguous()) {
+    static_cast<QPushButton*>(objeto)->click();
+    return true;
+  }
+  return QWidget::eventFilter(objeto, evento);
 }
 
 void TableroJornada::ColocarBotones() {

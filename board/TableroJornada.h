@@ -138,6 +138,7 @@ class TableroJornada : public QWidget {
   void Navegar(int jornada);
   void Soltar(int origen, int destino);
   void resizeEvent(QResizeEvent* ev) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
   EstadoLiga& estado_;
   QWidget* lienzo_;

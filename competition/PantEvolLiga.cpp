@@ -32,6 +32,8 @@ void PantEvolLiga::CrearControles() {
   ayuda_->setObjectName("BotonAyuda");
   lista_ = new QComboBox(centralWidget());
   lista_->setObjectName("ListaEquipos");
+  // A drop-down list is read by its chosen entry, and none is chosen when the window opens.
+  lista_->setAccessibleName("Serie de la liga");
   connect(ayuda_, &QPushButton::clicked, this, [this] { emit AyudaPedida(kTemaAyuda); });
   connect(lista_, &QComboBox::currentIndexChanged, this, &PantEvolLiga::DibujarEvolucionLiga);
   connect(barras_, &VistaGraficoEvolucion::PuntoPulsado, this,

@@ -34,6 +34,7 @@ PantallaEvolucion::PantallaEvolucion(const EstadoLiga& liga, Dialogos& dialogos,
 void PantallaEvolucion::CrearControles() {
   listaOpciones_ = new QComboBox(centralWidget());
   listaOpciones_->setObjectName("ListaOpciones");
+  listaOpciones_->setAccessibleName("Serie");  // else read by its chosen entry alone
   listaEquipos_ = new QListWidget(centralWidget());
   listaEquipos_->setObjectName("ListaEquipos");
   // A click adds or removes a team: several teams are charted together.

@@ -146,7 +146,9 @@ PantPartido* PantPartido::Abrir(Aplicacion& app, int slot, QWidget* tablaX,
   else
     Companera::Abrir(hoja, esperan.isEmpty() ? app.ControlesPrincipales() : esperan, app.Ventana());
   hoja->activateWindow();
-  hoja->aceptar_->setFocus();
+  // The keys start on the first home player's name: Intro there opens the line-up chooser, and
+  // away from the names Intro is "OK" (on "OK" itself the first Intro would close the sheet).
+  hoja->tablas_[0]->setFocus(Qt::OtherFocusReason);
   return hoja;
 }
 
@@ -351,7 +353,11 @@ void PantPartido::PintarTablas() {
     const int fila = t->FilaActual(), columna = t->ColumnaActual();
     t->Mostrar(RejillaTitulares(app_.Estado().liga, hoja_.PartidoEnEdicion, lado, modoColor_));
     const QSignalBlocker bloqueo(t);
-    if (fila >= 0) t->ElegirCelda(fila, columna);
+    // The keyboard stays on its cell; it starts on the first player's name, not on the heading.
+    if (fila >= 1)
+      t->ElegirCelda(fila, columna);
+    else
+      t->ElegirCelda(1, kColNombre);
   }
 }
 

@@ -38,6 +38,7 @@ PantallaBlock::PantallaBlock(std::string& notas, QWidget* botonOK)
   setAttribute(Qt::WA_DeleteOnClose);
   texto_ = new QPlainTextEdit(this);
   texto_->setObjectName("TextoBlock");
+  texto_->setAccessibleName("Notas del partido");
   texto_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   QFont letra("MS Sans Serif");
   letra.setPointSizeF(9.75);
@@ -47,6 +48,9 @@ PantallaBlock::PantallaBlock(std::string& notas, QWidget* botonOK)
   aceptar_->setObjectName("BotonAceptar");
   cancelar_ = new QPushButton("Cancelar", this);
   cancelar_->setObjectName("BotonCancelar");
+  // Intro presses the button Tab reached from the text, as in a dialog (Intro in the text is a
+  // new line).
+  for (QPushButton* b : {aceptar_, cancelar_}) b->setAutoDefault(true);
   connect(aceptar_, &QPushButton::clicked, this, [this] { Terminar(true); });
   connect(cancelar_, &QPushButton::clicked, this, [this] { Terminar(false); });
   auto* botones = new QHBoxLayout;

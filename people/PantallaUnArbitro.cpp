@@ -63,6 +63,8 @@ PantallaUnArbitro::PantallaUnArbitro(const Liga& liga, int16_t& arbitro, std::st
   aceptar_->setObjectName("BotonAceptar");
   cancelar_ = new QPushButton("Cancelar", this);
   cancelar_->setObjectName("BotonCancelar");
+  // Intro presses the button Tab reached, as in a dialog (Intro in the comment is a new line).
+  for (QPushButton* b : {aceptar_, cancelar_}) b->setAutoDefault(true);
   connect(aceptar_, &QPushButton::clicked, this, [this] { Terminar(true); });
   connect(cancelar_, &QPushButton::clicked, this, [this] { Terminar(false); });
 

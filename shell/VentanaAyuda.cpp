@@ -14,6 +14,7 @@ VentanaAyuda::VentanaAyuda(QWidget* padre) : QWidget(padre, Qt::Window) {
   navegador_ = new QTextBrowser(this);
   navegador_->setObjectName("Navegador");
   navegador_->setSearchPaths({":/ayuda"});
+  navegador_->setAccessibleName("Página de ayuda");
   auto* contenidos = new QPushButton("Contenidos", this);
   auto* atras = new QPushButton("Atrás", this);
   connect(contenidos, &QPushButton::clicked, this, [this] { MostrarTema(0); });

@@ -94,10 +94,14 @@ class DelegadoFicheros : public QStyledItemDelegate {
   }
 };
 
+constexpr const char* kNombreVistasEnEspanol = "tornelo_vistas_en_espanol";
+
 // Qt builds the dialog's views when it first shows.
 class VistasEnEspanol : public QObject {
  public:
-  using QObject::QObject;
+  explicit VistasEnEspanol(QObject* dialogo) : QObject(dialogo) {
+    setObjectName(kNombreVistasEnEspanol);
+  }
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override {
@@ -113,7 +117,8 @@ class VistasEnEspanol : public QObject {
 }  // namespace
 
 void FicherosEnEspanol(QFileDialog& dialogo) {
-  if (dialogo.findChild<VistasEnEspanol*>()) return;
+  // Found by its name: without a meta-object of its own, a search by its type finds any child.
+  if (dialogo.findChild<QObject*>(kNombreVistasEnEspanol, Qt::FindDirectChildrenOnly)) return;
   dialogo.installEventFilter(new VistasEnEspanol(&dialogo));
 }
 

@@ -93,17 +93,31 @@ def enfocado(app):
     return None
 
 
+def mostrado(nodo):
+    e = estados(nodo)
+    return bool(e and e.contains(pyatspi.STATE_SHOWING) and e.contains(pyatspi.STATE_VISIBLE))
+
+
+def hijos(nodo):
+    return [nodo.getChildAtIndex(i) for i in range(nodo.childCount)]
+
+
 def menu_abierto(app, titulo):
+    """A menu-bar title `titulo` whose items show. Qt's bridge gives a title the role of a menu
+    item holding its popup menu (where GTK gives it the role of a menu holding the items)."""
     for nodo in nodos(app):
-        e = estados(nodo)
-        if (nodo.getRole() == pyatspi.ROLE_MENU and nodo.name.replace("&", "") == titulo and e
-                and e.contains(pyatspi.STATE_SHOWING) and e.contains(pyatspi.STATE_VISIBLE)):
-            # The menu's items show once its popup is open.
-            for i in range(nodo.childCount):
-                hijo = nodo.getChildAtIndex(i)
-                eh = estados(hijo)
-                if hijo.name and eh and eh.contains(pyatspi.STATE_SHOWING):
-                    return True
+        if (nodo.getRole() not in (pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_ITEM)
+                or nodo.name.replace("&", "") != titulo or not mostrado(nodo)):
+            continue
+        items = []
+        for hijo in hijos(nodo):
+            if hijo.getRole() == pyatspi.ROLE_POPUP_MENU:
+                if mostrado(hijo):
+                    items.extend(hijos(hijo))
+            else:
+                items.append(hijo)
+        if any(item.name and mostrado(item) for item in items):
+            return True
     return False
 
 

@@ -699,9 +699,9 @@ def main():
     intentos = 2
     sesiones = [(sesion, "league created, played, a team edited, saved and read back"),
                 (sesion_partido, "match sheet filled, saved and read back"),
-                (sesion_minimizar, "main window minimised and restored under openbox")]
-    # sesion_teclado and sesion_doble_tamano join the list once their known faults are mended: the
-    # keyboard session's Intro does not accept the match sheet; the 200 % session has not passed.
+                (sesion_minimizar, "main window minimised and restored under openbox"),
+                (sesion_teclado, "a round, a match sheet and a save with the keyboard alone")]
+    # sesion_doble_tamano joins the list once its known fault is mended: it has not passed.
     for hacer, hecho in sesiones:
         for intento in range(1, intentos + 1):
             try:

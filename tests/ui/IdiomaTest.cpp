@@ -35,12 +35,12 @@ class IdiomaTest : public QObject {
   // Qt's file model writes types, sizes and dates in the system's language (English here):
   // the program's file dialogs show them in Spanish.
   void elDialogoDeFicherosMuestraTiposYFechasEnEspanol() {
-    QSKIP("Known fault, to be mended: the file list still shows \"Folder\"");
     QTemporaryDir carpeta;
     QVERIFY(QDir(carpeta.path()).mkdir("copias"));
     QFile liga(carpeta.filePath("liga.mpw"));
     QVERIFY(liga.open(QIODevice::WriteOnly));
     liga.write(QByteArray(2048, 'x'));
+    QVERIFY(liga.flush());  // written now: closing would write it later, over the time set here
     const QDateTime cuando(QDate(2026, 12, 15), QTime(9, 30));
     QVERIFY(liga.setFileTime(cuando, QFileDevice::FileModificationTime));
     liga.close();

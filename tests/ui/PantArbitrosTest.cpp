@@ -1,6 +1,7 @@
 // The referee list from "Opciones" → "Árbitros": adding, renaming and deleting, its refusals,
 // and the main window waiting while it is open.
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 
 #include "Hijos.h"
@@ -66,6 +67,22 @@ class PantArbitrosTest : public PruebaVentana {
     emit Hijo<QComboBox>(v, "ListaArbitro")->activated(colina);
     Hijo<QPushButton>(v, "BotonAceptar")->click();
     QCOMPARE(arbitro, int16_t(5));
+  }
+
+  // From the keyboard, Intro presses the button that has the focus.
+  void unArbitroConIntro() {
+    AbrirPrincipal(2);
+    for (const bool aceptar : {true, false}) {
+      int16_t arbitro = 0;
+      std::string comentario = "antes";
+      QPointer<PantallaUnArbitro> v =
+          new PantallaUnArbitro(ventana_->Estado().liga, arbitro, comentario, nullptr);
+      v->show();
+      v->TextoArbitro()->setPlainText("Bien");
+      QTest::keyClick(aceptar ? v->BotonAceptar() : v->BotonCancelar(), Qt::Key_Return);
+      QTRY_VERIFY(v.isNull());
+      QCOMPARE(comentario, std::string(aceptar ? "Bien" : "antes"));
+    }
   }
 
   void nuevoCambiarYBorrarDesdeElMenu() {

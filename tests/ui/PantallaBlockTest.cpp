@@ -71,6 +71,23 @@ class PantallaBlockTest : public QObject {
     QVERIFY(hoja.isEnabled());
   }
 
+  // From the keyboard, Intro presses the button that has the focus.
+  void introPulsaElBotonEnfocado() {
+    for (const bool aceptar : {true, false}) {
+      QWidget hoja;
+      hoja.show();
+      std::string notas = "antes";
+      QPointer<PantallaBlock> block = PantallaBlock::Abrir(notas, &hoja);
+      QVERIFY(QTest::qWaitForWindowExposed(block));
+      block->TextoBlock()->setPlainText("Lluvia");
+      QPushButton* boton = aceptar ? block->BotonAceptar() : block->BotonCancelar();
+      boton->setFocus();
+      QTest::keyClick(boton, Qt::Key_Return);
+      QTRY_VERIFY(block.isNull());
+      QCOMPARE(notas, aceptar ? "Lluvia" : "antes");
+    }
+  }
+
   // Closed by the window system (Alt+F4: it has no close box), it is "Cancelar".
   void cerrarlaDesdeElSistemaEsCancelar() {
     QWidget hoja;

@@ -35,12 +35,14 @@
 #include "people/PantPartido.h"
 #include "people/PantPlantilla.h"
 #include "people/PantallaInfo.h"
+#include "people/RejillaPartido.h"
 #include "shell/AcercaDeTornelo.h"
 #include "shell/PantallaEquipos.h"
 #include "shell/PantallaNombres.h"
 #include "shell/VentanaAyuda.h"
 #include "tactics/PantTacticas.h"
 #include "tactics/PantallaTacticasPartido.h"
+#include "ui/NombresAccesibles.h"
 
 using namespace tornelo;
 
@@ -321,7 +323,6 @@ class TecladoTest : public PruebaVentana {
   // Every window a user reaches: each control that takes the focus has a name, and Tab goes
   // round all of them.
   void CadaControlTieneNombreYTabLlegaATodos() {
-    QSKIP("Known fault, to be mended: four controls still lack a name or a Tab stop");
     AbrirPrincipal();
     QVERIFY(ventana_->IntentarAbrirFichero(EscribirLigaDemo(Ruta(NombreLiga()))));
     Procesar();
@@ -346,13 +347,13 @@ class TecladoTest : public PruebaVentana {
     nombres.hide();
     for (const QString& f : faltas_) qInfo("%s", qPrintable(f));
     QVERIFY2(faltas_.isEmpty(), qPrintable(QString("%1 faults").arg(faltas_.size())));
-    QVERIFY2(vistas_.size() == 28, qPrintable(vistas_.join(", ")));
+    QVERIFY2(vistas_.size() == 29, qPrintable(vistas_.join(", ")));
   }
 
-  // The checks above catch what they look for: a nameless box and a box Tab cannot reach.
+  // The checks above catch what they look for: a nameless box and a box Tab cannot reach. The
+  // program's naming rule is on, as in every window of the program, whichever test ran first.
   void LasComprobacionesVenLasFaltas() {
-    QSKIP(
-        "Known fault, to be mended: the naming rule now names the anonymous control of this check");
+    NombresAccesibles::Instalar();
     QWidget ventana;
     auto* nombrado = new QPushButton("Aceptar", &ventana);
     auto* anonimo = new QLineEdit(&ventana);
@@ -364,6 +365,8 @@ class TecladoTest : public PruebaVentana {
     tras->move(0, 140);
     ventana.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ventana));
+    QVERIFY(atrapa->tabChangesFocus());  // the rule hands Tab on from memo boxes...
+    atrapa->setTabChangesFocus(false);   // ...and this one is made to keep it
     const QList<QWidget*> enfocables = Enfocables(&ventana);
     QCOMPARE(enfocables.size(), 4);
     QVERIFY(NombreAccesible(anonimo).isEmpty());
@@ -400,6 +403,10 @@ class TecladoTest : public PruebaVentana {
     QCOMPARE(partidos.at(0).at(0).toInt(), 0);
     auto* hoja = ventana_->findChild<PantPartido*>();
     QVERIFY(hoja && hoja->isVisible());
+    QCOMPARE(hoja->focusWidget(), hoja->Tabla(0));  // on the first home player's name
+    for (int lado : {0, 1})
+      QCOMPARE(hoja->Tabla(lado)->currentIndex(),
+               hoja->Tabla(lado)->Modelo()->index(1, kColNombre));
     hoja->Cancelar();
     Procesar();
     // Back from the sheet the keys go on where they were.
@@ -456,7 +463,6 @@ class TecladoTest : public PruebaVentana {
 
   // Menu titles and items each with their own letter; Alt+A opens "Archivo"; the shortcuts.
   void MenusConMnemonicosYAtajos() {
-    QSKIP("Known fault, to be mended: F1 from the board does not open the help yet");
     AbrirTablero();
     QStringList faltas = FaltasDeMnemonicos("menu bar", ventana_->menuBar()->actions());
     QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join("\n")));
@@ -480,7 +486,6 @@ class TecladoTest : public PruebaVentana {
   // Escape closes a companion window (pressing its "Cancelar" or "Cerrar" where it has one),
   // never the main window or the statistics box.
   void EscapeCierraLasVentanas() {
-    QSKIP("Known fault, to be mended: Escape does not close the help window yet");
     AbrirPrincipal();
     QVERIFY(ventana_->IntentarAbrirFichero(EscribirLigaDemo(Ruta(NombreLiga()))));
     Procesar();
@@ -516,7 +521,9 @@ class TecladoTest : public PruebaVentana {
       QPointer<QWidget> w = abrir();
       QVERIFY2(w && w->isVisible(), nombre);
       w->activateWindow();
-      QVERIFY2(QTest::qWaitForWindowActive(w), nombre);
+      // A window of the main window counts as active while the main window is: wait for its own
+      // activation, or the key goes to the main window.
+      QTRY_VERIFY2(QApplication::activeWindow() == w, nombre);
       QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.data(),
                       Qt::Key_Escape);
       Procesar();
