@@ -78,8 +78,9 @@ class PantArbitrosTest : public PruebaVentana {
       QPointer<PantallaUnArbitro> v =
           new PantallaUnArbitro(ventana_->Estado().liga, arbitro, comentario, nullptr);
       v->show();
-      v->TextoArbitro()->setPlainText("Bien");
-      QTest::keyClick(aceptar ? v->BotonAceptar() : v->BotonCancelar(), Qt::Key_Return);
+      Hijo<QPlainTextEdit>(v, "TextoArbitro")->setPlainText("Bien");
+      QTest::keyClick(Hijo<QPushButton>(v, aceptar ? "BotonAceptar" : "BotonCancelar"),
+                      Qt::Key_Return);
       QTRY_VERIFY(v.isNull());
       QCOMPARE(comentario, std::string(aceptar ? "Bien" : "antes"));
     }

@@ -79,8 +79,8 @@ class PantallaBlockTest : public QObject {
       std::string notas = "antes";
       QPointer<PantallaBlock> block = PantallaBlock::Abrir(notas, &hoja);
       QVERIFY(QTest::qWaitForWindowExposed(block));
-      block->TextoBlock()->setPlainText("Lluvia");
-      QPushButton* boton = aceptar ? block->BotonAceptar() : block->BotonCancelar();
+      Hijo<QPlainTextEdit>(block, "TextoBlock")->setPlainText("Lluvia");
+      QPushButton* boton = Hijo<QPushButton>(block, aceptar ? "BotonAceptar" : "BotonCancelar");
       boton->setFocus();
       QTest::keyClick(boton, Qt::Key_Return);
       QTRY_VERIFY(block.isNull());
