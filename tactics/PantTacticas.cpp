@@ -129,6 +129,10 @@ void PantTacticas::PintarCampo(int linea, int entrada) {
   QLabel* campo = campos_[linea];
   campo->setProperty("imagen", ruta);
   campo->setPixmap(IconoDe(ruta).pixmap(campo->size()));
+  // A screen reader reads what the picture draws: the line and its choice.
+  campo->setAccessibleName(Q(kNombresLinea[linea]));
+  campo->setAccessibleDescription(Q(kNombresLinea[linea]) + ": " +
+                                  lineas_[linea]->itemText(entrada));
 }
 
 void PantTacticas::LineaElegida(int linea, int entrada) {

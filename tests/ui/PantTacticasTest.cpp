@@ -45,6 +45,8 @@ class PantTacticasTest : public PruebaVentana {
     QCOMPARE(Equipo1().Tacticas[0].Lineas, (std::array<uint8_t, 5>{4, 4, 2, 0, 0}));
     QCOMPARE(v.ImagenCampo(0), QString(":/listas/campocero4.svg"));
     QCOMPARE(v.ImagenCampo(2), QString(":/listas/campodos2.svg"));
+    // The pictures say what they draw to a screen reader.
+    QCOMPARE(v.Campo(0)->accessibleDescription(), v.Campo(0)->toolTip() + ": 4a");
 
     guion_.EsperaEntrada("Otra");
     v.Nueva();
