@@ -1,8 +1,9 @@
 #include "formats/TemporadaLeida.h"
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
+
+#include "league/Fecha.h"
 
 namespace tornelo {
 
@@ -19,17 +20,6 @@ std::string Limpiar(std::string_view t) {
 }
 
 namespace {
-
-constexpr std::chrono::sys_days kOrigenFechas =
-    std::chrono::year{1899} / std::chrono::December / 30;
-
-std::optional<double> DiasDesdeOrigen(int a, int m, int d) {
-  using namespace std::chrono;
-  if (a < 1900 || a > 2199 || m < 1 || m > 12 || d < 1 || d > 31) return std::nullopt;
-  const year_month_day f{year{a}, month{static_cast<unsigned>(m)}, day{static_cast<unsigned>(d)}};
-  if (!f.ok()) return std::nullopt;
-  return static_cast<double>((sys_days{f} - kOrigenFechas).count());
-}
 
 // Digits only, 1 to `max` of them.
 std::optional<int> Cifras(std::string_view t, std::size_t max) {
@@ -66,12 +56,12 @@ std::optional<double> LeerFechaTemporada(std::string_view t) {
   if (sep == '-' && partes[0].size() == 4) {
     const auto a = Cifras(partes[0], 4), m = Cifras(partes[1], 2), d = Cifras(partes[2], 2);
     if (!a || !m || !d) return std::nullopt;
-    return DiasDesdeOrigen(*a, *m, *d);
+    return FechaDeDia(*a, *m, *d);
   }
   const auto d = Cifras(partes[0], 2), m = Cifras(partes[1], 2), a = Cifras(partes[2], 4);
   if (!a || !m || !d || (partes[2].size() != 2 && partes[2].size() != 4)) return std::nullopt;
   const int anio = partes[2].size() == 4 ? *a : (*a <= 29 ? 2000 + *a : 1900 + *a);
-  return DiasDesdeOrigen(anio, *m, *d);
+  return FechaDeDia(anio, *m, *d);
 }
 
 double FechaDe(const std::string& texto, const std::string& donde) {

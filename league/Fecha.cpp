@@ -36,16 +36,21 @@ int AnioDeHoy() {
   return static_cast<int>(hoy.year());
 }
 
+std::optional<double> FechaDeDia(int anio, int mes, int dia) {
+  using namespace std::chrono;
+  if (mes < 1 || mes > 12 || dia < 1 || dia > 31) return std::nullopt;
+  const year_month_day fecha{year{anio}, month{static_cast<unsigned>(mes)},
+                             day{static_cast<unsigned>(dia)}};
+  if (!fecha.ok() || sys_days{fecha} < kPrimerDia || sys_days{fecha} > kUltimoDia)
+    return std::nullopt;
+  return static_cast<double>((sys_days{fecha} - kOrigen).count());
+}
+
 std::optional<double> LeerFecha(std::string_view t, int anioActual) {
   if (t.size() != 8 || t[2] != '/' || t[5] != '/') return std::nullopt;
   const int d = DosCifras(t, 0), m = DosCifras(t, 3), a = DosCifras(t, 6);
   if (d < 0 || m < 0 || a < 0) return std::nullopt;
-  using namespace std::chrono;
-  const int anio = AnioDeDosCifras(a, anioActual);
-  const year_month_day fecha{year{anio}, month{static_cast<unsigned>(m)},
-                             day{static_cast<unsigned>(d)}};
-  if (!fecha.ok()) return std::nullopt;
-  return static_cast<double>((sys_days{fecha} - kOrigen).count());
+  return FechaDeDia(AnioDeDosCifras(a, anioActual), m, d);
 }
 
 std::optional<std::chrono::year_month_day> DiaDeFecha(double fecha) {

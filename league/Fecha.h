@@ -17,6 +17,10 @@ int AnioDeDosCifras(int dosCifras, int anioActual);
 // `anioActual`, today's year as the caller's clock gives it.
 std::optional<double> LeerFecha(std::string_view texto, int anioActual);
 
+// The league date (days since 30/12/1899) of a day of the calendar the program shows, 1/1/1900
+// to 31/12/2199; nothing for a day that does not exist or lies outside it.
+std::optional<double> FechaDeDia(int anio, int mes, int dia);
+
 // The day a league date stands for (whole days since 30/12/1899, a fraction of a day dropped):
 // nothing for 0 or less, for a value that is not a number, and for a day outside the calendar
 // the program shows, 1/1/1900 to 31/12/2199. Every date written as text goes through here, so a
