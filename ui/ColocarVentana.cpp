@@ -11,6 +11,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -346,6 +347,10 @@ void HacerDesplazable(QWidget* w) {
   }
   for (QLayoutItem* fila : filas.abajo)
     capa->addWidget(FilaFuera(contenedor, fila, QMargins(m.left(), 0, m.right(), m.bottom())));
+  // Shown now: the window may be showing already, and a widget added to a shown one waits.
+  for (QWidget* fuera : contenedor->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (fuera->objectName() == kFilaBotones || fuera->objectName() == kColumnaBotones)
+      fuera->show();
   area->show();
   w->setMinimumSize(0, 0);
   w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -378,23 +383,70 @@ void ReacomodarBotones(QWidget* w, int ancho) {
   }
 }
 
+QScrollArea* Desplazamiento(const QWidget* w) {
+  for (auto* area : w->findChildren<QScrollArea*>(kArea))
+    if (area->window() == w && area->widget()) return area;
+  return nullptr;
+}
+
+// What the rows of buttons kept outside take of a window's height, folded to `ancho`.
+int AltoFilas(QWidget* w, int ancho) {
+  ReacomodarBotones(w, ancho);
+  int alto = 0;
+  for (QWidget* fila : w->findChildren<QWidget*>(kFilaBotones))
+    if (fila->window() == w && !fila->isHidden()) {
+      const QLayout* capa = fila->parentWidget()->layout();
+      alto += fila->sizeHint().height() + (capa ? std::max(capa->spacing(), 0) : 0);
+    }
+  return alto;
+}
+
+// The size a window made scrollable takes within `libre`, the room the screen leaves it: its
+// content whole where it fits, with its buttons (the rows folded to the width it gets); where
+// its content scrolls one way, that scroll bar's room too, so that it does not scroll both ways
+// for want of a scroll bar's width.
+QSize TamanoDesplazable(QWidget* w, const QSize& libre) {
+  QScrollArea* area = Desplazamiento(w);
+  if (!area) return w->size().boundedTo(libre);
+  const QWidget* contenido = area->widget();
+  const QSize minimo = contenido->minimumSize().expandedTo(contenido->minimumSizeHint());
+  const auto* columna = w->findChild<QWidget*>(kColumnaBotones);
+  const int anchoColumna = columna ? columna->width() : 0;
+  const int altoColumna = columna ? columna->minimumHeight() : 0;
+  const int barra = w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
+  const auto alto = [&](int ancho) {
+    return std::max(minimo.height(), altoColumna) + AltoFilas(w, ancho);
+  };
+  const int ancho = minimo.width() + anchoColumna;
+  const bool vertical = alto(std::min(ancho, libre.width())) > libre.height();
+  const int conBarra = ancho + (vertical ? barra : 0);
+  const int anchoFinal = std::min(conBarra, libre.width());
+  const bool horizontal = conBarra > anchoFinal;
+  return {anchoFinal, std::min(alto(anchoFinal) + (horizontal ? barra : 0), libre.height())};
+}
+
+// The room the screen's available area leaves the window's client.
+QSize Libre(const QWidget* w, const QRect& area) {
+  const QMargins m = Margenes(w);
+  return area.size().shrunkBy(m);
+}
+
 // A window made scrollable whose own code fixes its size again (its content grew or shrank): the
 // content takes that size, or what its layout needs, and the window as much of it as the screen
 // holds, its buttons still outside.
 void Reajustar(QWidget* w) {
-  auto* area = w->findChild<QScrollArea*>(kArea);
-  if (!area || !area->widget()) return;
+  QScrollArea* area = Desplazamiento(w);
+  if (!area) return;
   QWidget* contenido = area->widget();
   QSize fuera;
   if (auto* columna = w->findChild<QWidget*>(kColumnaBotones)) fuera.rwidth() += columna->width();
-  for (QWidget* fila : w->findChildren<QWidget*>(kFilaBotones))
-    if (fila->window() == w && !fila->isHidden()) fuera.rheight() += fila->sizeHint().height();
+  fuera.rheight() += AltoFilas(w, w->width());
   QSize pedido = w->minimumSize() - fuera;
   if (QLayout* capa = contenido->layout()) pedido = pedido.expandedTo(capa->minimumSize());
   contenido->setMinimumSize(pedido);
   w->setMinimumSize(0, 0);
   w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  w->resize(pedido + fuera);
+  w->resize(TamanoDesplazable(w, Libre(w, AreaDe(w, ColocarVentana::Marco(w)))));
   ColocarVentana::Colocar(w);
 }
 
@@ -492,8 +544,16 @@ void ColocarVentana::Colocar(QWidget* ventana) {
   if (!SeColoca(ventana)) return;
   const QMargins m = Margenes(ventana);
   const QRect marco = Marco(ventana);
-  const QRect dentro = MarcoDentro(marco, AreaDe(ventana, marco));
-  if (dentro.size() != marco.size()) Encoger(ventana, dentro.marginsRemoved(m).size());
+  const QRect area = AreaDe(ventana, marco);
+  QRect dentro = MarcoDentro(marco, area);
+  if (dentro.size() != marco.size()) {
+    Encoger(ventana, dentro.marginsRemoved(m).size());
+    if (ventana->property(kDesplazable).toBool()) {
+      const QSize cliente = TamanoDesplazable(ventana, Libre(ventana, area));
+      ventana->resize(cliente);
+      dentro = MarcoDentro(QRect(marco.topLeft(), cliente.grownBy(m)), area);
+    }
+  }
   const QPoint destino =
       Enmarcada(ventana) ? dentro.topLeft() : dentro.topLeft() + QPoint(m.left(), m.top());
 
