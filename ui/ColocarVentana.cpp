@@ -383,6 +383,13 @@ void ReacomodarBotones(QWidget* w, int ancho) {
   }
 }
 
+// The column of buttons kept outside the scrolled content of `w` (not of a window it opened).
+QWidget* ColumnaDe(const QWidget* w) {
+  for (auto* columna : w->findChildren<QWidget*>(kColumnaBotones))
+    if (columna->window() == w) return columna;
+  return nullptr;
+}
+
 QScrollArea* Desplazamiento(const QWidget* w) {
   for (auto* area : w->findChildren<QScrollArea*>(kArea))
     if (area->window() == w && area->widget()) return area;
@@ -410,7 +417,7 @@ QSize TamanoDesplazable(QWidget* w, const QSize& libre) {
   if (!area) return w->size().boundedTo(libre);
   const QWidget* contenido = area->widget();
   const QSize minimo = contenido->minimumSize().expandedTo(contenido->minimumSizeHint());
-  const auto* columna = w->findChild<QWidget*>(kColumnaBotones);
+  const QWidget* columna = ColumnaDe(w);
   const int anchoColumna = columna ? columna->width() : 0;
   const int altoColumna = columna ? columna->minimumHeight() : 0;
   const int barra = w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
@@ -439,7 +446,7 @@ void Reajustar(QWidget* w) {
   if (!area) return;
   QWidget* contenido = area->widget();
   QSize fuera;
-  if (auto* columna = w->findChild<QWidget*>(kColumnaBotones)) fuera.rwidth() += columna->width();
+  if (const QWidget* columna = ColumnaDe(w)) fuera.rwidth() += columna->width();
   fuera.rheight() += AltoFilas(w, w->width());
   QSize pedido = w->minimumSize() - fuera;
   if (QLayout* capa = contenido->layout()) pedido = pedido.expandedTo(capa->minimumSize());
