@@ -443,7 +443,8 @@ QSize Libre(const QWidget* w, const QRect& area) {
 // holds, its buttons still outside.
 void Reajustar(QWidget* w) {
   QScrollArea* area = Desplazamiento(w);
-  if (!area) return;
+  // Asked for more than once before it ran: the first time took the size.
+  if (!area || w->maximumSize() == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) return;
   QWidget* contenido = area->widget();
   QSize fuera;
   if (const QWidget* columna = ColumnaDe(w)) fuera.rwidth() += columna->width();

@@ -331,6 +331,12 @@ class EnPantallaTest : public PruebaVentana {
     ComprobarVisibles("notas");
     hoja->AbrirArbitro();
     ComprobarVisibles("árbitro");
+    // The statistics panel closed and opened again: the sheet changes its own height.
+    hoja->PasarEstadisticas();
+    hoja->PasarEstadisticas();
+    ComprobarVisibles("hoja sin estadísticas");
+    hoja->PasarEstadisticas();
+    ComprobarVisibles("hoja con estadísticas");
     hoja->Cancelar();
   }
 
