@@ -6,7 +6,10 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
 #include <QTimer>
+#include <cmath>
 
 #include "board/EstJornada.h"
 #include "board/EstLiga.h"
@@ -47,6 +50,31 @@ const char* kTituloInicial = "Tornelo";
 const char* kTituloCerrada = "Tornelo ";
 QString CaptionEstJornada(int jornada, bool conBlanco) {
   return QString("Estadísticas de la jornada ") + (conBlanco ? " " : "") + QString::number(jornada);
+}
+
+// The width the menu bar needs for every menu title, none left in its overflow: the titles as
+// the style sizes them, each after the spacing the bar puts before it. (The bar's own size
+// hint holds only its first title: the board's width held the others, but only just.)
+int AnchoMenus(const QMenuBar& barra) {
+  const QStyle* estilo = barra.style();
+  const int marco = estilo->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, &barra);
+  const int margen = estilo->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, &barra);
+  const int espacio = estilo->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, &barra);
+  // The first title starts past the frame, the margin and one spacing; the last must end inside
+  // the frame on both sides.
+  int ancho = 3 * marco + margen;
+  for (QAction* a : barra.actions()) {
+    if (!a->isVisible() || a->isSeparator()) continue;
+    QStyleOptionMenuItem opcion;
+    opcion.initFrom(&barra);
+    opcion.menuItemType = QStyleOptionMenuItem::Normal;
+    opcion.text = a->text();
+    opcion.icon = a->icon();
+    const QSize texto = barra.fontMetrics().size(Qt::TextShowMnemonic, a->text());
+    ancho +=
+        estilo->sizeFromContents(QStyle::CT_MenuBarItem, &opcion, texto, &barra).width() + espacio;
+  }
+  return ancho;
 }
 
 }  // namespace
@@ -492,7 +520,10 @@ void PantallaPrincipal::LigaCerradaEnVentana() {
 }
 
 void PantallaPrincipal::AjustarAltura() {
-  const int ancho = std::max(tablero_->minimumWidth(), menuBar()->sizeHint().width());
+  // At a fractional interface size the width comes back from the screen's pixels one short.
+  const qreal escala = devicePixelRatioF();
+  const int redondeo = escala == std::floor(escala) ? 0 : 1;
+  const int ancho = std::max(tablero_->minimumWidth(), AnchoMenus(*menuBar()) + redondeo);
   // The status bar gets its own room below the board: an export's message must not cover the
   // last match.
   setFixedSize(ancho, menuBar()->heightForWidth(ancho) + tablero_->AlturaNecesaria() +

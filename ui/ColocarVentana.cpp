@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -22,6 +24,8 @@ namespace {
 constexpr const char* kDesplazable = "tornelo_desplazable";
 constexpr const char* kMarcoMedido = "tornelo_marco_medido";
 constexpr const char* kFilaBotones = "tornelo_fila_botones";
+constexpr const char* kColumnaBotones = "tornelo_columna_botones";
+constexpr const char* kArea = "tornelo_desplazamiento";
 constexpr int kEsperaMarcoMs = 250;
 
 // One axis of MarcoDentro: the start and length of a span kept inside [desde, desde + largo).
@@ -96,36 +100,67 @@ class Interior : public QWidget {
   QPointer<QWidget> ventana_;
 };
 
-// Whether the layout item holds nothing but buttons (and room between them).
-bool SoloBotones(QLayoutItem* item) {
-  if (QWidget* w = item->widget()) {
-    const auto hijos = w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    if (qobject_cast<QAbstractButton*>(w)) return true;
-    return !hijos.isEmpty() && std::all_of(hijos.begin(), hijos.end(), [](QWidget* h) {
-      return qobject_cast<QAbstractButton*>(h) != nullptr;
-    });
-  }
-  if (QLayout* capa = item->layout()) {
-    bool alguno = false;
-    for (int i = 0; i < capa->count(); ++i) {
-      QLayoutItem* dentro = capa->itemAt(i);
-      if (dentro->spacerItem()) continue;
-      if (!SoloBotones(dentro)) return false;
-      alguno = true;
-    }
-    return alguno;
-  }
-  return false;
+// What a layout item holds, for telling a row of buttons: buttons (with, perhaps, captions and
+// pictures beside them, such as the bin a player is dropped on), only captions, or other controls.
+enum class Contenido { Botones, Rotulos, Otros };
+
+Contenido Juntar(Contenido a, Contenido b) {
+  if (a == Contenido::Otros || b == Contenido::Otros) return Contenido::Otros;
+  if (a == Contenido::Botones || b == Contenido::Botones) return Contenido::Botones;
+  return Contenido::Rotulos;
 }
 
-// A window's row of buttons (Aceptar, Cancelar...): the last item of its vertical layout when
-// it holds only buttons. Taken out of the layout, to stay under the scrolled content.
-QLayoutItem* SacarFilaDeBotones(QLayout* disposicion) {
+Contenido ContenidoDe(QLayoutItem* item) {
+  if (item->spacerItem()) return Contenido::Rotulos;
+  if (QWidget* w = item->widget()) {
+    if (qobject_cast<QAbstractButton*>(w)) return Contenido::Botones;
+    if (qobject_cast<QLabel*>(w)) return Contenido::Rotulos;
+    const auto hijos = w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    if (hijos.isEmpty()) return Contenido::Otros;
+    Contenido todo = Contenido::Rotulos;
+    for (QWidget* h : hijos) {
+      if (h->isWindow()) continue;
+      QWidgetItem dentro(h);
+      todo = Juntar(todo, ContenidoDe(&dentro));
+    }
+    return todo;
+  }
+  if (QLayout* capa = item->layout()) {
+    Contenido todo = Contenido::Rotulos;
+    for (int i = 0; i < capa->count(); ++i) todo = Juntar(todo, ContenidoDe(capa->itemAt(i)));
+    return todo;
+  }
+  return Contenido::Otros;
+}
+
+// A window's rows of buttons (Aceptar, Cancelar...), taken out of its vertical layout to stay in
+// sight outside the scrolled content: those before any other control go above it, the others
+// under it. A layout of nothing but buttons keeps them: they are all its content.
+struct FilasFuera {
+  QList<QLayoutItem*> arriba, abajo;
+  bool Vacias() const { return arriba.isEmpty() && abajo.isEmpty(); }
+};
+
+FilasFuera SacarFilasDeBotones(QLayout* disposicion) {
   auto* vertical = qobject_cast<QVBoxLayout*>(disposicion);
-  if (!vertical || vertical->count() < 2) return nullptr;
-  QLayoutItem* ultima = vertical->itemAt(vertical->count() - 1);
-  if (!SoloBotones(ultima)) return nullptr;
-  return vertical->takeAt(vertical->count() - 1);
+  if (!vertical || vertical->count() < 2) return {};
+  bool otros = false;
+  for (int i = 0; i < vertical->count(); ++i)
+    otros = otros || ContenidoDe(vertical->itemAt(i)) == Contenido::Otros;
+  if (!otros) return {};
+  FilasFuera filas;
+  bool antes = true;
+  for (int i = 0; i < vertical->count();) {
+    QLayoutItem* item = vertical->itemAt(i);
+    const Contenido c = item->spacerItem() ? Contenido::Rotulos : ContenidoDe(item);
+    if (c == Contenido::Botones) {
+      (antes ? filas.arriba : filas.abajo).append(vertical->takeAt(i));
+      continue;
+    }
+    if (c == Contenido::Otros) antes = false;
+    ++i;
+  }
+  return filas;
 }
 
 // The widgets a layout item places (a widget, or those of a layout).
@@ -138,50 +173,146 @@ QList<QWidget*> WidgetsDe(QLayoutItem* item) {
   return widgets;
 }
 
-// The buttons of a row of buttons, in the order its layout shows them.
-QList<QAbstractButton*> BotonesEnOrden(QLayoutItem* item) {
-  QList<QAbstractButton*> botones;
+// The buttons (and captions beside them) of a row of buttons, in the order its layout shows them.
+QList<QWidget*> ControlesEnOrden(QLayoutItem* item) {
   if (QWidget* w = item->widget()) {
-    if (auto* boton = qobject_cast<QAbstractButton*>(w)) return {boton};
-    if (w->layout()) return BotonesEnOrden(w->layout());
-    return {};
+    if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w)) return {w};
+    if (w->layout()) return ControlesEnOrden(w->layout());
+    QList<QWidget*> hijos;
+    for (QWidget* h : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (!h->isWindow()) hijos.append(h);
+    return hijos;
   }
+  QList<QWidget*> controles;
   if (QLayout* capa = item->layout())
-    for (int i = 0; i < capa->count(); ++i) botones += BotonesEnOrden(capa->itemAt(i));
-  return botones;
+    for (int i = 0; i < capa->count(); ++i) controles += ControlesEnOrden(capa->itemAt(i));
+  return controles;
+}
+
+int AltoDe(const QList<QLayoutItem*>& filas, int separacion) {
+  int alto = 0;
+  for (QLayoutItem* fila : filas) alto += fila->sizeHint().height() + std::max(separacion, 0);
+  return alto;
+}
+
+// A row of buttons in a widget of its own, in a grid that ReacomodarBotones folds into more rows
+// where the window is narrow. What held the row before is left empty and hidden.
+QWidget* FilaFuera(QWidget* padre, QLayoutItem* fila, const QMargins& margenes) {
+  const QList<QWidget*> controles = ControlesEnOrden(fila);
+  const QList<QWidget*> antes = WidgetsDe(fila);
+  auto* widget = new QWidget(padre);
+  widget->setObjectName(kFilaBotones);
+  auto* rejilla = new QGridLayout(widget);
+  rejilla->setContentsMargins(margenes);
+  for (int i = 0; i < controles.size(); ++i) {
+    QWidget* c = controles[i];
+    const bool oculto = c->isHidden();
+    c->setParent(widget);
+    c->setHidden(oculto);
+    rejilla->addWidget(c, 0, i);
+  }
+  for (QWidget* viejo : antes)
+    if (!controles.contains(viejo)) viejo->hide();
+  delete fila;
+  return widget;
+}
+
+// Of a window laid out at fixed places: the controls standing right of all the others, when a
+// button is among them and they take less than half the window (the match sheet's column of OK,
+// NO, Imprimir...). `inicio` is where the rest ends.
+struct Columna {
+  QList<QWidget*> controles;
+  int inicio = 0;
+};
+
+Columna ColumnaDeBotones(QWidget* w) {
+  QList<QWidget*> hijos;
+  for (QWidget* h : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!h->isWindow()) hijos.append(h);
+  std::sort(hijos.begin(), hijos.end(),
+            [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+  QList<int> derechaHasta;  // the rightmost edge of the controls up to each one
+  for (const QWidget* h : hijos)
+    derechaHasta.append(
+        std::max(derechaHasta.isEmpty() ? h->geometry().right() : derechaHasta.last(),
+                 h->geometry().right()));
+  for (qsizetype i = hijos.size() - 1; i >= 1; --i) {
+    const int inicio = derechaHasta[i - 1] + 1;
+    if (inicio > hijos[i]->x() || 2 * (w->width() - inicio) > w->width()) continue;
+    const QList<QWidget*> columna = hijos.mid(i);
+    if (std::any_of(columna.begin(), columna.end(),
+                    [](QWidget* h) { return qobject_cast<QAbstractButton*>(h) != nullptr; }))
+      return {columna, inicio};
+  }
+  return {};
+}
+
+// The column in a widget of its own, as wide as it was beside the content, its controls where
+// they stood.
+QWidget* ColumnaFuera(QWidget* w, const Columna& columna) {
+  auto* panel = new QWidget(w);
+  panel->setObjectName(kColumnaBotones);
+  int alto = 0;
+  for (QWidget* c : columna.controles) {
+    const QRect sitio = c->geometry().translated(-columna.inicio, 0);
+    const bool oculto = c->isHidden();
+    c->setParent(panel);
+    c->setGeometry(sitio);
+    c->setHidden(oculto);
+    alto = std::max(alto, sitio.bottom() + 1);
+  }
+  panel->setFixedWidth(w->width() - columna.inicio);
+  panel->setMinimumHeight(alto);
+  return panel;
 }
 
 // The window's content goes into a scroll area of the window's size: the window can then be
-// made smaller than its content and every control is still reached. Its row of buttons stays
-// outside, under the scroll area, so that Aceptar and Cancelar never scroll out of sight.
+// made smaller than its content and every control is still reached. Its rows of buttons (or,
+// laid out at fixed places, its column of buttons at the right) stay outside the scroll area,
+// so that Aceptar and Cancelar never scroll out of sight.
 void HacerDesplazable(QWidget* w) {
   if (w->property(kDesplazable).toBool()) return;
   auto* area = new QScrollArea;
+  area->setObjectName(kArea);
   area->setFrameShape(QFrame::NoFrame);
   area->setWidgetResizable(true);
+  QWidget* contenedor = w;  // what holds the scroll area and the buttons
+  QLayout* disposicion = nullptr;
+  FilasFuera filas;
+  Columna columna;
   if (auto* principal = qobject_cast<QMainWindow*>(w)) {
     QWidget* central = principal->centralWidget();
-    if (!central) return;
-    central->setMinimumSize(central->size().expandedTo(central->minimumSizeHint()));
+    if (!central) {
+      delete area;
+      return;
+    }
+    disposicion = central->layout();
+    filas = SacarFilasDeBotones(disposicion);
+    const int altoFilas = AltoDe(filas.arriba + filas.abajo, disposicion->spacing());
+    central->setMinimumSize(
+        (central->size() - QSize(0, altoFilas)).expandedTo(central->minimumSizeHint()));
     principal->takeCentralWidget();
     area->setWidget(central);
-    principal->setCentralWidget(area);
+    contenedor = new QWidget;
+    principal->setCentralWidget(contenedor);
   } else {
     auto* interior = new Interior(w);
     interior->setPalette(w->palette());
     interior->setBackgroundRole(w->backgroundRole());
-    QLayout* disposicion = w->layout();
-    QLayoutItem* botones = disposicion ? SacarFilaDeBotones(disposicion) : nullptr;
-    const QList<QWidget*> fuera = WidgetsDe(botones);
-    const int altoBotones = botones ? botones->sizeHint().height() + disposicion->spacing() : 0;
-    interior->setMinimumSize(w->size() - QSize(0, altoBotones));
+    disposicion = w->layout();
+    filas = SacarFilasDeBotones(disposicion);
+    if (!disposicion) columna = ColumnaDeBotones(w);
+    QList<QWidget*> fuera = columna.controles;
+    for (QLayoutItem* fila : filas.arriba + filas.abajo) fuera += WidgetsDe(fila);
+    const int altoFilas =
+        AltoDe(filas.arriba + filas.abajo, disposicion ? disposicion->spacing() : 0);
+    const int anchoColumna = columna.controles.isEmpty() ? 0 : w->width() - columna.inicio;
+    interior->setMinimumSize(w->size() - QSize(anchoColumna, altoFilas));
     QList<QPair<QWidget*, bool>> hijos;  // and whether each was hidden
     for (QWidget* hijo : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       if (!hijo->isWindow() && !fuera.contains(hijo)) hijos.append({hijo, hijo->isHidden()});
     // The layout takes the widgets it lays out along; the others keep their place.
-    QMargins margenes;
     if (disposicion) {
-      margenes = disposicion->contentsMargins();
       // A layout that fixes the window's size now fixes the content's: the window may shrink.
       if (disposicion->sizeConstraint() == QLayout::SetFixedSize)
         disposicion->setSizeConstraint(QLayout::SetMinimumSize);
@@ -197,62 +328,134 @@ void HacerDesplazable(QWidget* w) {
       hijo->setHidden(oculto);
     }
     area->setWidget(interior);
-    auto* capa = new QVBoxLayout(w);
-    capa->setContentsMargins(0, 0, 0, 0);
-    capa->addWidget(area, 1);
-    if (botones) {
-      // Under the content, with the margins the window's layout gave it, in a grid that
-      // ReacomodarBotones folds into more rows where the window is narrow.
-      const QList<QAbstractButton*> lista = BotonesEnOrden(botones);
-      auto* fila = new QWidget(w);
-      fila->setObjectName(kFilaBotones);
-      auto* rejilla = new QGridLayout(fila);
-      rejilla->setContentsMargins(margenes.left(), 0, margenes.right(), margenes.bottom());
-      for (int i = 0; i < lista.size(); ++i) {
-        QAbstractButton* b = lista[i];
-        const bool oculto = b->isHidden();
-        b->setParent(fila);
-        b->setHidden(oculto);
-        rejilla->addWidget(b, 0, i);
-      }
-      // What held the row before is empty now.
-      for (QWidget* viejo : fuera)
-        if (!qobject_cast<QAbstractButton*>(viejo)) viejo->hide();
-      delete botones;
-      capa->addWidget(fila);
-    }
   }
+  auto* capa = new QVBoxLayout(contenedor);
+  capa->setContentsMargins(0, 0, 0, 0);
+  capa->setSpacing(disposicion ? disposicion->spacing() : 0);
+  const QMargins m = disposicion ? disposicion->contentsMargins() : QMargins();
+  // Over and under the content, with the margins the window's layout gave it.
+  for (QLayoutItem* fila : filas.arriba)
+    capa->addWidget(FilaFuera(contenedor, fila, QMargins(m.left(), m.top(), m.right(), 0)));
+  if (!columna.controles.isEmpty()) {
+    auto* lado = new QHBoxLayout;
+    lado->setSpacing(0);
+    lado->addWidget(area, 1);
+    lado->addWidget(ColumnaFuera(w, columna));
+    capa->addLayout(lado, 1);
+  } else {
+    capa->addWidget(area, 1);
+  }
+  for (QLayoutItem* fila : filas.abajo)
+    capa->addWidget(FilaFuera(contenedor, fila, QMargins(m.left(), 0, m.right(), m.bottom())));
+  // Shown now: the window may be showing already, and a widget added to a shown one waits.
+  for (QWidget* fuera : contenedor->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (fuera->objectName() == kFilaBotones || fuera->objectName() == kColumnaBotones)
+      fuera->show();
   area->show();
   w->setMinimumSize(0, 0);
   w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   w->setProperty(kDesplazable, true);
 }
 
-// The window's content area made `cliente` large: by resizing where its minimum allows it,
-// otherwise with its content scrolling.
-// A row of buttons kept out of the scrolled content and wider than `ancho`: folded into as many
-// rows as it needs, every button whole and in its order.
+// The rows of buttons kept out of the scrolled content, each wider than `ancho` folded into as
+// many rows as it needs, every button whole and in its order.
 void ReacomodarBotones(QWidget* w, int ancho) {
-  auto* fila = w->findChild<QWidget*>(kFilaBotones, Qt::FindDirectChildrenOnly);
-  if (!fila) return;
-  auto* rejilla = static_cast<QGridLayout*>(fila->layout());
-  QList<QWidget*> botones;
-  for (int i = 0; i < rejilla->count(); ++i) botones.append(rejilla->itemAt(i)->widget());
-  int natural = 0;
-  int anchoBoton = 0;
-  for (QWidget* b : botones) {
-    natural += b->sizeHint().width() + rejilla->horizontalSpacing();
-    anchoBoton = std::max(anchoBoton, b->sizeHint().width());
+  for (QWidget* fila : w->findChildren<QWidget*>(kFilaBotones)) {
+    if (fila->window() != w) continue;
+    auto* rejilla = static_cast<QGridLayout*>(fila->layout());
+    QList<QWidget*> botones;
+    for (int i = 0; i < rejilla->count(); ++i) botones.append(rejilla->itemAt(i)->widget());
+    int natural = 0;
+    int anchoBoton = 0;
+    for (QWidget* b : botones) {
+      natural += b->sizeHint().width() + rejilla->horizontalSpacing();
+      anchoBoton = std::max(anchoBoton, b->sizeHint().width());
+    }
+    const QMargins m = rejilla->contentsMargins();
+    const int libre = ancho - m.left() - m.right();
+    int columnas = static_cast<int>(botones.size());
+    if (natural > libre)
+      columnas = std::max(1, (libre + rejilla->horizontalSpacing()) /
+                                 (anchoBoton + std::max(rejilla->horizontalSpacing(), 0)));
+    for (QWidget* b : botones) rejilla->removeWidget(b);
+    for (int i = 0; i < botones.size(); ++i)
+      rejilla->addWidget(botones[i], i / columnas, i % columnas);
   }
-  const QMargins m = rejilla->contentsMargins();
-  const int libre = ancho - m.left() - m.right();
-  int columnas = static_cast<int>(botones.size());
-  if (natural > libre)
-    columnas = std::max(1, (libre + rejilla->horizontalSpacing()) /
-                               (anchoBoton + std::max(rejilla->horizontalSpacing(), 0)));
-  for (QWidget* b : botones) rejilla->removeWidget(b);
-  for (int i = 0; i < botones.size(); ++i)
-    rejilla->addWidget(botones[i], i / columnas, i % columnas);
+}
+
+// The column of buttons kept outside the scrolled content of `w` (not of a window it opened).
+QWidget* ColumnaDe(const QWidget* w) {
+  for (auto* columna : w->findChildren<QWidget*>(kColumnaBotones))
+    if (columna->window() == w) return columna;
+  return nullptr;
+}
+
+QScrollArea* Desplazamiento(const QWidget* w) {
+  for (auto* area : w->findChildren<QScrollArea*>(kArea))
+    if (area->window() == w && area->widget()) return area;
+  return nullptr;
+}
+
+// What the rows of buttons kept outside take of a window's height, folded to `ancho`.
+int AltoFilas(QWidget* w, int ancho) {
+  ReacomodarBotones(w, ancho);
+  int alto = 0;
+  for (QWidget* fila : w->findChildren<QWidget*>(kFilaBotones))
+    if (fila->window() == w && !fila->isHidden()) {
+      const QLayout* capa = fila->parentWidget()->layout();
+      alto += fila->sizeHint().height() + (capa ? std::max(capa->spacing(), 0) : 0);
+    }
+  return alto;
+}
+
+// The size a window made scrollable takes within `libre`, the room the screen leaves it: its
+// content whole where it fits, with its buttons (the rows folded to the width it gets); where
+// its content scrolls one way, that scroll bar's room too, so that it does not scroll both ways
+// for want of a scroll bar's width.
+QSize TamanoDesplazable(QWidget* w, const QSize& libre) {
+  QScrollArea* area = Desplazamiento(w);
+  if (!area) return w->size().boundedTo(libre);
+  const QWidget* contenido = area->widget();
+  const QSize minimo = contenido->minimumSize().expandedTo(contenido->minimumSizeHint());
+  const QWidget* columna = ColumnaDe(w);
+  const int anchoColumna = columna ? columna->width() : 0;
+  const int altoColumna = columna ? columna->minimumHeight() : 0;
+  const int barra = w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
+  const auto alto = [&](int ancho) {
+    return std::max(minimo.height(), altoColumna) + AltoFilas(w, ancho);
+  };
+  const int ancho = minimo.width() + anchoColumna;
+  const bool vertical = alto(std::min(ancho, libre.width())) > libre.height();
+  const int conBarra = ancho + (vertical ? barra : 0);
+  const int anchoFinal = std::min(conBarra, libre.width());
+  const bool horizontal = conBarra > anchoFinal;
+  return {anchoFinal, std::min(alto(anchoFinal) + (horizontal ? barra : 0), libre.height())};
+}
+
+// The room the screen's available area leaves the window's client.
+QSize Libre(const QWidget* w, const QRect& area) {
+  const QMargins m = Margenes(w);
+  return area.size().shrunkBy(m);
+}
+
+// A window made scrollable whose own code fixes its size again (its content grew or shrank): the
+// content takes that size, or what its layout needs, and the window as much of it as the screen
+// holds, its buttons still outside.
+void Reajustar(QWidget* w) {
+  QScrollArea* area = Desplazamiento(w);
+  // Asked for more than once before it ran: the first time took the size.
+  if (!area || w->maximumSize() == QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) return;
+  QWidget* contenido = area->widget();
+  QSize fuera;
+  if (const QWidget* columna = ColumnaDe(w)) fuera.rwidth() += columna->width();
+  fuera.rheight() += AltoFilas(w, w->width());
+  QSize pedido = w->minimumSize() - fuera;
+  if (QLayout* capa = contenido->layout()) pedido = pedido.expandedTo(capa->minimumSize());
+  contenido->setMinimumSize(pedido);
+  w->setMinimumSize(0, 0);
+  w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  w->resize(TamanoDesplazable(w, Libre(w, AreaDe(w, ColocarVentana::Marco(w)))));
+  ColocarVentana::Colocar(w);
 }
 
 void Encoger(QWidget* w, const QSize& cliente) {
@@ -349,8 +552,16 @@ void ColocarVentana::Colocar(QWidget* ventana) {
   if (!SeColoca(ventana)) return;
   const QMargins m = Margenes(ventana);
   const QRect marco = Marco(ventana);
-  const QRect dentro = MarcoDentro(marco, AreaDe(ventana, marco));
-  if (dentro.size() != marco.size()) Encoger(ventana, dentro.marginsRemoved(m).size());
+  const QRect area = AreaDe(ventana, marco);
+  QRect dentro = MarcoDentro(marco, area);
+  if (dentro.size() != marco.size()) {
+    Encoger(ventana, dentro.marginsRemoved(m).size());
+    if (ventana->property(kDesplazable).toBool()) {
+      const QSize cliente = TamanoDesplazable(ventana, Libre(ventana, area));
+      ventana->resize(cliente);
+      dentro = MarcoDentro(QRect(marco.topLeft(), cliente.grownBy(m)), area);
+    }
+  }
   const QPoint destino =
       Enmarcada(ventana) ? dentro.topLeft() : dentro.topLeft() + QPoint(m.left(), m.top());
 
@@ -370,6 +581,11 @@ bool ColocarVentana::eventFilter(QObject* objeto, QEvent* evento) {
   const auto colocarLuego = [ventana](int ms = 0) {
     QTimer::singleShot(ms, ventana, [ventana] { Colocar(ventana); });
   };
+  if (ventana->property(kDesplazable).toBool() &&
+      ventana->maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) {
+    QTimer::singleShot(0, ventana, [ventana] { Reajustar(ventana); });
+    return false;
+  }
   if (!ventana->property(kMarcoMedido).toBool() && !MargenesPropios(ventana).isNull()) {
     ventana->setProperty(kMarcoMedido, true);
     colocarLuego();

@@ -4,7 +4,9 @@
 //     the window it belongs to (or on the screen), as Qt would open it;
 //   - one that sticks out past an edge is moved in;
 //   - one larger than the area is made as large as the area: resized where its layout allows,
-//     otherwise its content scrolls inside it.
+//     otherwise its content scrolls inside it, and its buttons do not: the rows of buttons of its
+//     layout stay above or under the scrolled content, and a window laid out at fixed places
+//     keeps its column of buttons at the right beside it.
 // Fixed sizes come from the original layout of a larger screen than some of ours; this keeps
 // them usable on a small screen and at a large interface size.
 #pragma once

@@ -159,9 +159,16 @@ class Escritorio:
         self.esperar('window "%s" to close' % titulo, lambda: not self.ventanas(titulo))
 
     def geometria(self, wid):
-        campos = dict(linea.split("=") for linea in
-                      self.xdotool("getwindowgeometry", "--shell", wid).splitlines())
-        return tuple(int(campos[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+        """Where the window's content stands on the screen, and its size. (xdotool's own
+        getwindowgeometry counts a window manager's title bar twice.)"""
+        r = subprocess.run(["xwininfo", "-id", str(wid)], env=self.env, capture_output=True,
+                           text=True, timeout=ESPERA, check=True)
+        campos = {}
+        for linea in r.stdout.splitlines():
+            clave, _, valor = linea.strip().partition(":")
+            campos[clave] = valor.strip()
+        return tuple(int(campos[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y",
+                                               "Width", "Height"))
 
     def teclas(self, *teclas):
         self.xdotool("key", "--delay", 60, *teclas)
@@ -630,17 +637,23 @@ def sesion_doble_tamano(tornelo, cli, salida):
                 if x < 0 or y < 0 or x + ancho > 1024 or y + alto > 768:
                     raise Fallo("a window off the screen: %r" % ((x, y, ancho, alto),))
 
-            # Dragged over the main window by hand, the box goes behind it at a click on it.
-            d.xdotool("windowmove", "--sync", caja, principal[0], principal[1] + principal[3] // 2)
+            # Dragged over the main window's lower right quarter by hand (a drag raises it),
+            # the box goes behind the main window at a click on a part of it still in sight.
+            y = principal[1] + principal[3] - 6  # the status bar
+            tapado = (principal[0] + principal[2] * 3 // 4, y)
+            libre = (principal[0] + principal[2] // 4, y)
+            barra = pixel(d, *tapado)
+            d.xdotool("windowmove", "--sync", caja, principal[0] + principal[2] // 2,
+                      principal[1] + principal[3] // 2)
+            d.xdotool("windowactivate", "--sync", caja)
             time.sleep(0.5)
-            punto = (principal[0] + principal[2] // 2, principal[1] + principal[3] - 6)  # status bar
-            if pixel(d, *punto) != "000000":
+            if pixel(d, *tapado) == barra:
                 raise Fallo("the box did not move over the main window")
-            d.xdotool("mousemove", "--sync", *punto)
+            d.xdotool("mousemove", "--sync", *libre)
             d.xdotool("click", 1)
             time.sleep(1.0)
             d.foto("principal-delante")
-            if pixel(d, *punto) == "000000":
+            if pixel(d, *tapado) != barra:
                 raise Fallo("a click on the main window left the statistics box over it")
 
             # The team card of the first home team: whole on the screen.
@@ -700,8 +713,9 @@ def main():
     sesiones = [(sesion, "league created, played, a team edited, saved and read back"),
                 (sesion_partido, "match sheet filled, saved and read back"),
                 (sesion_minimizar, "main window minimised and restored under openbox"),
-                (sesion_teclado, "a round, a match sheet and a save with the keyboard alone")]
-    # sesion_doble_tamano joins the list once its known fault is mended: it has not passed.
+                (sesion_teclado, "a round, a match sheet and a save with the keyboard alone"),
+                (sesion_doble_tamano, "at 200 % the box beside the main window, the team card "
+                                      "on the screen")]
     for hacer, hecho in sesiones:
         for intento in range(1, intentos + 1):
             try:

@@ -118,9 +118,11 @@ class EnPantallaTest : public PruebaVentana {
 
   void laPantallaEsPequena() {
     // The test means nothing on a large screen: the configuration must have been taken.
-    // Its size in device pixels: with QT_SCALE_FACTOR the windows see fewer, larger pixels.
+    // With QT_SCALE_FACTOR the windows see fewer, larger pixels: 1024 × 768 device pixels are
+    // 683 × 512 at 150 % (rounded to whole pixels) and 512 × 384 at 200 %.
     const QScreen* pantalla = QGuiApplication::primaryScreen();
-    QCOMPARE(pantalla->geometry().size() * pantalla->devicePixelRatio(), QSize(1024, 768));
+    QCOMPARE(pantalla->geometry().size(),
+             (QSizeF(1024, 768) / pantalla->devicePixelRatio()).toSize());
   }
 
   // The statistics box under the board; above or beside it when the board stands low on the
@@ -330,6 +332,12 @@ class EnPantallaTest : public PruebaVentana {
     ComprobarVisibles("notas");
     hoja->AbrirArbitro();
     ComprobarVisibles("árbitro");
+    // The statistics panel closed and opened again: the sheet changes its own height.
+    hoja->PasarEstadisticas();
+    hoja->PasarEstadisticas();
+    ComprobarVisibles("hoja sin estadísticas");
+    hoja->PasarEstadisticas();
+    ComprobarVisibles("hoja con estadísticas");
     hoja->Cancelar();
   }
 
