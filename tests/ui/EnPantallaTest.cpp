@@ -250,9 +250,10 @@ class EnPantallaTest : public PruebaVentana {
     fila->addWidget(cancelar);
     capa->addLayout(fila);
     grande->show();
+    // The placement makes the window scroll from the event loop: later on a loaded machine.
+    QTRY_VERIFY(grande->findChild<QScrollArea*>());
     ComprobarVisibles("ventana alta con botones");
     auto* desplazable = grande->findChild<QScrollArea*>();
-    QVERIFY(desplazable);
     QVERIFY(desplazable->widget()->isAncestorOf(contenido));
     for (QPushButton* b : {aceptar, cancelar}) {
       QVERIFY(!desplazable->isAncestorOf(b));
