@@ -197,6 +197,8 @@ QWidget* PantallaClasificacion::CrearMarcos() {
   f->addWidget(fechaInicio_);
   f->addWidget(new QLabel("a", marcoFechas));
   f->addWidget(fechaFin_);
+  // Its boxes would widen with the window; the room a wide window has goes past the frames.
+  marcoFechas->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
   connect(fechas_, &QCheckBox::clicked, this, &PantallaClasificacion::FechasSoltado);
   fila->addWidget(marcoFechas);
 
