@@ -288,20 +288,28 @@ int TableroJornada::AlturaNecesaria() const {
 
 void TableroJornada::PintarFila(int i) {
   const Partido& p = PartidoEnJornada(estado_, i);
-  const int h = estado_.NumEquipos / 2;
-  const auto corto = [this](int t) { return QCp1252(estado_.liga.NombresCortos[t].Texto()); };
-  const auto entero = [this](int t) { return QCp1252(estado_.liga.Nombres[t].Texto()); };
-  // One font for every name of the board: the one in which the longest short name fits.
-  QStringList todos;
-  for (int t = 0; t < estado_.NumEquipos; ++t) todos << " " + corto(t);
-  EncajarTextos({{nombres_[i], " " + corto(p.Equipos[0]), entero(p.Equipos[0])},
-                 {nombres_[i + h], corto(p.Equipos[1]), entero(p.Equipos[1])}},
-                FuenteNombre(), todos);
   const bool jugado = EsCierto(p.Jugado);
   golesIzq_[i]->setText(jugado ? QString::number(p.Goles[0]) : QString());
   golesDer_[i]->setText(jugado ? QString::number(p.Goles[1]) : QString());
   PintarEnfoque(i, true);
   NombrarFila(i);
+}
+
+// One font for every name of the board: the one in which the longest short name fits. The
+// names are fitted together, once per redraw.
+void TableroJornada::PintarNombres() {
+  const int h = estado_.NumEquipos / 2;
+  const auto corto = [this](int t) { return QCp1252(estado_.liga.NombresCortos[t].Texto()); };
+  const auto entero = [this](int t) { return QCp1252(estado_.liga.Nombres[t].Texto()); };
+  QStringList todos;
+  for (int t = 0; t < estado_.NumEquipos; ++t) todos << " " + corto(t);
+  QList<TextoDeEtiqueta> textos;
+  for (int i = 0; i < guiones_.size(); ++i) {
+    const Partido& p = PartidoEnJornada(estado_, i);
+    textos.append({nombres_[i], " " + corto(p.Equipos[0]), entero(p.Equipos[0])});
+    textos.append({nombres_[i + h], corto(p.Equipos[1]), entero(p.Equipos[1])});
+  }
+  EncajarTextos(textos, FuenteNombre(), todos);
 }
 
 // A redraw shows the lock of a played match (an unplayed one's lock shows only right after the
@@ -339,6 +347,7 @@ void TableroJornada::NombrarFila(int i) {
 
 void TableroJornada::PintarJornada() {
   if (!estado_.LigaAbierta) return;
+  PintarNombres();
   for (int i = 0; i < guiones_.size(); ++i) PintarFila(i);
   emit Pintada();
 }

@@ -129,6 +129,7 @@ class TableroJornada : public QWidget {
   void ColocarBotones();
   void CrearFila(int i, int h);
   void PintarFila(int i);
+  void PintarNombres();
   void PintarEnfoque(int i, bool redibujo = false);
   void NombrarFila(int i);
   void TeclearGol(int slot, int goles);

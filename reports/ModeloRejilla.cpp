@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "ui/Iconos.h"
 #include "ui/UnidadesVista.h"
@@ -48,27 +49,36 @@ void ModeloRejilla::Mostrar(Rejilla rejilla) {
     endResetModel();
     return;
   }
-  int primera = rejilla.Filas(), ultima = -1;
-  for (int f = 0; f < rejilla.Filas(); ++f)
-    if (!MismaFila(rejilla_, rejilla, f)) {
-      primera = std::min(primera, f);
-      ultima = f;
-    }
+  // Each run of changed rows is reported on its own: the view repaints those rows, not every
+  // row between the first change and the last.
+  std::vector<std::pair<int, int>> tramos;
+  for (int f = 0; f < rejilla.Filas(); ++f) {
+    if (MismaFila(rejilla_, rejilla, f)) continue;
+    if (!tramos.empty() && tramos.back().second == f - 1)
+      tramos.back().second = f;
+    else
+      tramos.emplace_back(f, f);
+  }
   rejilla_ = std::move(rejilla);
-  if (ultima >= 0 && rejilla_.Columnas() > 0)
+  if (rejilla_.Columnas() == 0) return;
+  for (const auto& [primera, ultima] : tramos)
     emit dataChanged(index(primera, 0), index(ultima, rejilla_.Columnas() - 1));
 }
 
-QFont ModeloRejilla::FuenteDe(const Celda& celda) const {
+const QFont& ModeloRejilla::FuenteDe(const Celda& celda) const {
   const std::string& familia = rejilla_.FuenteDe(celda);
-  const QString clave = QString::fromStdString(familia) + (celda.Negrita ? "*" : "");
-  auto it = fuentes_.find(clave);
-  if (it == fuentes_.end()) {
-    QFont f(QString::fromStdString(familia));
-    f.setPointSizeF(kPuntos);
-    f.setBold(celda.Negrita);
-    it = fuentes_.insert(clave, f);
-  }
+  for (const FuenteGuardada& g : fuentes_)
+    if (g.negrita == celda.Negrita && g.familia == familia) return g.fuente;
+  QFont f(QString::fromStdString(familia));
+  f.setPointSizeF(kPuntos);
+  f.setBold(celda.Negrita);
+  fuentes_.push_back({familia, celda.Negrita, f});
+  return fuentes_.back().fuente;
+}
+
+const QBrush& ModeloRejilla::Pincel(int32_t color) const {
+  auto it = pinceles_.find(color);
+  if (it == pinceles_.end()) it = pinceles_.insert(color, QBrush(ColorQt(color)));
   return *it;
 }
 
@@ -90,9 +100,9 @@ QVariant ModeloRejilla::data(const QModelIndex& indice, int rol) const {
     case Qt::DisplayRole:
       return QString::fromStdString(celda.Texto);
     case Qt::BackgroundRole:
-      return QBrush(ColorQt(rejilla_.FondoVisible(f, c)));
+      return Pincel(rejilla_.FondoVisible(f, c));
     case Qt::ForegroundRole:
-      return QBrush(ColorQt(celda.ColorTexto));
+      return Pincel(celda.ColorTexto);
     case Qt::FontRole:
       return FuenteDe(celda);
     case Qt::TextAlignmentRole:

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QBrush>
 #include <QFont>
 #include <QHash>
+#include <deque>
 #include <functional>
+#include <string>
 
 #include "reports/Rejilla.h"
 
@@ -40,7 +43,7 @@ class ModeloRejilla : public QAbstractTableModel {
   void FijarCabe(Cabe cabe) { cabe_ = std::move(cabe); }
 
   // The font `celda` is drawn with on screen (one QFont kept per family and weight).
-  QFont FuenteDe(const Celda& celda) const;
+  const QFont& FuenteDe(const Celda& celda) const;
   static bool EsFija(const Rejilla& r, int fila, int columna) {
     return fila < r.FilasFijas || columna < r.ColumnasFijas;
   }
@@ -51,9 +54,19 @@ class ModeloRejilla : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& indice) const override;
 
  private:
+  // What each cell asks for again at every paint, made once: a font per family and weight, a
+  // brush per colour.
+  struct FuenteGuardada {
+    std::string familia;
+    bool negrita;
+    QFont fuente;
+  };
+  const QBrush& Pincel(int32_t color) const;
+
   Rejilla rejilla_;
   Cabe cabe_;
-  mutable QHash<QString, QFont> fuentes_;
+  mutable std::deque<FuenteGuardada> fuentes_;  // references stay valid as it grows
+  mutable QHash<int32_t, QBrush> pinceles_;
 };
 
 }  // namespace tornelo

@@ -266,9 +266,11 @@ void Encajar(QComboBox* lista) {
 
 int AnchoTexto(const QFont& fuente, const QString& texto) {
   if (texto.isEmpty()) return 0;
-  static QHash<QString, int> anchos;
-  const QString clave = fuente.key() + QChar(0x1f) + texto;
-  if (const auto it = anchos.constFind(clave); it != anchos.constEnd()) return *it;
+  // Kept per font, then per text: a lookup builds no key (a font's key is a long string).
+  static QHash<QFont, QHash<QString, int>> anchos;
+  static qsizetype guardados = 0;
+  QHash<QString, int>& deFuente = anchos[fuente];
+  if (const auto it = deFuente.constFind(texto); it != deFuente.constEnd()) return *it;
   // Laid out as labels and views lay it out: a font's advances alone can come out a pixel short.
   QTextLayout disposicion(texto, fuente);
   disposicion.beginLayout();
@@ -276,7 +278,13 @@ int AnchoTexto(const QFont& fuente, const QString& texto) {
   linea.setLineWidth(1e6);
   disposicion.endLayout();
   const int ancho = qCeil(linea.naturalTextWidth());
-  Guardar(anchos, clave, ancho);
+  if (++guardados > kMaximoGuardados) {
+    anchos.clear();
+    guardados = 1;
+    anchos[fuente].insert(texto, ancho);
+  } else {
+    deFuente.insert(texto, ancho);
+  }
   return ancho;
 }
 

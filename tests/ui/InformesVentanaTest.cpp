@@ -108,6 +108,31 @@ class InformesVentanaTest : public QObject {
     QCOMPARE(TextoCelda(&vista, 3, 1), QString("nueva"));
   }
 
+  // A result changes a few rows of the standings: each run of changed rows is reported alone, so
+  // the rows between them are not painted again.
+  void ViewReportsOnlyTheRowsThatChanged() {
+    Rejilla r("Tabla", 6, 2);
+    for (int f = 0; f < 6; ++f) r.En(f, 1).Texto = std::to_string(f);
+    VistaRejilla vista;
+    vista.Mostrar(r);
+    QSignalSpy cambios(vista.model(), &QAbstractItemModel::dataChanged);
+    Rejilla otra = r;
+    otra.En(1, 1).Texto = "x";
+    otra.En(4, 0).ColorFondo = kRojo;
+    otra.En(5, 1).Texto = "y";
+    vista.Mostrar(otra);
+    QCOMPARE(cambios.size(), 2);
+    const auto filas = [&](int i) {
+      return std::pair(cambios[i][0].toModelIndex().row(), cambios[i][1].toModelIndex().row());
+    };
+    QCOMPARE(filas(0), std::pair(1, 1));
+    QCOMPARE(filas(1), std::pair(4, 5));
+    QCOMPARE(cambios[1][1].toModelIndex().column(), 1);  // every column of the run
+    cambios.clear();
+    vista.Mostrar(otra);
+    QCOMPARE(cambios.size(), 0);  // nothing changed, nothing repainted
+  }
+
   void ViewSignalsDoubleClicksAndItsPictureKeepsTheScroll() {
     Rejilla r("Tabla", 60, 2);
     VistaRejilla vista;
