@@ -88,13 +88,20 @@ void EstJornada::CalculaEstadisticasJornada() {
   for (int i = 0; i < kEtiquetas; ++i) {
     const EtiquetaEstadistica& e = est.etiquetas[i];
     QLabel* l = etiquetas_[i];
-    l->setObjectName(Q(e.nombre));
-    l->setStyleSheet(QString("color: %1; background: transparent;").arg(ColorQt(e.color).name()));
-    l->setGeometry(Pixeles(this, e.izquierda), Pixeles(this, e.arriba),
-                   Pixeles(this, e.ancho ? e.ancho : kAnchoEtiqueta), Pixeles(this, kAltoEtiqueta));
+    // Only what changed is set: a style sheet set again styles the label anew, and the box is
+    // filled after every result.
+    if (const QString nombre = Q(e.nombre); l->objectName() != nombre) l->setObjectName(nombre);
+    const QString estilo =
+        QString("color: %1; background: transparent;").arg(ColorQt(e.color).name());
+    if (l->styleSheet() != estilo) l->setStyleSheet(estilo);
+    const QRect sitio(Pixeles(this, e.izquierda), Pixeles(this, e.arriba),
+                      Pixeles(this, e.ancho ? e.ancho : kAnchoEtiqueta),
+                      Pixeles(this, kAltoEtiqueta));
+    if (l->geometry() != sitio) l->setGeometry(sitio);
     EncajarTexto(l, Q(e.texto));
     // Without players only the first rows belong to the box; no half-cut row below them.
-    l->setVisible(i < est.EtiquetasVisibles());
+    const bool visible = i < est.EtiquetasVisibles();
+    if (l->isVisibleTo(interior_) != visible) l->setVisible(visible);
   }
   altoTwips_ = est.alto;
   Ajustar();

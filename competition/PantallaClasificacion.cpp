@@ -305,8 +305,8 @@ void PantallaClasificacion::Recalcular(bool siempreAnterior) {
   emit Recalculada();
 }
 
+// The marks are kept: they are used again in order, each changed only where it differs.
 void PantallaClasificacion::Refrescar() {
-  BorrarMarcas();
   Recalcular();
 }
 

@@ -2,7 +2,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QHash>
 #include <QHeaderView>
 #include <QIcon>
 #include <QItemSelectionModel>
@@ -120,7 +119,6 @@ void VistaRejilla::Mostrar(const Rejilla& rejilla) {
 std::vector<int> VistaRejilla::AnchosColumnas(bool nombres) const {
   const Rejilla& r = Contenido();
   std::vector<int> anchos(r.Columnas());
-  QHash<QString, int> medidos;  // by font and text: a grid repeats both a lot
   for (int c = 0; c < r.Columnas(); ++c) {
     anchos[c] = Pixeles(this, r.AnchoColumna(c));
     if (anchos[c] == 0) continue;  // a column of no width is hidden on purpose
@@ -129,17 +127,23 @@ std::vector<int> VistaRejilla::AnchosColumnas(bool nombres) const {
       if (celda.Texto.empty()) continue;
       const bool cabecera = f < r.FilasFijas;
       if (!cabecera && !nombres && !PuedeSerNumero(celda.Texto)) continue;
-      const QString texto = QString::fromStdString(celda.Texto);
-      const QString clave = QString::fromStdString(r.FuenteDe(celda)) + (celda.Negrita ? "*" : "") +
-                            (celda.Imagen.empty() ? "" : "#") + texto;
-      auto it = medidos.find(clave);
-      if (it == medidos.end()) {
-        const bool medir = cabecera || nombres || EsNumero(texto);
-        it = medidos.insert(clave, medir ? AnchoCeldaPara(this, modelo_->FuenteDe(celda), texto,
-                                                          !celda.Imagen.empty())
-                                         : 0);
+      const bool siempre = cabecera || nombres;
+      std::string clave = r.FuenteDe(celda);
+      clave += celda.Negrita ? '*' : '-';
+      clave += celda.Imagen.empty() ? '-' : '#';
+      clave += siempre ? '!' : '-';
+      clave += celda.Texto;
+      auto it = medidos_.find(clave);
+      if (it == medidos_.end()) {
+        if (medidos_.size() > 20000) medidos_.clear();
+        const QString texto = QString::fromStdString(celda.Texto);
+        const bool medir = siempre || EsNumero(texto);
+        const int ancho =
+            medir ? AnchoCeldaPara(this, modelo_->FuenteDe(celda), texto, !celda.Imagen.empty())
+                  : 0;
+        it = medidos_.emplace(std::move(clave), ancho).first;
       }
-      anchos[c] = std::max(anchos[c], *it);
+      anchos[c] = std::max(anchos[c], it->second);
     }
   }
   return anchos;
@@ -206,6 +210,13 @@ void VistaRejilla::ColocarCongeladas() {
   congeladas_->setVisible(hace);
   congeladas_->setGeometry(frameWidth(), frameWidth(), ancho, viewport()->height());
   congeladas_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+}
+
+void VistaRejilla::changeEvent(QEvent* evento) {
+  // The widths measured depend on the view's font and style.
+  if (evento->type() == QEvent::StyleChange || evento->type() == QEvent::FontChange)
+    medidos_.clear();
+  QTableView::changeEvent(evento);
 }
 
 void VistaRejilla::resizeEvent(QResizeEvent* evento) {

@@ -7,6 +7,8 @@
 
 #include <QPixmap>
 #include <QTableView>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "reports/ModeloRejilla.h"
@@ -61,6 +63,7 @@ class VistaRejilla : public QTableView {
   void DobleClic(int fila, int columna);
 
  protected:
+  void changeEvent(QEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
   void updateGeometries() override;
   // Intro on a cell is its double click, for the keyboard.
@@ -73,6 +76,9 @@ class VistaRejilla : public QTableView {
   ModeloRejilla* modelo_;
   QTableView* congeladas_ = nullptr;  // the fixed columns, over the left of the grid
   bool anchoSegunTextos_ = false;
+  // The width each text needs, by font, picture and text: a grid shown again (the standings
+  // after every result) repeats them.
+  mutable std::unordered_map<std::string, int> medidos_;
 };
 
 }  // namespace tornelo
