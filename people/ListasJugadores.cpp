@@ -225,12 +225,8 @@ double Valor(const std::string& texto) {
   return std::strtod(t.c_str(), nullptr);
 }
 
-// -1, 0 or 1 as the cells of column `c` compare.
-int Comparar(const Rejilla& t, int a, int b, int c, bool numerico) {
-  if (numerico) {
-    const double x = Valor(t.En(a, c).Texto), y = Valor(t.En(b, c).Texto);
-    return x < y ? -1 : (x > y ? 1 : 0);
-  }
+// -1, 0 or 1 as the texts of column `c` compare in Spanish order.
+int CompararTexto(const Rejilla& t, int a, int b, int c) {
   return CompararEspanol(t.En(a, c).Texto, t.En(b, c).Texto);
 }
 
@@ -329,9 +325,20 @@ void OrdenarTablaGoles(Rejilla& tabla, int columna, std::optional<int> desempate
                        bool ascendente) {
   std::vector<int> filas(std::max(0, tabla.Filas() - 1));
   std::iota(filas.begin(), filas.end(), 1);
+  // A number is read once per row, not at every comparison.
+  std::vector<double> valores, desempates;
+  if (numerico)
+    for (int f = 0; f < tabla.Filas(); ++f) {
+      valores.push_back(Valor(tabla.En(f, columna).Texto));
+      desempates.push_back(desempate ? Valor(tabla.En(f, *desempate).Texto) : 0);
+    }
+  const auto comparar = [&](int a, int b, int c, const std::vector<double>& v) {
+    if (!numerico) return CompararTexto(tabla, a, b, c);
+    return v[a] < v[b] ? -1 : (v[a] > v[b] ? 1 : 0);
+  };
   std::stable_sort(filas.begin(), filas.end(), [&](int a, int b) {
-    int r = Comparar(tabla, a, b, columna, numerico);
-    if (r == 0 && desempate) r = Comparar(tabla, a, b, *desempate, numerico);
+    int r = comparar(a, b, columna, valores);
+    if (r == 0 && desempate) r = comparar(a, b, *desempate, desempates);
     return ascendente ? r < 0 : r > 0;
   });
   // The cells and keys move to their new rows; nothing else of the grid is copied.
