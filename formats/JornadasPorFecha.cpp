@@ -16,6 +16,8 @@ constexpr long kPasosPorBusqueda = 20000;
 constexpr double kDiasEntreBloques = 2;
 // …but two blocks with no team in common, at most this many days apart, are one round's parts.
 constexpr double kDiasParaUnir = 3;
+// A match this near its round's centre is taken to be played on its round's dates.
+constexpr double kDiasDeLaJornada = 3.5;
 
 class Formador {
  public:
@@ -26,6 +28,8 @@ class Formador {
         jornada_(partidos.size(), -1),
         ocupado_(static_cast<std::size_t>(r_ * n), -1) {}
 
+  // Two ways of telling the rounds' dates each give their rounds; where both find a whole
+  // season, the one that leaves more matches on their round's dates is taken.
   JornadasFormadas Formar() {
     JornadasFormadas salida;
     if (r_ <= 0 || ps_.size() != static_cast<std::size_t>(r_ * n_ / 2) || !EquiposValidos()) {
@@ -33,44 +37,133 @@ class Formador {
       std::iota(salida.sinJornada.begin(), salida.sinJornada.end(), 0);
       return salida;
     }
-    Centros();
-    // The blocks that make the rounds stay; the other matches look for their rounds.
-    std::vector<std::size_t> sueltos;
-    for (std::size_t m = 0; m < ps_.size(); ++m) {
-      if (nucleo_[m] >= 0) {
-        Poner(m, nucleo_[m]);
-      } else {
-        sueltos.push_back(m);
-      }
+    CentrosPorBloques();
+    std::vector<int> porBloques = Completar(AnclasDeBloques());
+    CentrosPorMedianas();
+    std::vector<int> porMedianas = Completar(AnclasPorCercania());
+    if (porBloques.empty() && porMedianas.empty()) {
+      for (std::size_t m = 0; m < ps_.size(); ++m)
+        if (nucleo_[m] < 0) salida.sinJornada.push_back(m);
+      return salida;
     }
-    // When they find none, what held the rounds around them is let go too, more each time: the
-    // blocks that hold only part of a round, then every match of the teams still looking, then
-    // everything.
-    std::vector<bool> conflicto(static_cast<std::size_t>(n_), false);
-    for (std::size_t m = 0; m < ps_.size(); ++m)
-      if (nucleo_[m] < 0 || !completo_[m]) conflicto[Local(m)] = conflicto[Visitante(m)] = true;
-    const std::vector<int> anclado = jornada_;
-    for (int nivel = 0; nivel < 4; ++nivel) {
-      Restaurar(anclado);
-      std::vector<std::size_t> libres;
-      for (std::size_t m = 0; m < ps_.size(); ++m) {
-        const bool soltar = jornada_[m] < 0 || (nivel >= 1 && !completo_[m]) ||
-                            (nivel >= 2 && (conflicto[Local(m)] || conflicto[Visitante(m)])) ||
-                            nivel == 3;
-        if (soltar && jornada_[m] >= 0) Quitar(m);
-        if (soltar) libres.push_back(m);
-      }
-      pasos_ = 0;
-      if (Buscar(libres)) {
-        salida.jornada = Numerar();
-        return salida;
-      }
+    if (porMedianas.empty() || (!porBloques.empty() && !Mejor(porMedianas, porBloques))) {
+      salida.jornada = std::move(porBloques);
+    } else {
+      salida.jornada = std::move(porMedianas);
     }
-    salida.sinJornada = sueltos;
     return salida;
   }
 
  private:
+  // Each match's round to start from (-1: none) and the step of the search from which it is let
+  // go to look for its round again.
+  struct Anclas {
+    std::vector<int> jornada;
+    std::vector<int> soltarDesde;
+  };
+  static constexpr int kNiveles = 4;
+
+  // The anchored matches stay and the others look for their rounds. When they find none, what
+  // holds the rounds around them is let go too, more at each step, up to everything. The rounds
+  // numbered in date order, or nothing when no step found them.
+  std::vector<int> Completar(const Anclas& anclas) {
+    for (int nivel = 0; nivel < kNiveles; ++nivel) {
+      Restaurar(anclas.jornada);
+      std::vector<std::size_t> libres;
+      for (std::size_t m = 0; m < ps_.size(); ++m) {
+        if (anclas.soltarDesde[m] > nivel) continue;
+        if (jornada_[m] >= 0) Quitar(m);
+        libres.push_back(m);
+      }
+      pasos_ = 0;
+      if (Buscar(libres)) return Numerar();
+    }
+    return {};
+  }
+
+  // The blocks that make the rounds stay. Let go: the blocks that hold only part of a round,
+  // then every match of the teams still looking, then everything.
+  Anclas AnclasDeBloques() const {
+    std::vector<bool> conflicto(static_cast<std::size_t>(n_), false);
+    for (std::size_t m = 0; m < ps_.size(); ++m)
+      if (nucleo_[m] < 0 || !completo_[m]) conflicto[Local(m)] = conflicto[Visitante(m)] = true;
+    Anclas a{nucleo_, std::vector<int>(ps_.size(), kNiveles - 1)};
+    for (std::size_t m = 0; m < ps_.size(); ++m) {
+      if (nucleo_[m] < 0) {
+        a.soltarDesde[m] = 0;
+      } else if (!completo_[m]) {
+        a.soltarDesde[m] = 1;
+      } else if (conflicto[Local(m)] || conflicto[Visitante(m)]) {
+        a.soltarDesde[m] = 2;
+      }
+    }
+    return a;
+  }
+
+  // The matches nearest a round's centre first, each takes the nearest round within a round's
+  // days where both its teams are still free; the rest are played away from their rounds. Let
+  // go: the matches more than a day from their round's centre, then everything.
+  Anclas AnclasPorCercania() {
+    Restaurar(std::vector<int>(ps_.size(), -1));
+    std::vector<std::size_t> orden(ps_.size());
+    std::vector<double> cerca(ps_.size());
+    for (std::size_t m = 0; m < ps_.size(); ++m) {
+      orden[m] = m;
+      cerca[m] = Distancia(m, Cercana(m));
+    }
+    std::stable_sort(orden.begin(), orden.end(),
+                     [&](std::size_t a, std::size_t b) { return cerca[a] < cerca[b]; });
+    for (std::size_t m : orden) {
+      int mejor = -1;
+      for (int r = 0; r < r_; ++r)
+        if (Libre(r, m) && Distancia(m, r) <= kDiasDeLaJornada &&
+            (mejor < 0 || Distancia(m, r) < Distancia(m, mejor)))
+          mejor = r;
+      if (mejor >= 0) Poner(m, mejor);
+    }
+    Anclas a{jornada_, std::vector<int>(ps_.size(), kNiveles - 1)};
+    for (std::size_t m = 0; m < ps_.size(); ++m) {
+      if (jornada_[m] < 0) {
+        a.soltarDesde[m] = 0;
+      } else if (Distancia(m, jornada_[m]) > 1) {
+        a.soltarDesde[m] = 1;
+      }
+    }
+    return a;
+  }
+
+  int Cercana(std::size_t m) const {
+    int mejor = 0;
+    for (int r = 1; r < r_; ++r)
+      if (Distancia(m, r) < Distancia(m, mejor)) mejor = r;
+    return mejor;
+  }
+
+  // More matches within a round's days of their round's median date; on a tie, fewer days in all.
+  bool Mejor(const std::vector<int>& a, const std::vector<int>& b) const {
+    const auto [cercaA, diasA] = Cercania(a);
+    const auto [cercaB, diasB] = Cercania(b);
+    return cercaA != cercaB ? cercaA > cercaB : diasA < diasB;
+  }
+  std::pair<std::size_t, double> Cercania(const std::vector<int>& jornadas) const {
+    std::vector<std::vector<double>> fechas(static_cast<std::size_t>(r_));
+    for (std::size_t m = 0; m < ps_.size(); ++m)
+      fechas[static_cast<std::size_t>(jornadas[m])].push_back(ps_[m].fecha);
+    std::vector<double> mediana(fechas.size());
+    for (std::size_t r = 0; r < fechas.size(); ++r) {
+      std::sort(fechas[r].begin(), fechas[r].end());
+      mediana[r] = fechas[r][fechas[r].size() / 2];
+    }
+    std::size_t cerca = 0;
+    double dias = 0;
+    for (std::size_t m = 0; m < ps_.size(); ++m) {
+      const double d = std::abs(ps_[m].fecha - mediana[static_cast<std::size_t>(jornadas[m])]);
+      cerca += d <= kDiasDeLaJornada;
+      dias += d;
+    }
+    return {cerca, dias};
+  }
+
   std::size_t Local(std::size_t m) const { return static_cast<std::size_t>(ps_[m].local); }
   std::size_t Visitante(std::size_t m) const { return static_cast<std::size_t>(ps_[m].visitante); }
   int& Ocupa(int r, std::size_t t) { return ocupado_[static_cast<std::size_t>(r * n_) + t]; }
@@ -112,7 +205,7 @@ class Formador {
   // In date order, matches join a block until one of its teams would play twice. The 2 × (n − 1)
   // largest blocks (the earlier on a tie) hold most of each round: their median dates are the
   // rounds' centres. The other blocks are matches played away from their round's dates.
-  void Centros() {
+  void CentrosPorBloques() {
     std::vector<std::size_t> orden(ps_.size());
     std::iota(orden.begin(), orden.end(), 0);
     std::stable_sort(orden.begin(), orden.end(),
@@ -160,6 +253,25 @@ class Formador {
       centro_.push_back(fechas[fechas.size() / 2]);
     }
     while (static_cast<int>(centro_.size()) < r_) centro_.push_back(centro_.back() + 7);
+  }
+
+  // Each team plays once a round, so its k-th match in date order is mostly its match of the
+  // k-th round: the median over the teams of their k-th match's date is that round's centre. A
+  // match put off shifts one team's count for a while, which the median does not follow.
+  void CentrosPorMedianas() {
+    std::vector<std::vector<double>> fechas(static_cast<std::size_t>(n_));
+    for (const PartidoConFecha& p : ps_) {
+      fechas[static_cast<std::size_t>(p.local)].push_back(p.fecha);
+      fechas[static_cast<std::size_t>(p.visitante)].push_back(p.fecha);
+    }
+    for (std::vector<double>& f : fechas) std::sort(f.begin(), f.end());
+    centro_.assign(static_cast<std::size_t>(r_), 0);
+    std::vector<double> kesimas(static_cast<std::size_t>(n_));
+    for (std::size_t k = 0; k < centro_.size(); ++k) {
+      for (std::size_t t = 0; t < fechas.size(); ++t) kesimas[t] = fechas[t][k];
+      std::sort(kesimas.begin(), kesimas.end());
+      centro_[k] = (kesimas[(kesimas.size() - 1) / 2] + kesimas[kesimas.size() / 2]) / 2;
+    }
   }
 
   // The rounds in the order of their dates: a round's date is that of its match at a quarter

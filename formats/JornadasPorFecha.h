@@ -1,12 +1,15 @@
 // Rounds from the dates of a double round-robin season that has no round field.
 //
-// The rule: a season of n teams has 2 × (n − 1) rounds and each team plays once in each. In
-// date order, matches make blocks in which no team plays twice; the 2 × (n − 1) largest blocks
-// hold most of each round and give the rounds their dates, in date order. A match goes to the round
-// nearest its date where neither of its teams plays yet; a match played away from its round (put
-// off, or brought forward) fills the round where both its teams are missing. When several ways
-// remain, the one found trying the nearest round first is taken; only when no way exists at all is
-// the season refused, naming the matches that found no round.
+// The rule: a season of n teams has 2 × (n − 1) rounds and each team plays once in each. The
+// rounds' dates are found in two ways: in date order, matches make blocks in which no team plays
+// twice, and the 2 × (n − 1) largest blocks hold most of each round; or, each team's k-th match
+// being mostly its match of the k-th round, the median over the teams of their k-th match's date
+// is the k-th round's centre. Each way keeps what sits on its rounds' dates, and a match played
+// away from its round (put off, or brought forward) fills the round where both its teams are
+// missing, by an exact cover that tries the round nearest its date first, with backtracking. Of
+// the two seasons found, the one with more matches within a round's days of their round's median
+// date is taken. Only when neither way finds one at all is the season refused, naming the
+// matches that found no round.
 #pragma once
 
 #include <cstddef>

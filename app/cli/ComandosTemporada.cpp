@@ -156,8 +156,10 @@ void RegistrarComandosTemporada(CLI::App& app, int& codigo) {
       "Attendance; en UTF-8 o Windows-1252, separado por comas, puntos y coma o tabuladores. "
       "Los equipos se numeran en el orden en que aparecen por primera vez. Las jornadas salen "
       "del campo de jornada o, sin él, de las fechas: cada equipo juega una vez por jornada; "
-      "los partidos se agrupan por fechas y las 2 × (equipos − 1) tandas más grandes son las "
-      "jornadas; un partido aplazado o adelantado va a la jornada en la que faltan sus dos "
+      "las fechas de las jornadas salen de los grupos de partidos en fechas seguidas (las "
+      "2 × (equipos − 1) tandas más grandes) o de la mediana de la fecha del k-ésimo partido de "
+      "cada equipo, y se toma el reparto que deja más partidos en las fechas de su jornada; "
+      "un partido aplazado o adelantado va a la jornada en la que faltan sus dos "
       "equipos (la más cercana a su fecha), y solo si no hay reparto posible se rechaza, "
       "diciendo qué partidos no caben. Los nombres cortos se hacen con palabras enteras. Ante un "
       "error no se escribe nada.");

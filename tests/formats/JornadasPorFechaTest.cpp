@@ -3,9 +3,12 @@
 // their own rounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <set>
 #include <sstream>
 
@@ -189,6 +192,119 @@ TEST(JornadasPorFecha, SinRepartoPosibleDiceQuePartidosQuedanFuera) {
   const JornadasFormadas f = FormarJornadasPorFecha(ps, 4);
   EXPECT_TRUE(f.jornada.empty());
   EXPECT_FALSE(f.sinJornada.empty());
+}
+
+// Seasons the rule was not tuned on: made at random as leagues schedule them. Rounds on weekends
+// (Friday to Monday), now and then a midweek round, a winter break, the second half in the first
+// half's order or not, and up to 12 matches in 380 (as many in proportion in a smaller league)
+// moved to a midweek weeks later or brought forward, where neither team plays within two days. At
+// least 98 % of each season's matches land in their own round.
+struct TemporadaAlAzar {
+  std::vector<PartidoConFecha> partidos;
+  std::vector<int> ronda;
+};
+
+TemporadaAlAzar SorteoDeTemporada(std::mt19937& azar) {
+  auto entre = [&azar](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
+  const int n = 2 * entre(5, 10);
+  const int rondas = 2 * n - 2;
+  std::vector<int> equipo(n);
+  for (int i = 0; i < n; ++i) equipo[i] = i;
+  std::shuffle(equipo.begin(), equipo.end(), azar);
+  // The first half by the circle method; the second mirrors it, in the same order or another.
+  std::vector<std::vector<std::pair<int, int>>> cruces(rondas);
+  for (int r = 0; r < n - 1; ++r)
+    for (int s = 0; s < n / 2; ++s) {
+      int a = s == 0 ? n - 1 : (r + s) % (n - 1);
+      int b = (r + n - 1 - s) % (n - 1);
+      if (s == 0 && r % 2 == 1) std::swap(a, b);
+      cruces[r].push_back({equipo[a], equipo[b]});
+    }
+  std::vector<int> vuelta(n - 1);
+  for (int r = 0; r < n - 1; ++r) vuelta[r] = r;
+  if (entre(0, 1)) std::shuffle(vuelta.begin(), vuelta.end(), azar);
+  for (int r = 0; r < n - 1; ++r)
+    for (auto [a, b] : cruces[vuelta[r]]) cruces[n - 1 + r].push_back({b, a});
+
+  // Round dates: a Saturday a week apart, a midweek round now and then, a winter break.
+  std::vector<double> dia(rondas);
+  std::vector<bool> entreSemana(rondas, false);
+  double d = 45500;
+  const int descanso = entre(n / 2, rondas - n / 2);
+  for (int r = 0; r < rondas; ++r) {
+    dia[r] = d;
+    if (r + 1 < rondas && !entreSemana[r] && entre(0, 9) == 0) {
+      entreSemana[r + 1] = true;
+      d += 4;  // the Wednesday after
+    } else {
+      d += entreSemana[r] ? 3 : (r + 1 == descanso ? 7 * entre(2, 4) : 7);
+    }
+  }
+  TemporadaAlAzar t;
+  for (int r = 0; r < rondas; ++r)
+    for (auto [a, b] : cruces[r]) {
+      // A weekend from Friday to Monday (Saturday and Sunday only before a midweek round, no
+      // Friday after one); a midweek round from Tuesday to Thursday.
+      const bool antesDeEntreSemana = r + 1 < rondas && entreSemana[r + 1];
+      const int desvio = entreSemana[r]                ? entre(-1, 1)
+                         : antesDeEntreSemana          ? entre(0, 1)
+                         : r > 0 && entreSemana[r - 1] ? entre(0, 2)
+                                                       : entre(-1, 2);
+      t.partidos.push_back({a, b, dia[r] + desvio});
+      t.ronda.push_back(r);
+    }
+
+  // Matches moved to a day on which neither team plays within two days.
+  auto libre = [&t](std::size_t m, double fecha) {
+    for (std::size_t o = 0; o < t.partidos.size(); ++o) {
+      const PartidoConFecha& p = t.partidos[o];
+      const PartidoConFecha& q = t.partidos[m];
+      const bool comun = p.local == q.local || p.local == q.visitante || p.visitante == q.local ||
+                         p.visitante == q.visitante;
+      if (o != m && comun && std::abs(p.fecha - fecha) <= 2) return false;
+    }
+    return true;
+  };
+  // Up to twelve in a season of 380 matches, as many in proportion in a smaller one.
+  const int movidos = entre(1, std::max(1, static_cast<int>(12 * t.partidos.size() / 380)));
+  std::set<std::size_t> ya;
+  for (int k = 0, intentos = 0; k < movidos && intentos < 1000; ++intentos) {
+    const std::size_t m = entre(0, static_cast<int>(t.partidos.size()) - 1);
+    if (ya.count(m)) continue;
+    // The Tuesday or Wednesday of a week up to ten later, or up to four earlier.
+    const int semana = static_cast<int>(std::floor((t.partidos[m].fecha + 1 - 45500) / 7));
+    const int semanas = entre(0, 4) == 0 ? -entre(1, 4) : entre(1, 10);
+    const double fecha = 45500 + 7 * (semana + semanas) + entre(3, 4);
+    if (fecha < dia.front() || fecha > dia.back() + 30 || !libre(m, fecha)) continue;
+    t.partidos[m].fecha = fecha;
+    ya.insert(m);
+    ++k;
+  }
+  return t;
+}
+
+// Every season gets its rounds; at least 98 % of the matches of 98 % of the seasons land in
+// their own round, and 99 % of all matches do. (The few seasons below that have a round where
+// several matches were put off at once and a shift in the numbering after it.)
+TEST(JornadasPorFecha, TemporadasAlAzarConPartidosMovidos) {
+  constexpr int kTemporadas = 300;
+  std::mt19937 azar(20261218);
+  int buenas = 0;
+  std::size_t bien = 0, todos = 0;
+  for (int temporada = 0; temporada < kTemporadas; ++temporada) {
+    const TemporadaAlAzar t = SorteoDeTemporada(azar);
+    const int n = static_cast<int>(t.partidos.size() / (t.ronda.back() + 1)) * 2;
+    const JornadasFormadas f = FormarJornadasPorFecha(t.partidos, n);
+    ASSERT_EQ(f.jornada.size(), t.partidos.size())
+        << "temporada " << temporada << ": " << f.sinJornada.size() << " sin jornada";
+    std::size_t suyas = 0;
+    for (std::size_t m = 0; m < t.partidos.size(); ++m) suyas += f.jornada[m] == t.ronda[m];
+    buenas += 100 * suyas >= 98 * t.partidos.size();
+    bien += suyas;
+    todos += t.partidos.size();
+  }
+  EXPECT_GE(100 * buenas, 98 * kTemporadas) << buenas << " temporadas de " << kTemporadas;
+  EXPECT_GE(100 * bien, 99 * todos) << bien << " partidos de " << todos;
 }
 
 }  // namespace
