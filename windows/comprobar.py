@@ -52,6 +52,9 @@ class Comprobacion:
         self.args = args
         self.trabajo = Path(args.work)
         shutil.rmtree(self.trabajo, ignore_errors=True)
+        # Both sides write the calendars' DTSTAMP at one moment, so that the sites compare byte
+        # for byte (each side's own clock would be the only difference).
+        os.environ["SOURCE_DATE_EPOCH"] = str(int(time.time()))
         self.prefijo = Prefix(args, self.trabajo)
         self.fallos = Failures()
         self.linux = self.trabajo / "linux"
@@ -158,17 +161,16 @@ class Comprobacion:
         self.orden_espanol(sitio)
 
     def orden_espanol(self, sitio):
-        for pagina in sorted(sitio.rglob("*.html")):
-            texto = pagina.read_text(encoding="utf-8", errors="replace")
-            if not all(n in texto for n in ORDEN_ESPANOL) or "<table" not in texto:
-                continue
-            tabla = texto[texto.index("<table"):]
-            posiciones = [tabla.find(f">{n}<") for n in ORDEN_ESPANOL]
-            if all(p >= 0 for p in posiciones) and "cruz" in pagina.name.lower():
-                orden = [n for _, n in sorted(zip(posiciones, ORDEN_ESPANOL))]
-                self.fallos.check(orden == ORDEN_ESPANOL, f"Spanish order on Windows: {orden}")
-                return
-        self.fallos.check(False, f"no cross table with the teams in {sitio}")
+        """The site's cross table (tabla.html) lists the teams, by short name in capitals, in
+        Spanish order."""
+        pagina = sitio / "tabla.html"
+        if not pagina.is_file():
+            self.fallos.check(False, f"no cross table in {sitio}")
+            return
+        texto = pagina.read_text(encoding="utf-8")
+        filas = re.findall(r'class="fija"[^>]*><a href="[^"]*">([^<]*)</a>', texto)
+        esperado = [n.upper() for n in ORDEN_ESPANOL]
+        self.fallos.check(filas == esperado, f"Spanish order on Windows: {filas}")
 
     def ventana(self):
         """Tornelo.exe on the demo league under Xvfb: its main window, named after the league."""

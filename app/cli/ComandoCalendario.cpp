@@ -27,7 +27,7 @@ int EjecutarCalendario(const OpcionesComandoCalendario& o, EstadoLiga& e) {
   OpcionesCalendario opciones;
   opciones.liga = NombreLiga(e);
   opciones.equipo = o.conEquipo ? o.equipo - 1 : -1;
-  opciones.ahora = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  opciones.ahora = MomentoDePublicacion();
   const std::string ics = CalendarioIcs(e, opciones);
   if (o.salida.empty()) {
     std::cout << ics;

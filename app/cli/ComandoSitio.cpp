@@ -22,7 +22,7 @@ int EjecutarSitio(const OpcionesComandoSitio& o, EstadoLiga& e) {
   opciones.notas = o.notas;
   opciones.separador = o.decimal.empty() ? SeparadorDelSistema() : o.decimal;
   opciones.carpetaLiga = std::filesystem::absolute(o.ruta).parent_path();
-  opciones.ahora = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  opciones.ahora = MomentoDePublicacion();
   const std::filesystem::path carpeta(o.salida);
   const ResultadoSitio r = PublicarSitio(e, carpeta, opciones);
   if (!r.hecho) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -55,6 +56,10 @@ bool Activado(const std::string& valor, bool porDefecto);
 
 // The decimal separator of the user's regional settings, as the windows use it.
 std::string SeparadorDelSistema();
+
+// When the calendars say they were written: now, or the moment SOURCE_DATE_EPOCH gives (seconds
+// since 1970, UTC), so that a site published twice from one league is the same bytes.
+std::chrono::sys_seconds MomentoDePublicacion();
 
 // A grid on standard output as CSV, row by row; `cabecera`, when given, gives the first row's
 // text of each column instead of the cell's.

@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <clocale>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #include "app/cli/Comandos.h"
@@ -33,6 +36,14 @@ std::string SeparadorDelSistema() {
   std::string separador = punto && *punto ? punto : ".";
   std::setlocale(LC_NUMERIC, guardado.c_str());
   return separador;
+}
+
+std::chrono::sys_seconds MomentoDePublicacion() {
+  const char* fijo = std::getenv("SOURCE_DATE_EPOCH");
+  if (fijo && *fijo && std::strlen(fijo) <= 12 &&
+      std::all_of(fijo, fijo + std::strlen(fijo), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::chrono::sys_seconds(std::chrono::seconds(std::stoll(fijo)));
+  return std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
 }
 
 bool GuardarComo(EstadoLiga& estado, const std::string& ruta) {

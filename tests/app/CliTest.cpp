@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -146,4 +147,27 @@ TEST_F(Cli, HelpIsInSpanish) {
   }
   EXPECT_NE(Ejecutar("standings --help").texto.find("--format TEXTO:{text,csv,json}"),
             std::string::npos);
+}
+
+// The calendars say when they were written: now, or the moment SOURCE_DATE_EPOCH gives, so a site
+// published twice from one league (on Linux and on Windows, say) is the same bytes. A value that
+// is not a count of seconds is not taken.
+TEST_F(Cli, CalendarsTakeTheirTimeFromSourceDateEpoch) {
+  ASSERT_EQ(Ejecutar("demo " + Ruta("demo.mpw")).codigo, 0);
+  struct Caso {
+    const char* valor;
+    bool fijo;
+  };
+  for (const Caso c : {Caso{"1767225600", true}, Caso{"1767225600x", false}, Caso{"", false}}) {
+    ::setenv("SOURCE_DATE_EPOCH", c.valor, 1);
+    const SalidaCli s = Ejecutar("calendar " + Ruta("demo.mpw"));
+    ASSERT_EQ(Ejecutar("site " + Ruta("demo.mpw") + " --out " + Ruta("sitio")).codigo, 0);
+    ::unsetenv("SOURCE_DATE_EPOCH");
+    std::ifstream f(Ruta("sitio/calendario.ics"), std::ios::binary);
+    const std::string sitio((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    for (const std::string& ics : {s.texto, sitio}) {
+      ASSERT_NE(ics.find("DTSTAMP:"), std::string::npos) << c.valor;
+      EXPECT_EQ(ics.find("DTSTAMP:20260101T000000Z\r\n") != std::string::npos, c.fijo) << c.valor;
+    }
+  }
 }
