@@ -139,6 +139,15 @@ class Formador {
     return mejor;
   }
 
+  // The dates of each round's matches, in order (every round holds some).
+  std::vector<std::vector<double>> FechasPorJornada(const std::vector<int>& jornadas) const {
+    std::vector<std::vector<double>> fechas(static_cast<std::size_t>(r_));
+    for (std::size_t m = 0; m < ps_.size(); ++m)
+      fechas[static_cast<std::size_t>(jornadas[m])].push_back(ps_[m].fecha);
+    for (std::vector<double>& f : fechas) std::sort(f.begin(), f.end());
+    return fechas;
+  }
+
   // More matches within a round's days of their round's median date; on a tie, fewer days in all.
   bool Mejor(const std::vector<int>& a, const std::vector<int>& b) const {
     const auto [cercaA, diasA] = Cercania(a);
@@ -146,14 +155,9 @@ class Formador {
     return cercaA != cercaB ? cercaA > cercaB : diasA < diasB;
   }
   std::pair<std::size_t, double> Cercania(const std::vector<int>& jornadas) const {
-    std::vector<std::vector<double>> fechas(static_cast<std::size_t>(r_));
-    for (std::size_t m = 0; m < ps_.size(); ++m)
-      fechas[static_cast<std::size_t>(jornadas[m])].push_back(ps_[m].fecha);
+    const std::vector<std::vector<double>> fechas = FechasPorJornada(jornadas);
     std::vector<double> mediana(fechas.size());
-    for (std::size_t r = 0; r < fechas.size(); ++r) {
-      std::sort(fechas[r].begin(), fechas[r].end());
-      mediana[r] = fechas[r][fechas[r].size() / 2];
-    }
+    for (std::size_t r = 0; r < fechas.size(); ++r) mediana[r] = fechas[r][fechas[r].size() / 2];
     std::size_t cerca = 0;
     double dias = 0;
     for (std::size_t m = 0; m < ps_.size(); ++m) {
@@ -280,14 +284,10 @@ class Formador {
   std::vector<int> Numerar() const {
     const std::size_t porJornada = static_cast<std::size_t>(n_ / 2);
     const std::size_t cuarto = std::max<std::size_t>(1, (porJornada + 3) / 4);
-    std::vector<std::vector<double>> fechas(static_cast<std::size_t>(r_));
-    for (std::size_t m = 0; m < ps_.size(); ++m)
-      fechas[static_cast<std::size_t>(jornada_[m])].push_back(ps_[m].fecha);
+    const std::vector<std::vector<double>> fechas = FechasPorJornada(jornada_);
     std::vector<double> fecha(fechas.size());
-    for (std::size_t r = 0; r < fechas.size(); ++r) {
-      std::sort(fechas[r].begin(), fechas[r].end());
+    for (std::size_t r = 0; r < fechas.size(); ++r)
       fecha[r] = fechas[r][std::min(cuarto, fechas[r].size()) - 1];
-    }
     std::vector<int> orden(fechas.size());
     std::iota(orden.begin(), orden.end(), 0);
     std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) {
