@@ -102,7 +102,8 @@ class Formador {
 
   // The matches nearest a round's centre first, each takes the nearest round within a round's
   // days where both its teams are still free; the rest are played away from their rounds. Let
-  // go: the matches more than a day from their round's centre, then everything.
+  // go: the matches more than a day from their round's centre, then every match of the teams
+  // still looking, then everything.
   Anclas AnclasPorCercania() {
     Restaurar(std::vector<int>(ps_.size(), -1));
     std::vector<std::size_t> orden(ps_.size());
@@ -121,12 +122,17 @@ class Formador {
           mejor = r;
       if (mejor >= 0) Poner(m, mejor);
     }
+    std::vector<bool> conflicto(static_cast<std::size_t>(n_), false);
+    for (std::size_t m = 0; m < ps_.size(); ++m)
+      if (jornada_[m] < 0) conflicto[Local(m)] = conflicto[Visitante(m)] = true;
     Anclas a{jornada_, std::vector<int>(ps_.size(), kNiveles - 1)};
     for (std::size_t m = 0; m < ps_.size(); ++m) {
       if (jornada_[m] < 0) {
         a.soltarDesde[m] = 0;
       } else if (Distancia(m, jornada_[m]) > 1) {
         a.soltarDesde[m] = 1;
+      } else if (conflicto[Local(m)] || conflicto[Visitante(m)]) {
+        a.soltarDesde[m] = 2;
       }
     }
     return a;
