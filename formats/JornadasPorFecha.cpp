@@ -51,6 +51,16 @@ class Formador {
     } else {
       salida.jornada = std::move(porMedianas);
     }
+    // The rounds found give their own centres (their median dates): anchored again from them,
+    // a season can only come out with more matches on their rounds' dates.
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+      const std::vector<std::vector<double>> fechas = FechasPorJornada(salida.jornada);
+      centro_.assign(fechas.size(), 0);
+      for (std::size_t r = 0; r < fechas.size(); ++r) centro_[r] = fechas[r][fechas[r].size() / 2];
+      std::vector<int> otra = Completar(AnclasPorCercania());
+      if (otra.empty() || !Mejor(otra, salida.jornada)) break;
+      salida.jornada = std::move(otra);
+    }
     return salida;
   }
 

@@ -8,7 +8,8 @@
 // away from its round (put off, or brought forward) fills the round where both its teams are
 // missing, by an exact cover that tries the round nearest its date first, with backtracking. Of
 // the two seasons found, the one with more matches within a round's days of their round's median
-// date is taken. Only when neither way finds one at all is the season refused, naming the
+// date is taken; its rounds' median dates then serve as centres again, and what that finds is
+// taken when it leaves more matches on their rounds' dates. Only when neither way finds one at all is the season refused, naming the
 // matches that found no round.
 #pragma once
 

@@ -284,8 +284,8 @@ TemporadaAlAzar SorteoDeTemporada(std::mt19937& azar) {
 }
 
 // Every season gets its rounds; 99 % of all matches land in their own round, and 98 % or more of
-// the matches of at least 97 % of the seasons do (98 % of them today: the few below have a round
-// where several matches were put off at once, and a shift in the numbering after it).
+// the matches of at least 97 % of the seasons do (98.7 % of them today: the few below have a
+// round where several matches were put off at once, and a shift in the numbering after it).
 TEST(JornadasPorFecha, TemporadasAlAzarConPartidosMovidos) {
   constexpr int kTemporadas = 300;
   std::mt19937 azar(20261218);
