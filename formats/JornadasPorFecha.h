@@ -9,8 +9,8 @@
 // missing, by an exact cover that tries the round nearest its date first, with backtracking. Of
 // the two seasons found, the one with more matches within a round's days of their round's median
 // date is taken; its rounds' median dates then serve as centres again, and what that finds is
-// taken when it leaves more matches on their rounds' dates. Only when neither way finds one at all is the season refused, naming the
-// matches that found no round.
+// taken when it leaves more matches on their rounds' dates. Only when neither way finds one at all
+// is the season refused, naming the matches that found no round.
 #pragma once
 
 #include <cstddef>
