@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "reports/DelegadoRejilla.h"
 #include "ui/Encaje.h"
 #include "ui/Iconos.h"
 #include "ui/UnidadesVista.h"
@@ -59,6 +60,7 @@ VistaRejilla::VistaRejilla(QWidget* padre) : QTableView(padre), modelo_(new Mode
   setTextElideMode(Qt::ElideRight);
   setTabKeyNavigation(false);  // Tab leaves the grid; the arrows move in it
   setModel(modelo_);
+  setItemDelegate(new DelegadoRejilla(this));
   modelo_->FijarCabe(
       [this](const QModelIndex& i, const QString& texto, const QFont& fuente, bool conImagen) {
         return AnchoCeldaPara(this, fuente, texto, conImagen) <= columnWidth(i.column());
@@ -162,6 +164,7 @@ void VistaRejilla::CongelarColumnasFijas() {
   congeladas_ = new QTableView(this);
   congeladas_->setObjectName(objectName() + "Fijas");
   congeladas_->setModel(modelo_);
+  congeladas_->setItemDelegate(itemDelegate());
   congeladas_->setSelectionModel(selectionModel());
   congeladas_->setFocusPolicy(Qt::NoFocus);
   congeladas_->horizontalHeader()->hide();
