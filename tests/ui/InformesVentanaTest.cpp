@@ -7,8 +7,11 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 
 #include "Celdas.h"
 #include "reports/ExportacionHTML.h"
@@ -131,6 +134,59 @@ class InformesVentanaTest : public QObject {
     cambios.clear();
     vista.Mostrar(otra);
     QCOMPARE(cambios.size(), 0);  // nothing changed, nothing repainted
+  }
+
+  // The grid paints its cells as the style does, each text laid out once: left, centred and
+  // right texts, colours, bold, the current cell, a name too long for its cell (elided by the
+  // style) and a picture look the same as the style's own painting, painted again too.
+  void ViewPaintsItsCellsAsTheStyleDoes() {
+    Rejilla r("Tabla", 4, 3);
+    r.FilasFijas = 1;
+    r.En(0, 0).Texto = "Equipos";
+    r.En(0, 1).Texto = "Pts.";
+    r.En(1, 0).Texto = "VALDEMORA";
+    r.En(1, 1).Texto = "40";
+    r.En(1, 1).Alinear = Alineacion::Derecha;
+    r.En(1, 2).Texto = "1-0";
+    r.En(1, 2).Alinear = Alineacion::Centro;
+    r.En(2, 0).Texto = "CLUB DEPORTIVO DE NOMBRE MUY LARGO";
+    r.En(2, 0).ColorFondo = kRojo;
+    r.En(2, 1).Texto = "9";
+    r.En(2, 1).Negrita = true;
+    r.En(2, 1).ColorTexto = kAzul;
+    r.En(3, 2).Imagen = Png().toStdString();
+    VistaRejilla vista;
+    vista.Mostrar(r);
+    vista.resize(400, 120);
+    vista.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&vista));
+    vista.ElegirCelda(1, 1);
+    const auto foto = [&vista] {
+      vista.viewport()->update();
+      QApplication::processEvents();
+      return vista.viewport()->grab().toImage();
+    };
+    const QImage propia = foto();
+    QCOMPARE(foto(), propia);  // painted again from what it kept
+    QStyledItemDelegate estilo;
+    vista.setItemDelegate(&estilo);
+    const QImage delEstilo = foto();
+    QCOMPARE(propia.size(), delEstilo.size());
+    // Text drawn at a fraction of a pixel may be smoothed a little otherwise: no pixel is more
+    // than slightly off, and hardly any is off at all.
+    int distintos = 0;
+    for (int y = 0; y < propia.height(); ++y)
+      for (int x = 0; x < propia.width(); ++x) {
+        const QColor a = propia.pixelColor(x, y), b = delEstilo.pixelColor(x, y);
+        const int d = std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                std::abs(a.blue() - b.blue())});
+        if (d == 0) continue;
+        ++distintos;
+        QVERIFY2(d < 96, qPrintable(QString("pixel %1,%2 off by %3").arg(x).arg(y).arg(d)));
+      }
+    QVERIFY2(distintos < propia.width() * propia.height() / 200,
+             qPrintable(QString::number(distintos) + " pixels differ"));
+    vista.setItemDelegate(nullptr);
   }
 
   void ViewSignalsDoubleClicksAndItsPictureKeepsTheScroll() {
